@@ -1,0 +1,119 @@
+// The minesweeper board as plain data: mine placement, neighbour counts, taps
+// (open or flag), the flood fill and the win check. The scene's Board and Tile
+// components call it and animate what it returns.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace minesweeper {
+
+// Integer in [minInclusive, maxExclusive). The scene passes the engine RNG
+// (engine::Random::Range); tests pass a seeded or scripted source.
+using RandomRange = std::function<int(int, int)>;
+
+struct Cell {
+    int row = 0;
+    int col = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// A tile opened by a tap or a flood.
+struct RevealedTile {
+    Cell cell;
+    int adjacentMines = 0;
+    // A flagged tile reached by the flood counts as revealed but keeps showing
+    // its flag, so the view must not replace the flag with the number.
+    bool flagged = false;
+    friend bool operator==(const RevealedTile&, const RevealedTile&) = default;
+};
+
+enum class TapOutcome {
+    Ignored,      // nothing changed (outside, game over, flagged tile, revealed tile in flag mode)
+    FlagChanged,  // flag mode: the tile's flag flipped
+    Opened,       // a safe tile was opened; the game goes on
+    Won,          // a safe tile was opened and every safe tile is now revealed
+    Lost,         // a mine was tapped
+};
+
+struct TapResult {
+    TapOutcome outcome = TapOutcome::Ignored;
+    // Opened / Won: tiles newly revealed, in flood order (the tapped tile first
+    // unless it was already revealed, in which case the list is empty).
+    std::vector<RevealedTile> revealed;
+    // Lost: every mine on the board, row by row, to be uncovered.
+    std::vector<Cell> mines;
+    // FlagChanged: the tile's new flag state.
+    bool flagged = false;
+};
+
+class MineField {
+  public:
+    static constexpr int kDefaultRows = 9;
+    static constexpr int kDefaultCols = 9;
+    // Every tile is a mine with this chance, drawn on its own: the mine count is
+    // not fixed and the first tap is not protected.
+    static constexpr int kMineChancePercent = 15;
+
+    // `rows` is the scene's boardWidth and `cols` its boardHeight. One draw per
+    // tile, row by row and column by column, as the tiles are built. Negative
+    // sizes count as 0.
+    MineField(int rows, int cols, const RandomRange& random);
+    // A board with exactly the given mines (positions outside are skipped).
+    static MineField WithMines(int rows, int cols, const std::vector<Cell>& mines);
+
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    int MineCount() const { return mineCount_; }
+    bool Contains(int row, int col) const;
+
+    // False outside the board.
+    bool CheckMine(int row, int col) const;
+    // Mines among the eight neighbours; 0 outside the board.
+    int AdjacentCount(int row, int col) const;
+    bool IsVisited(int row, int col) const;
+    bool IsFlagged(int row, int col) const;
+
+    // One tap. In flag mode it flips the flag of a tile not yet revealed;
+    // otherwise it opens the tile: a mine loses, a safe tile floods and may win.
+    // Once the game is over every tap is ignored.
+    TapResult Tap(int row, int col, bool flagMode);
+
+    // Flood from one tile through its four orthogonal neighbours while the
+    // count is 0. Flagged tiles reached are marked revealed but keep their flag.
+    // Returns the tiles newly revealed, in visiting order.
+    std::vector<RevealedTile> Discover(int row, int col);
+    // Every mine, row by row.
+    std::vector<Cell> UncoverMines() const;
+    // Every tile is revealed or a mine; flags play no part.
+    bool IsFinished() const;
+
+    bool IsOver() const { return over_; }
+    bool IsWon() const { return won_; }
+
+  private:
+    struct TileState {
+        bool mine = false;
+        bool visited = false;
+        bool flagged = false;
+        int adjacent = 0;
+    };
+
+    MineField(int rows, int cols);
+    void CountNeighbours();
+    TileState& At(int row, int col) { return tiles_[Index(row, col)]; }
+    const TileState& At(int row, int col) const { return tiles_[Index(row, col)]; }
+    std::size_t Index(int row, int col) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col);
+    }
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int mineCount_ = 0;
+    bool over_ = false;
+    bool won_ = false;
+    std::vector<TileState> tiles_;
+};
+
+}  // namespace minesweeper
