@@ -1,0 +1,33 @@
+#include "engine/core/Random.h"
+
+namespace engine {
+
+std::mt19937_64& Random::Generator() {
+    static std::mt19937_64 gen(0x7061u);
+    return gen;
+}
+
+void Random::InitState(uint64_t seed) { Generator().seed(seed); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(Generator());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    // 24 bits of randomness mapped onto [0, 1] with both ends reachable.
+    uint32_t bits = static_cast<uint32_t>(Generator()() >> 40);
+    float t = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
+    return minInclusive + (maxInclusive - minInclusive) * t;
+}
+
+float Random::value() { return Range(0.f, 1.f); }
+
+float Random::Value01Exclusive() {
+    uint32_t bits = static_cast<uint32_t>(Generator()() >> 40);
+    return static_cast<float>(bits) / static_cast<float>(1u << 24);
+}
+
+}  // namespace engine

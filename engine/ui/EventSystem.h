@@ -1,0 +1,101 @@
+// Routes pointer input to UI elements and world touch areas: the topmost UI
+// element under the pointer takes it, and each event bubbles up to the
+// nearest ancestor that handles it (a press on a button's label presses the
+// button). Where no UI element is hit, world touch areas get it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Engine;
+class InputState;
+class Graphic;
+
+struct PointerEventData {
+    int pointerId = 0;
+    Vector2 position;       // canvas units, y up
+    Vector2 delta;
+    Vector2 pressPosition;
+    GameObject* pointerPress = nullptr;
+    GameObject* pointerDrag = nullptr;
+    GameObject* pointerCurrentRaycast = nullptr;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    bool useDragThreshold = true;
+};
+
+struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
+struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData& e) = 0; };
+struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData& e) = 0; };
+struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
+struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
+struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
+struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
+struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
+struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData& e) = 0; };
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e, Vector2 scroll) = 0; };
+
+class EventSystem {
+public:
+    explicit EventSystem(Engine& engine);
+    static EventSystem* current();
+
+    void Process(InputState& input);
+    // The topmost UI object under a canvas point that takes pointer events.
+    GameObject* RaycastUI(Vector2 point) const;
+    // Every UI object under the point that takes pointer events, topmost first.
+    std::vector<GameObject*> RaycastAllUI(Vector2 point) const;
+    // True when the mouse / first touch is over a UI element.
+    bool IsPointerOverGameObject(int pointerId = 0) const;
+    GameObject* currentSelectedGameObject() const { return selected_; }
+    void SetSelectedGameObject(GameObject* g) { selected_ = g; }
+
+    float pixelDragThreshold = 20;  // canvas units
+    bool enabled = true;
+
+    // Finds the nearest object from g upwards with an enabled component of type T.
+    template <class T>
+    static GameObject* GetEventHandler(GameObject* g) {
+        for (; g; g = g->parent())
+            for (auto& c : g->components())
+                if (c->enabled() && !c->IsDestroyPending() && dynamic_cast<T*>(c.get())) return g;
+        return nullptr;
+    }
+    template <class T, class F>
+    static bool Execute(GameObject* g, F&& fn) {
+        if (!g) return false;
+        bool any = false;
+        for (auto& c : std::vector(g->components()))
+            if (c->enabled() && !c->IsDestroyPending())
+                if (auto* h = dynamic_cast<T*>(c.get())) {
+                    fn(*h);
+                    any = true;
+                }
+        return any;
+    }
+
+private:
+    struct PointerState {
+        int id = -1;
+        bool down = false;
+        PointerEventData data;
+        Ref<GameObject> press, click, drag, worldTarget, hover;
+    };
+    PointerState& Pointer(int id);
+    void OnDown(PointerState& p, Vector2 pos);
+    void OnMove(PointerState& p, Vector2 pos);
+    void OnUp(PointerState& p, Vector2 pos, bool cancel);
+    GameObject* RaycastWorld(Vector2 canvasPoint) const;
+
+    Engine& engine_;
+    std::vector<PointerState> pointers_;
+    GameObject* selected_ = nullptr;
+    Vector2 lastMouse_;
+};
+
+}  // namespace engine

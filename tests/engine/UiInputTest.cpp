@@ -1,0 +1,155 @@
+// Pointer routing: the topmost UI element takes a press, events bubble to
+// the nearest handler, world touch areas get what UI does not take.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/World.h"
+
+using namespace engine;
+using engine::testing::Harness;
+
+namespace {
+
+struct WorldTap : Component {
+    int downs = 0, clicks = 0;
+    void OnMouseDown() override { ++downs; }
+    void OnMouseUpAsButton() override { ++clicks; }
+};
+
+GameObject* MakeButton(const std::string& name, GameObject* parent, Vector2 pos, int* counter) {
+    auto* g = GameObject::CreateUI(name, parent);
+    g->transform()->Anchor({0.5f, 0.5f}, pos, {200, 100});
+    g->AddComponent<Image>();
+    g->AddComponent<Button>()->onClick.AddListener([counter] { ++*counter; });
+    auto* label = GameObject::CreateUI("Label", g);
+    label->transform()->Stretch();
+    label->AddComponent<Text>()->text = name;
+    label->GetComponent<Text>()->raycastTarget = true;  // a label that would catch the press
+    return g;
+}
+
+TEST(UiInputTest, PressOnLabelBubblesToTheButtonAndTopmostWins) {
+    Harness h;
+    static int under = 0, over = 0;
+    under = over = 0;
+    h.Register("S", [](Scene&) {
+        auto* canvas = Canvas::CreateRoot("Canvas");
+        MakeButton("Under", canvas, {0, 0}, &under);
+        MakeButton("Over", canvas, {50, 0}, &over);  // drawn later, overlaps the right part
+    });
+    h.Load("S");
+    h.Tap(540 - 80, 960);  // left part: only "Under"
+    EXPECT_EQ(under, 1);
+    h.Tap(540 + 20, 960);  // overlap: "Over" is on top
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1);
+    h.Find("Over")->GetComponent<Button>()->SetInteractable(false);
+    h.Tap(540 + 20, 960);
+    EXPECT_EQ(over, 1);  // disabled buttons do nothing and still block
+    EXPECT_EQ(under, 1);
+}
+
+TEST(UiInputTest, ReleaseOutsideTheButtonIsNoClick) {
+    Harness h;
+    static int n = 0;
+    n = 0;
+    h.Register("S", [](Scene&) { MakeButton("B", Canvas::CreateRoot("Canvas"), {0, 0}, &n); });
+    h.Load("S");
+    h.Down(540, 960);
+    h.Up(900, 300);
+    EXPECT_EQ(n, 0);
+}
+
+TEST(UiInputTest, WorldTouchAreaGetsTapsThatNoUiElementTakes) {
+    Harness h;
+    static int n = 0;
+    h.Register("S", [](Scene&) {
+        auto* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->AddComponent<Camera>()->orthographicSize = 5;
+        auto* tile = GameObject::Create("Tile");
+        tile->transform()->SetPosition({1, 1, 0});
+        tile->AddComponent<BoxCollider2D>();
+        tile->AddComponent<WorldTap>();
+        MakeButton("Cover", Canvas::CreateRoot("Canvas"), {0, -600}, &n);
+    });
+    h.Load("S");
+    auto* tap = FindObjectOfType<WorldTap>();
+    Vector2 c = h.CenterOf(h.Find("Tile"));
+    EXPECT_NEAR(c.x, 540 + 192, 0.5);  // 1 unit = 1920 / 10 canvas units
+    EXPECT_NEAR(c.y, 960 - 192, 0.5);
+    h.Tap(c.x, c.y);
+    EXPECT_EQ(tap->downs, 1);
+    EXPECT_EQ(tap->clicks, 1);
+    h.Tap(540, 960 + 600);  // on the UI button: the world does not see it
+    EXPECT_EQ(tap->downs, 1);
+}
+
+TEST(UiInputTest, CanvasGroupAlphaAndBlocking) {
+    Harness h;
+    static int n = 0;
+    n = 0;
+    h.Register("S", [](Scene&) {
+        auto* canvas = Canvas::CreateRoot("Canvas");
+        auto* group = GameObject::CreateUI("Group", canvas);
+        group->transform()->Stretch();
+        auto* cg = group->AddComponent<CanvasGroup>();
+        cg->alpha = 0.5f;
+        MakeButton("B", group, {0, 0}, &n);
+    });
+    h.Load("S");
+    EXPECT_FLOAT_EQ(h.Find("B")->GetComponent<Image>()->DrawColor().a, 0.5f);
+    h.Find("Group")->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+    h.Tap(540, 960);
+    EXPECT_EQ(n, 0);
+}
+
+TEST(UiInputTest, GridLayoutPlacesChildrenAfterTheLayoutPass) {
+    Harness h;
+    h.Register("S", [](Scene&) {
+        auto* canvas = Canvas::CreateRoot("Canvas");
+        auto* grid = GameObject::CreateUI("Grid", canvas);
+        grid->transform()->Anchor({0.5f, 0.5f}, {0, 0}, {420, 420});
+        auto* g = grid->AddComponent<GridLayoutGroup>();
+        g->cellSize = {100, 100};
+        g->spacing = {10, 10};
+        g->padding = {5, 5, 5, 5};
+        g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        g->constraintCount = 3;
+        for (int i = 0; i < 5; ++i) GameObject::CreateUI(std::to_string(i), grid);
+    });
+    h.Load("S");
+    Rect r0 = h.Find("0")->transform()->WorldRect();
+    Rect r4 = h.Find("4")->transform()->WorldRect();
+    // Grid's top-left is at (540-210, 960+210); padding 5.
+    EXPECT_NEAR(r0.x, 335, 0.01);
+    EXPECT_NEAR(r0.yMax(), 1165, 0.01);
+    EXPECT_NEAR(r4.x, 335 + 110, 0.01);
+    EXPECT_NEAR(r4.yMax(), 1165 - 110, 0.01);
+    EXPECT_NEAR(r4.width, 100, 0.01);
+}
+
+TEST(UiInputTest, KeysAndTypedTextArriveForOneFrame) {
+    Harness h;
+    struct Keys : Component {
+        int escapes = 0;
+        std::string typed;
+        void Update() override {
+            if (Input::GetKeyDown(KeyCode::Escape)) ++escapes;
+            typed += Input::inputString();
+        }
+    };
+    h.Register("S", [](Scene&) { GameObject::Create("K")->AddComponent<Keys>(); });
+    h.Load("S");
+    h.Key(KeyCode::Escape);
+    h.Type("ab");
+    h.Step(3);
+    auto* k = FindObjectOfType<Keys>();
+    EXPECT_EQ(k->escapes, 1);
+    EXPECT_EQ(k->typed, "ab");
+}
+
+}  // namespace
