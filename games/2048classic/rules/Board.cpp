@@ -1,0 +1,194 @@
+// Classic 2048 board rules; see Board.h.
+#include "games/2048classic/rules/Board.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace classic2048 {
+
+namespace {
+
+// One value in this many new tiles is a 4.
+constexpr int kFourChanceOneIn = 10;
+constexpr int kNoTile = -1;
+
+// The four cells of one line, ordered so that tiles slide towards index 3.
+using Line = std::array<Cell, kSize>;
+
+Line LineOf(MoveDirection direction, int index) {
+    Line line{};
+    for (int k = 0; k < kSize; ++k) {
+        const int far = kSize - 1 - k;
+        switch (direction) {
+            case MoveDirection::Right:
+                line[k] = {index, k};
+                break;
+            case MoveDirection::Left:
+                line[k] = {index, far};
+                break;
+            case MoveDirection::Up:
+                line[k] = {far, index};
+                break;
+            case MoveDirection::Down:
+                line[k] = {k, index};
+                break;
+        }
+    }
+    return line;
+}
+
+// The state of one move in progress: values, which cells received a merge,
+// and which starting tile now sits in each cell, so the steps can be told
+// back as whole slides.
+struct MoveWork {
+    Grid values{};
+    std::array<std::array<bool, kSize>, kSize> merged{};
+    std::array<std::array<int, kSize>, kSize> tileAt{};
+    std::array<int, kSize * kSize> consumedBy{};  // starting tile → tile it merged into
+    std::vector<std::pair<int, int>> merges;      // (receiving tile, new value)
+    int score = 0;
+    bool won = false;
+
+    int& Value(Cell c) { return values[c.row][c.col]; }
+    int& Tile(Cell c) { return tileAt[c.row][c.col]; }
+    bool& Merged(Cell c) { return merged[c.row][c.col]; }
+
+    // One step towards the end of the line: the pair nearest the end that can
+    // act does, either sliding into an empty cell or merging equal values
+    // where neither cell has merged this move. False when no pair acts.
+    bool Step(const Line& line) {
+        for (int k = kSize - 2; k >= 0; --k) {
+            const Cell a = line[k];
+            const Cell b = line[k + 1];
+            if (Value(b) == 0 && Value(a) != 0) {
+                Value(b) = Value(a);
+                Value(a) = 0;
+                Tile(b) = Tile(a);
+                Tile(a) = kNoTile;
+                return true;
+            }
+            if (Value(b) != 0 && Value(a) == Value(b) && !Merged(a) && !Merged(b)) {
+                Value(b) *= 2;
+                Value(a) = 0;
+                Merged(b) = true;
+                consumedBy[static_cast<std::size_t>(Tile(a))] = Tile(b);
+                merges.emplace_back(Tile(b), Value(b));
+                Tile(a) = kNoTile;
+                score += Value(b);
+                if (Value(b) == Board::kWinningValue) won = true;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Where a starting tile ended: its own cell, or the cell of the tile it
+    // merged into.
+    Cell FinalCell(int tile) const {
+        while (consumedBy[static_cast<std::size_t>(tile)] != kNoTile) {
+            tile = consumedBy[static_cast<std::size_t>(tile)];
+        }
+        for (int r = 0; r < kSize; ++r) {
+            for (int c = 0; c < kSize; ++c) {
+                if (tileAt[r][c] == tile) return {r, c};
+            }
+        }
+        return {tile / kSize, tile % kSize};  // unreachable: every live tile has a cell
+    }
+};
+
+}  // namespace
+
+Board::Board(RandomRange random) : random_(std::move(random)) {}
+
+Board::Board(RandomRange random, const Grid& values) : random_(std::move(random)), grid_(values) {}
+
+int Board::Draw(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const int drawn = random_ ? random_(minInclusive, maxExclusive) : minInclusive;
+    // A source that strays out of range must not pick a cell that does not exist.
+    return std::clamp(drawn, minInclusive, maxExclusive - 1);
+}
+
+std::vector<Spawn> Board::NewGame() {
+    grid_ = Grid{};
+    score_ = 0;
+    won_ = false;
+    lost_ = false;
+    std::vector<Spawn> spawns;
+    for (int i = 0; i < 2; ++i) {
+        if (auto spawn = Generate()) spawns.push_back(*spawn);
+    }
+    return spawns;
+}
+
+std::optional<Spawn> Board::Generate() {
+    std::vector<Cell> empty;
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (grid_[r][c] == 0) empty.push_back({r, c});
+        }
+    }
+    if (empty.empty()) return std::nullopt;
+    const Cell at = empty[static_cast<std::size_t>(Draw(0, static_cast<int>(empty.size())))];
+    const int value = Draw(0, kFourChanceOneIn) == 0 ? 4 : 2;
+    grid_[at.row][at.col] = value;
+    return Spawn{at, value};
+}
+
+MoveResult Board::Move(MoveDirection direction) {
+    MoveResult result;
+    if (IsOver()) return result;
+
+    MoveWork work;
+    work.values = grid_;
+    work.consumedBy.fill(kNoTile);
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c)
+            work.tileAt[r][c] = grid_[r][c] != 0 ? r * kSize + c : kNoTile;
+    }
+    for (int i = 0; i < kSize; ++i) {
+        const Line line = LineOf(direction, i);
+        while (work.Step(line)) result.changed = true;
+    }
+    if (!result.changed) return result;
+
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (grid_[r][c] == 0) continue;
+            const Cell to = work.FinalCell(r * kSize + c);
+            if (to != Cell{r, c}) result.slides.push_back({{r, c}, to, grid_[r][c]});
+        }
+    }
+    for (const auto& [tile, value] : work.merges) {
+        result.merges.push_back({work.FinalCell(tile), value});
+    }
+
+    grid_ = work.values;
+    score_ += work.score;
+    result.scoreGained = work.score;
+    result.spawned = Generate();
+    if (work.won) {
+        // A winning move ends the game as a win even when it fills the board.
+        won_ = true;
+        result.won = true;
+    } else if (!CanMove()) {
+        lost_ = true;
+        result.lost = true;
+    }
+    return result;
+}
+
+bool Board::CanMove() const {
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            const int v = grid_[r][c];
+            if (v == 0) return true;
+            if (r + 1 < kSize && grid_[r + 1][c] == v) return true;
+            if (c + 1 < kSize && grid_[r][c + 1] == v) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace classic2048
