@@ -1,0 +1,44 @@
+// The app's private data folder and whole-file text reading and writing.
+// Every write is atomic: a crash while saving leaves the old file or the
+// new one, never a mix of both.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Reads a whole file. Missing file: nullopt without a log line; any other
+// failure: nullopt and an error in the log.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces a file atomically: a temporary file in the same folder is written,
+// flushed to disk and renamed over the target. Creates missing parent folders.
+// Returns false (and logs an error) when anything fails; the old file is then
+// left as it was.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+class DataDir {
+  public:
+    // Chosen by the app from --data-dir; an empty path restores the default
+    // ($XDG_DATA_HOME/tovani, else ~/.local/share/tovani).
+    static void SetRoot(const std::filesystem::path& root);
+
+    // The folder, created (private to the user) on first use.
+    static std::filesystem::path Root();
+
+    // Resolves a name given by game code ("/save.dat", "CS_Game.xml",
+    // "cache/x.txt") inside the folder. One leading '/' is dropped; names that
+    // are empty, still absolute, or contain "." or ".." parts are refused
+    // (nullopt and an error in the log).
+    static std::optional<std::filesystem::path> Resolve(std::string_view name);
+
+    static bool Exists(std::string_view name);
+    static std::optional<std::string> ReadText(std::string_view name);
+    static bool WriteText(std::string_view name, std::string_view text);
+    static bool Remove(std::string_view name);
+};
+
+}  // namespace engine

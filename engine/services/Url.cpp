@@ -1,0 +1,119 @@
+#include "engine/services/Url.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct UrlHandleDeleter {
+    void operator()(CURLU* h) const { curl_url_cleanup(h); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
+
+struct CurlStringDeleter {
+    void operator()(char* s) const { curl_free(s); }
+};
+using CurlString = std::unique_ptr<char, CurlStringDeleter>;
+
+bool HasBlankOrControl(std::string_view s) {
+    for (unsigned char c : s) {
+        if (c <= 0x20 || c == 0x7f) return true;
+    }
+    return false;
+}
+
+std::string ToLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+std::optional<std::string> GetPart(CURLU* h, CURLUPart part) {
+    char* raw = nullptr;
+    if (curl_url_get(h, part, &raw, 0) != CURLUE_OK || raw == nullptr) return std::nullopt;
+    CurlString owned(raw);
+    return std::string(owned.get());
+}
+
+UrlHandle Parse(std::string_view url) {
+    if (url.empty() || HasBlankOrControl(url)) return nullptr;
+    UrlHandle h(curl_url());
+    if (!h) return nullptr;
+    std::string text(url);
+    if (curl_url_set(h.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return nullptr;
+    }
+    return h;
+}
+
+}  // namespace
+
+std::optional<WebUrl> ParseWebUrl(std::string_view url) {
+    UrlHandle h = Parse(url);
+    if (!h) return std::nullopt;
+    auto scheme = GetPart(h.get(), CURLUPART_SCHEME);
+    auto host = GetPart(h.get(), CURLUPART_HOST);
+    if (!scheme || !host || host->empty()) return std::nullopt;
+    std::string lower = ToLower(*scheme);
+    if (lower != "http" && lower != "https") return std::nullopt;
+    // curl accepts "http:host" style shorthands; insist on the "//" form.
+    std::string_view rest = url.substr(scheme->size());
+    if (rest.substr(0, 3) != "://") return std::nullopt;
+    return WebUrl{lower, *host};
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (ToLower(host) == "localhost") return true;
+    std::string h(host);
+    if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    in_addr v4{};
+    if (inet_pton(AF_INET, h.c_str(), &v4) == 1) {
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    }
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, h.c_str(), &v6) == 1) {
+        return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
+    }
+    return false;
+}
+
+std::string UrlEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::string UrlForLog(std::string_view url) {
+    UrlHandle h = Parse(url);
+    if (!h) return "(malformed address)";
+    auto scheme = GetPart(h.get(), CURLUPART_SCHEME);
+    auto host = GetPart(h.get(), CURLUPART_HOST);
+    auto port = GetPart(h.get(), CURLUPART_PORT);
+    auto path = GetPart(h.get(), CURLUPART_PATH);
+    if (!scheme) return "(malformed address)";
+    std::string out = ToLower(*scheme) + ":";
+    if (host) out += "//" + *host;
+    if (port) out += ":" + *port;
+    if (path) out += *path;
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+// The preference store against real SQLite files: persistence across reopen
+// and across a killed process, typed reads, deletion, and recovery from a
+// damaged or foreign file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/services/DataDir.h"
+#include "engine/services/Prefs.h"
+#include "tests/services/TempDir.h"
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PrefEntry;
+using engine::Prefs;
+using engine::PrefType;
+
+namespace {
+
+class PrefsFile : public ::testing::Test {
+  protected:
+    services_test::TempDir dir;
+    fs::path file = dir / "prefs.db";
+};
+
+std::string ReadBytes(const fs::path& p) {
+    auto text = engine::ReadWholeFile(p);
+    return text ? *text : std::string("<missing>");
+}
+
+}  // namespace
+
+TEST_F(PrefsFile, ValuesOfEachTypeSurviveReopen) {
+    const std::string withNul("a\0b", 3);
+    const std::string hostileKey = "x'); DROP TABLE prefs; --";
+    {
+        Prefs p(file);
+        ASSERT_FALSE(p.IsInMemory());
+        p.SetInt("TovaniSound", 1);
+        p.SetInt("min", INT_MIN);
+        p.SetInt("max", INT_MAX);
+        p.SetFloat("best", 12.345f);
+        p.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        p.SetFloat("inf", -std::numeric_limits<float>::infinity());
+        p.SetFloat("nan", std::nanf(""));
+        p.SetString("name", "Žofie \xF0\x9F\x98\x80");
+        p.SetString("nul", withNul);
+        p.SetString("empty", "");
+        p.SetString(hostileKey, "still a value");
+        p.SetInt("Key", 1);
+        p.SetInt("key", 2);
+    }
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("TovaniSound"), 1);
+    EXPECT_EQ(p.GetInt("min"), INT_MIN);
+    EXPECT_EQ(p.GetInt("max"), INT_MAX);
+    EXPECT_EQ(p.GetFloat("best"), 12.345f);
+    EXPECT_EQ(p.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(p.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(p.GetFloat("nan", 1.f)));
+    EXPECT_EQ(p.GetString("name"), "Žofie \xF0\x9F\x98\x80");
+    EXPECT_EQ(p.GetString("nul"), withNul);
+    EXPECT_TRUE(p.HasKey("empty"));
+    EXPECT_EQ(p.GetString("empty", "default"), "");
+    EXPECT_EQ(p.GetString(hostileKey), "still a value");
+    EXPECT_EQ(p.GetInt("Key"), 1);
+    EXPECT_EQ(p.GetInt("key"), 2);
+    EXPECT_FALSE(p.HasKey("KEY"));
+
+    std::vector<PrefEntry> entries = p.Entries();
+    ASSERT_EQ(entries.size(), 13u);
+    for (size_t i = 1; i < entries.size(); ++i) EXPECT_LT(entries[i - 1].key, entries[i].key);
+    EXPECT_EQ(entries[0].key, "Key");
+    EXPECT_EQ(entries[0].Type(), PrefType::Int);
+    auto best = std::find_if(entries.begin(), entries.end(),
+                             [](const PrefEntry& e) { return e.key == "best"; });
+    ASSERT_NE(best, entries.end());
+    EXPECT_EQ(best->Type(), PrefType::Float);
+    EXPECT_EQ(std::get<float>(best->value), 12.345f);
+}
+
+TEST_F(PrefsFile, MissingKeyOrOtherTypeYieldsDefault) {
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("absent", 7), 7);
+    EXPECT_EQ(p.GetString("absent", "d"), "d");
+    p.SetInt("score", 3);
+    EXPECT_EQ(p.GetFloat("score", 2.5f), 2.5f);
+    EXPECT_EQ(p.GetString("score", "d"), "d");
+    EXPECT_EQ(p.GetInt("score", 9), 3);
+    // A write of another type replaces the value and its type.
+    p.SetString("score", "high");
+    EXPECT_EQ(p.GetInt("score", 9), 9);
+    EXPECT_EQ(p.GetString("score"), "high");
+    p.SetFloat("score", 0.5f);
+    EXPECT_EQ(p.GetString("score", "d"), "d");
+    EXPECT_EQ(p.GetFloat("score"), 0.5f);
+}
+
+TEST_F(PrefsFile, DeleteKeyAndDeleteAll) {
+    {
+        Prefs p(file);
+        for (int i = 0; i < 20; ++i) p.SetInt("k" + std::to_string(i), i);
+        p.SetString("s", "x");
+        p.DeleteKey("k3");
+        EXPECT_FALSE(p.HasKey("k3"));
+        EXPECT_TRUE(p.HasKey("k4"));
+        p.DeleteKey("never-there");
+        p.DeleteAll();
+        EXPECT_TRUE(p.Entries().empty());
+        EXPECT_EQ(p.GetInt("k4", -1), -1);
+        p.SetInt("after", 1);
+    }
+    Prefs p(file);
+    ASSERT_EQ(p.Entries().size(), 1u);
+    EXPECT_EQ(p.Entries()[0].key, "after");
+}
+
+TEST_F(PrefsFile, WriteSurvivesKillRightAfterIt) {
+    { Prefs create(file); }  // the file exists before the child runs
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        Prefs p(file);
+        p.SetInt("HighScore", 4096);
+        p.SetFloat("bestTime", 61.5f);
+        p.SetString("savedActive", "section_3");
+        char done = 'w';
+        if (write(ready[1], &done, 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    // The killed writer never checkpointed: the writes sit in the write-ahead log.
+    fs::path wal = file;
+    wal += "-wal";
+    EXPECT_TRUE(fs::exists(wal));
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("HighScore"), 4096);
+    EXPECT_EQ(p.GetFloat("bestTime"), 61.5f);
+    EXPECT_EQ(p.GetString("savedActive"), "section_3");
+}
+
+TEST_F(PrefsFile, UsesWriteAheadLog) {
+    { Prefs p(file); }
+    // Bytes 18 and 19 of an SQLite header are 2 for a database in WAL mode.
+    std::string header = ReadBytes(file).substr(0, 20);
+    ASSERT_EQ(header.size(), 20u);
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+}
+
+namespace {
+
+void MakeForeignDatabase(const fs::path& p) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            "CREATE TABLE photos (id INTEGER, data BLOB); INSERT INTO photos VALUES (1, x'00ff');",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+void MakeTruncatedOwnDatabase(const fs::path& p) {
+    {
+        Prefs full(p);
+        for (int i = 0; i < 500; ++i)
+            full.SetString("key" + std::to_string(i), std::string(200, 'x'));
+    }
+    // Fold the log into the file, then cut the file short.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    fs::resize_file(p, 3 * 4096);
+}
+
+}  // namespace
+
+TEST_F(PrefsFile, DamagedOrForeignFileIsKeptAsideAndStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"text file",
+         [](const fs::path& p) { std::ofstream(p) << "TovaniSound=1\nnot a database\n"; }},
+        {"sqlite magic, garbage after",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             out << "SQLite format 3" << '\0' << std::string(4000, '\xAB');
+         }},
+        {"another program's database", MakeForeignDatabase},
+        {"truncated database of ours", MakeTruncatedOwnDatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services_test::TempDir caseDir;
+        fs::path db = caseDir / "prefs.db";
+        c.make(db);
+        const std::string original = ReadBytes(db);
+        fs::path aside = db;
+        aside += ".damaged";
+
+        LogCapture cap;
+        Prefs p(db);
+        EXPECT_FALSE(p.IsInMemory());
+        EXPECT_TRUE(p.Entries().empty());
+        EXPECT_TRUE(cap.Contains("is damaged or not ours"));
+        EXPECT_GE(cap.Count(LogLevel::Error), 1);
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(ReadBytes(aside), original);
+
+        p.SetInt("TovaniSound", 1);
+        Prefs again(db);
+        EXPECT_EQ(again.GetInt("TovaniSound"), 1);
+    }
+}
+
+TEST_F(PrefsFile, SecondDamagedFileDoesNotOverwriteTheFirstCopy) {
+    std::ofstream(file) << "first";
+    { Prefs p(file); }
+    fs::remove(file);
+    std::ofstream(file) << "second";
+    { Prefs p(file); }
+    fs::path first = file, second = file;
+    first += ".damaged";
+    second += ".damaged.1";
+    EXPECT_EQ(ReadBytes(first), "first");
+    EXPECT_EQ(ReadBytes(second), "second");
+}
+
+TEST_F(PrefsFile, UnusablePathFallsBackToMemoryAndTouchesNothing) {
+    fs::path blocker = dir / "not-a-folder";
+    std::ofstream(blocker) << "player data";
+    LogCapture cap;
+    Prefs p(blocker / "prefs.db");
+    EXPECT_TRUE(p.IsInMemory());
+    EXPECT_TRUE(cap.Contains("preferences are kept in memory"));
+    p.SetInt("a", 5);
+    EXPECT_EQ(p.GetInt("a"), 5);
+    EXPECT_EQ(ReadBytes(blocker), "player data");
+}
+
+TEST(PrefsCurrent, SlotFollowsTheStoreThatWasSet) {
+    Prefs mine;
+    Prefs::SetCurrent(&mine);
+    Prefs::Current().SetInt("via.current", 42);
+    EXPECT_EQ(mine.GetInt("via.current"), 42);
+    {
+        Prefs shortLived;
+        Prefs::SetCurrent(&shortLived);
+    }
+    // A destroyed store leaves the slot; the fallback store is a different one.
+    EXPECT_NE(&Prefs::Current(), &mine);
+    EXPECT_EQ(Prefs::Current().GetInt("via.current", -1), -1);
+    Prefs::SetCurrent(nullptr);
+}
