@@ -635,6 +635,7 @@ void Engine::Frame(double forcedDelta) {
     time_.realtimeSinceStartup += dt;
     ++time_.frameCount;
     input_.BeginFrame(events_);
+    for (size_t i = 0; i < frameHooks.size(); ++i) frameHooks[i]();
 
     // Delayed destroys that are due.
     for (size_t i = 0; i < delayedDestroy_.size();) {

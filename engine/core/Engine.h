@@ -120,8 +120,11 @@ public:
     bool HasInvokes(const Component* owner) const;
     size_t RoutineCount() const;
 
-    // A hook run after layout, before drawing (the UI layout pass installs it).
+    // Run after layout, before drawing (the UI layout pass installs one).
     std::vector<std::function<void()>> layoutPasses;
+    // Run once per frame right after input is read: services that poll
+    // (HTTP, the audio clock) hook in here.
+    std::vector<std::function<void()>> frameHooks;
 
 private:
     friend class GameObject;

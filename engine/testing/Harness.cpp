@@ -14,9 +14,13 @@ Harness::Harness(uint64_t seed, double step) {
     opts.seed = seed;
     opts.seeded = true;
     engine_ = std::make_unique<Engine>(std::move(backend), opts);
+    Prefs::SetCurrent(&prefs_);
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+    engine_.reset();
+    Prefs::SetCurrent(nullptr);
+}
 
 bool Harness::Load(const std::string& name) {
     if (!engine_->LoadNow(name)) return false;

@@ -10,6 +10,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/Prefs.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::testing {
@@ -22,6 +23,8 @@ public:
     Engine& engine() { return *engine_; }
     HeadlessBackend& backend() { return *backend_; }
     LogCapture& log() { return log_; }
+    // A fresh store in memory for each harness.
+    Prefs& prefs() { return prefs_; }
 
     void Register(const std::string& name, SceneBuilder builder) { engine_->RegisterScene(name, std::move(builder)); }
     // Loads a scene at once and runs its first frame.
@@ -56,6 +59,7 @@ public:
 
 private:
     LogCapture log_;
+    Prefs prefs_;
     HeadlessBackend* backend_;
     std::unique_ptr<Engine> engine_;
 };
