@@ -1,0 +1,164 @@
+// The synthesized effects: every one renders to a WAV file that is neither
+// silent nor clipped, starts and ends without a click, and the whole set is
+// made quickly enough for start-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Wav.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct Wav {
+    int rate = 0, channels = 0, bits = 0;
+    std::vector<float> samples;
+};
+
+uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// Reads back the canonical 44-byte-header files WriteWav makes.
+Wav ReadWav(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> b(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    Wav w;
+    if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+        std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt " ||
+        std::string(b.begin() + 36, b.begin() + 40) != "data")
+        return w;
+    w.channels = b[22] | (b[23] << 8);
+    w.rate = static_cast<int>(Read32(b, 24));
+    w.bits = b[34] | (b[35] << 8);
+    uint32_t bytes = Read32(b, 40);
+    if (Read32(b, 4) != 36 + bytes || b.size() != 44 + bytes) return Wav{};
+    w.samples.resize(bytes / 2);
+    for (size_t i = 0; i < w.samples.size(); ++i)
+        w.samples[i] = static_cast<int16_t>(b[44 + 2 * i] | (b[45 + 2 * i] << 8)) / 32768.f;
+    return w;
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("tovani-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+bool IsMusic(const std::string& name) {
+    return name.rfind("music", 0) == 0;
+}
+
+TEST(ClipLibrary, HasEveryEffectTheGamesAskFor) {
+    const auto names = ClipLibrary::Effects().Names();
+    for (const char* wanted :
+         {"click", "bingo",    "win",      "game_over", "game_over_menu", "tick",
+          "merge", "move",     "pop",      "swoosh",    "flip",           "correct",
+          "wrong", "level_up", "new_best", "coin",      "reward",         "unlock",
+          "point", "drop",     "time_up",  "question",  "music",          "music_menu"})
+        EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
+TEST(ClipLibrary, EveryClipRendersToAWavThatIsAudibleAndNotClipped) {
+    TempDir dir;
+    for (const AudioClipPtr& clip : ClipLibrary::Effects().clips()) {
+        SCOPED_TRACE(clip->name());
+        for (float s : clip->data()) ASSERT_TRUE(std::isfinite(s));
+        auto file = dir.path() / (clip->name() + ".wav");
+        ASSERT_TRUE(WriteWav(file, *clip));
+        Wav wav = ReadWav(file);
+        EXPECT_EQ(wav.rate, 44100);
+        EXPECT_EQ(wav.channels, 1);
+        EXPECT_EQ(wav.bits, 16);
+        ASSERT_EQ(static_cast<int>(wav.samples.size()), clip->samples());
+
+        float peak = 0;
+        for (float s : wav.samples) peak = std::max(peak, std::abs(s));
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LT(peak, 1.0f);
+
+        float seconds = static_cast<float>(wav.samples.size()) / wav.rate;
+        if (IsMusic(clip->name())) {
+            EXPECT_GE(seconds, 4.f);
+            EXPECT_LE(seconds, 16.f);
+            // The loop's end runs on into its start: no jump at the seam.
+            EXPECT_LT(std::abs(wav.samples.back() - wav.samples.front()), 0.05f);
+        } else {
+            EXPECT_GE(seconds, 0.015f);
+            EXPECT_LE(seconds, 2.f);
+            // No click when the effect starts or is over.
+            EXPECT_LT(std::abs(wav.samples.front()), 0.01f);
+            EXPECT_LT(std::abs(wav.samples.back()), 0.01f);
+        }
+    }
+}
+
+TEST(ClipLibrary, EffectsAreMadeOnceAndSharedByName) {
+    AudioClipPtr click = ClipLibrary::Get("click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click, ClipLibrary::Get("click"));
+    EXPECT_EQ(click->name(), "click");
+    EXPECT_LT(click->length(), 0.1f);  // a click is short
+
+    LogCapture cap;
+    EXPECT_EQ(ClipLibrary::Get("kaboom"), nullptr);
+    EXPECT_TRUE(cap.Has(LogLevel::Warning, "audio: no sound effect named \"kaboom\""));
+}
+
+TEST(ClipLibrary, TheSameEffectsComeOutEveryRun) {
+    ClipLibrary a = ClipLibrary::Build();
+    const ClipLibrary& b = ClipLibrary::Effects();
+    ASSERT_EQ(a.clips().size(), b.clips().size());
+    for (size_t i = 0; i < a.clips().size(); ++i)
+        EXPECT_EQ(a.clips()[i]->data(), b.clips()[i]->data()) << a.clips()[i]->name();
+}
+
+TEST(ClipLibrary, MakingEveryEffectTakesWellUnderATenthOfASecond) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "start-up time is measured without sanitizers";
+#endif
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {  // best of three: other work shares the machine
+        auto start = std::chrono::steady_clock::now();
+        ClipLibrary lib = ClipLibrary::Build();
+        auto ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        best = std::min(best, ms.count());
+        ASSERT_FALSE(lib.clips().empty());
+    }
+    EXPECT_LT(best, 100.0);
+}
+
+TEST(Wav, UnwritableDestinationIsReportedNotFatal) {
+    LogCapture cap;
+    AudioClip clip("x", std::vector<float>(10, 0.5f));
+    EXPECT_FALSE(WriteWav("/nonexistent-dir/for/sure/x.wav", clip));
+    EXPECT_TRUE(cap.Contains("audio: cannot write"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,368 @@
+// The mixer's channel semantics: one main voice per channel that a new Play
+// replaces, overlapping one-shots, volume and mute acting on voices already
+// sounding, pause, stop, looping, the voice cap, and a mix that never
+// allocates.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+#include "engine/audio/Mixer.h"
+#include "tests/audio/AudioTestUtil.h"
+
+namespace {
+thread_local bool g_countAllocations = false;
+thread_local int g_allocations = 0;
+}  // namespace
+
+// Counts heap traffic on the calling thread while a test asks for it. The
+// address sanitizer brings its own allocator, which must not be replaced.
+#ifdef __SANITIZE_ADDRESS__
+#define TOVANI_COUNTS_ALLOCATIONS 0
+#else
+#define TOVANI_COUNTS_ALLOCATIONS 1
+void* operator new(std::size_t size) {
+    if (g_countAllocations) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    if (p && g_countAllocations) ++g_allocations;
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+#endif
+
+namespace engine {
+namespace {
+
+using audiotest::Constant;
+using audiotest::MixLeft;
+using audiotest::Ramp;
+
+constexpr int kRate = 1000;  // clips and output at 1 kHz: one frame per millisecond
+
+class MixerTest : public ::testing::Test {
+  protected:
+    Mixer mixer{kRate};
+    ChannelId ch = mixer.CreateChannel();
+};
+
+TEST_F(MixerTest, SecondPlayInTheSameFrameIsTheOnlyOneHeard) {
+    mixer.Play(ch, Constant(0.5f, 100));
+    mixer.Play(ch, Constant(0.25f, 100));
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 1);
+    for (float s : MixLeft(mixer, 50)) ASSERT_FLOAT_EQ(s, 0.25f);
+}
+
+TEST_F(MixerTest, PlayRestartsTheClipFromTheBeginning) {
+    auto ramp = Ramp(100, 0.01f);
+    mixer.Play(ch, ramp);
+    MixLeft(mixer, 40);
+    EXPECT_NEAR(mixer.Time(ch), 0.040f, 1e-4);
+    mixer.Play(ch, ramp);
+    EXPECT_FLOAT_EQ(mixer.Time(ch), 0.f);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 1)[0], 0.f);
+}
+
+TEST_F(MixerTest, VolumeZeroSilencesButTheClipRunsOnAndTurningItUpIsHeardAtOnce) {
+    mixer.SetVolume(ch, 0);
+    mixer.Play(ch, Constant(0.5f, 1000));  // one second
+    for (float s : MixLeft(mixer, 300)) ASSERT_EQ(s, 0.f);
+    EXPECT_NEAR(mixer.Time(ch), 0.3f, 1e-4);
+    EXPECT_TRUE(mixer.IsPlaying(ch));
+
+    mixer.SetVolume(ch, 1);  // sound switched on in the middle of the clip
+    auto out = MixLeft(mixer, 100);
+    EXPECT_GT(out[10], 0.f);
+    EXPECT_FLOAT_EQ(out.back(), 0.5f);  // the change glides over one buffer
+    EXPECT_NEAR(mixer.Time(ch), 0.4f, 1e-4);
+
+    MixLeft(mixer, 600);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+}
+
+TEST_F(MixerTest, MuteSilencesWithoutChangingTheVolume) {
+    mixer.SetVolume(ch, 0.8f);
+    mixer.SetMute(ch, true);
+    mixer.Play(ch, Constant(0.5f, 200));
+    for (float s : MixLeft(mixer, 100)) ASSERT_EQ(s, 0.f);
+    EXPECT_FLOAT_EQ(mixer.Volume(ch), 0.8f);
+    mixer.SetMute(ch, false);
+    EXPECT_FLOAT_EQ(MixLeft(mixer, 50).back(), 0.4f);
+}
+
+TEST_F(MixerTest, VolumeIsClampedToTheUnitRange) {
+    mixer.SetVolume(ch, 3);
+    EXPECT_FLOAT_EQ(mixer.Volume(ch), 1.f);
+    mixer.SetVolume(ch, -1);
+    EXPECT_FLOAT_EQ(mixer.Volume(ch), 0.f);
+}
+
+TEST_F(MixerTest, OneShotsOverlapEachOtherAndTheMainClipAtTheirVolumeScale) {
+    mixer.Play(ch, Constant(0.1f, 100));
+    mixer.PlayOneShot(ch, Constant(0.2f, 100));
+    mixer.PlayOneShot(ch, Constant(0.2f, 100), 0.5f);
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 3);
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.1f + 0.2f + 0.1f, 1e-6);
+
+    // A later Play replaces only the main clip; the one-shots sound on.
+    mixer.Play(ch, Constant(0.3f, 100));
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 3);
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.3f + 0.2f + 0.1f, 1e-6);
+
+    // Channel volume scales the one-shots too.
+    mixer.SetVolume(ch, 0.5f);
+    EXPECT_NEAR(MixLeft(mixer, 60).back(), 0.5f * 0.6f, 1e-6);
+}
+
+TEST_F(MixerTest, OneShotsNeverLoopAndDoNotCountAsPlaying) {
+    mixer.SetLoop(ch, true);
+    mixer.PlayOneShot(ch, Constant(0.2f, 10));
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+    MixLeft(mixer, 20);
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 0);
+}
+
+TEST_F(MixerTest, PauseHoldsEveryVoiceAndUnPauseGoesOnFromThere) {
+    mixer.Play(ch, Ramp(100, 0.01f));
+    mixer.PlayOneShot(ch, Constant(0.2f, 100));
+    MixLeft(mixer, 30);
+    mixer.Pause(ch);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+    for (float s : MixLeft(mixer, 50)) ASSERT_EQ(s, 0.f);
+    mixer.Advance(0.05);
+    EXPECT_NEAR(mixer.Time(ch), 0.030f, 1e-4);
+
+    mixer.UnPause(ch);
+    EXPECT_TRUE(mixer.IsPlaying(ch));
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.30f + 0.2f, 1e-5);
+}
+
+TEST_F(MixerTest, StopEndsTheMainClipAndTheOneShots) {
+    mixer.Play(ch, Constant(0.1f, 100));
+    mixer.PlayOneShot(ch, Constant(0.2f, 100));
+    MixLeft(mixer, 10);
+    mixer.Stop(ch);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 0);
+    EXPECT_FLOAT_EQ(mixer.Time(ch), 0.f);
+    for (float s : MixLeft(mixer, 10)) ASSERT_EQ(s, 0.f);
+}
+
+TEST_F(MixerTest, PlayingANullOrEmptyClipStopsTheMainVoice) {
+    mixer.Play(ch, Constant(0.1f, 100));
+    mixer.Play(ch, nullptr);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+    mixer.Play(ch, Constant(0.1f, 0));
+    EXPECT_EQ(mixer.ActiveVoiceCount(), 0);
+    mixer.PlayOneShot(ch, nullptr);
+    EXPECT_EQ(mixer.ActiveVoiceCount(), 0);
+}
+
+TEST_F(MixerTest, LoopWrapsToTheStartWithoutAGap) {
+    mixer.SetLoop(ch, true);
+    mixer.Play(ch, Ramp(10, 0.01f));
+    auto out = MixLeft(mixer, 25);
+    for (int i = 0; i < 25; ++i) ASSERT_NEAR(out[i], (i % 10) * 0.01f, 1e-6) << i;
+    EXPECT_TRUE(mixer.IsPlaying(ch));
+    EXPECT_NEAR(mixer.Time(ch), 0.005f, 1e-5);
+
+    // Turning the loop off lets the clip end at its next end.
+    mixer.SetLoop(ch, false);
+    MixLeft(mixer, 10);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+}
+
+TEST(MixerClock, WithoutADeviceAdvanceRunsClipsToTheirEnd) {
+    Mixer mixer(kRate);
+    ChannelId a = mixer.CreateChannel(), b = mixer.CreateChannel();
+    mixer.Play(a, Constant(0.5f, 100));  // 0.1 s
+    mixer.SetLoop(b, true);
+    mixer.Play(b, Constant(0.5f, 100));
+    mixer.SetVolume(a, 0);  // silent clips run their course all the same
+    for (int frame = 0; frame < 5; ++frame) mixer.Advance(1.0 / 60);
+    EXPECT_TRUE(mixer.IsPlaying(a));
+    EXPECT_NEAR(mixer.Time(a), 5.0 / 60, 1e-4);
+    for (int frame = 0; frame < 2; ++frame) mixer.Advance(1.0 / 60);
+    EXPECT_FALSE(mixer.IsPlaying(a));
+    EXPECT_TRUE(mixer.IsPlaying(b));
+    EXPECT_NEAR(mixer.Time(b), 7.0 / 60 - 0.1, 1e-4);
+}
+
+TEST(MixerClock, WhileTheOutputClocksTheMixerAdvanceLeavesPositionsAlone) {
+    Mixer mixer(kRate);
+    ChannelId ch = mixer.CreateChannel();
+    mixer.SetClockedByOutput(true);
+    mixer.Play(ch, Constant(0.5f, 100));
+    mixer.Advance(1.0);
+    EXPECT_TRUE(mixer.IsPlaying(ch));
+    EXPECT_FLOAT_EQ(mixer.Time(ch), 0.f);
+}
+
+TEST(MixerClock, ClipsAtAnotherRateAreResampled) {
+    Mixer mixer(2 * kRate);
+    ChannelId ch = mixer.CreateChannel();
+    mixer.Play(ch, Ramp(100, 0.01f, kRate));  // 0.1 s at 1 kHz
+    auto out = MixLeft(mixer, 5);
+    EXPECT_NEAR(out[1], 0.005f, 1e-6);  // half-way between the first two samples
+    MixLeft(mixer, 190);
+    EXPECT_NEAR(mixer.Time(ch), 0.0975f, 1e-4);
+    MixLeft(mixer, 10);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+}
+
+TEST(MixerVoices, AtTheCapTheOldestOneShotMakesRoom) {
+    Mixer mixer(kRate, 4);
+    ChannelId ch = mixer.CreateChannel();
+    mixer.Play(ch, Constant(0.01f, 100));
+    mixer.PlayOneShot(ch, Constant(0.5f, 100));  // the oldest one-shot
+    mixer.PlayOneShot(ch, Constant(0.02f, 100));
+    mixer.PlayOneShot(ch, Constant(0.02f, 100));
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.55f, 1e-6);
+    mixer.PlayOneShot(ch, Constant(0.02f, 100));
+    EXPECT_EQ(mixer.ActiveVoiceCount(), 4);
+    EXPECT_TRUE(mixer.IsPlaying(ch));  // the main voice is kept
+    EXPECT_NEAR(MixLeft(mixer, 1)[0], 0.07f, 1e-6);
+}
+
+TEST(MixerVoices, AtTheCapWithOnlyMainVoicesTheOldestChannelIsCut) {
+    Mixer mixer(kRate, 2);
+    ChannelId a = mixer.CreateChannel(), b = mixer.CreateChannel(), c = mixer.CreateChannel();
+    mixer.Play(a, Constant(0.1f, 100));
+    mixer.Play(b, Constant(0.1f, 100));
+    mixer.Play(c, Constant(0.1f, 100));
+    EXPECT_FALSE(mixer.IsPlaying(a));
+    EXPECT_TRUE(mixer.IsPlaying(b));
+    EXPECT_TRUE(mixer.IsPlaying(c));
+    // The cut channel plays again normally.
+    mixer.Play(a, Constant(0.1f, 100));
+    EXPECT_TRUE(mixer.IsPlaying(a));
+    EXPECT_EQ(mixer.ActiveVoiceCount(), 2);
+}
+
+TEST(MixerChannels, ADestroyedChannelIsSilencedAndItsOldHandleStaysDead) {
+    Mixer mixer(kRate);
+    ChannelId old = mixer.CreateChannel();
+    mixer.Play(old, Constant(0.1f, 100));
+    mixer.DestroyChannel(old);
+    EXPECT_EQ(mixer.ActiveVoiceCount(), 0);
+
+    ChannelId reused = mixer.CreateChannel();  // takes the freed slot
+    EXPECT_EQ(reused.index, old.index);
+    mixer.Play(reused, Constant(0.1f, 100));
+    mixer.Stop(old);
+    mixer.SetVolume(old, 0);
+    EXPECT_TRUE(mixer.IsPlaying(reused));
+    EXPECT_FLOAT_EQ(mixer.Volume(reused), 1.f);
+    EXPECT_FALSE(mixer.IsPlaying(old));
+    EXPECT_FALSE(mixer.IsPlaying(ChannelId{}));
+}
+
+TEST(MixerOutput, SixteenBitOutputIsScaledAndClipped) {
+    Mixer mixer(kRate);
+    ChannelId a = mixer.CreateChannel(), b = mixer.CreateChannel();
+    mixer.Play(a, Constant(0.5f, 4000));  // longer than the internal scratch block
+    std::vector<int16_t> out(2 * 3000);
+    mixer.MixS16(out.data(), 3000);
+    EXPECT_EQ(out[0], 16384);
+    EXPECT_EQ(out[2 * 2999 + 1], 16384);
+    mixer.Play(b, Constant(0.9f, 100));  // 1.4 in sum: clipped, never wrapped round
+    mixer.MixS16(out.data(), 10);
+    EXPECT_EQ(out[0], 32767);
+}
+
+TEST(MixerOutput, MixingNeitherAllocatesNorFrees) {
+    if (!TOVANI_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under sanitizers";
+    Mixer mixer(kRate);
+    ChannelId ch = mixer.CreateChannel();
+    mixer.SetLoop(ch, true);
+    mixer.Play(ch, Constant(0.1f, 50));
+    // This clip's only owner is the mixer: its voice ends during the mix,
+    // and freeing it there would be a free on the audio thread.
+    mixer.PlayOneShot(ch, Constant(0.1f, 20));
+    std::vector<float> out(2 * 256);
+    g_allocations = 0;
+    g_countAllocations = true;
+    mixer.Mix(out.data(), 256);
+    g_countAllocations = false;
+    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 1);
+
+    // The main thread frees it on the next Advance.
+    g_allocations = 0;
+    g_countAllocations = true;
+    mixer.Advance(0);
+    g_countAllocations = false;
+    EXPECT_GT(g_allocations, 0);
+}
+
+TEST(MixerThreads, TheAudioThreadMixesWhileTheGameChangesChannels) {
+    Mixer mixer(44100);
+    std::atomic<bool> done{false};
+    std::atomic<int> buffers{0}, badSamples{0};
+    std::thread audio([&] {
+        std::vector<float> out(2 * 256);
+        while (!done) {
+            mixer.Mix(out.data(), 256);
+            for (float s : out)
+                if (!(s >= -1.f && s <= 1.f)) ++badSamples;
+            ++buffers;
+        }
+    });
+    auto clip = Constant(0.3f, 300, 44100);
+    std::vector<ChannelId> channels;
+    for (int i = 0; i < 2000; ++i) {
+        if (channels.size() < 8) channels.push_back(mixer.CreateChannel());
+        ChannelId ch = channels[static_cast<size_t>(i) % channels.size()];
+        switch (i % 7) {
+            case 0:
+                mixer.Play(ch, clip);
+                break;
+            case 1:
+                mixer.PlayOneShot(ch, clip, 0.5f);
+                break;
+            case 2:
+                mixer.SetVolume(ch, (i % 3) * 0.5f);
+                break;
+            case 3:
+                mixer.Pause(ch);
+                break;
+            case 4:
+                mixer.UnPause(ch);
+                break;
+            case 5:
+                mixer.Stop(ch);
+                break;
+            case 6:
+                mixer.DestroyChannel(ch);
+                channels.erase(channels.begin() + static_cast<long>(i % channels.size()));
+                break;
+        }
+        mixer.Advance(0);
+        (void)mixer.IsPlaying(ch);
+        (void)mixer.Time(ch);
+        if (i % 200 == 0) std::this_thread::yield();
+    }
+    while (buffers < 20) std::this_thread::yield();
+    done = true;
+    audio.join();
+    EXPECT_EQ(badSamples, 0);
+    EXPECT_LE(mixer.ActiveVoiceCount(), mixer.maxVoices());
+}
+
+}  // namespace
+}  // namespace engine
