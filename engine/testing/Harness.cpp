@@ -15,6 +15,7 @@ Harness::Harness(uint64_t seed, double step) {
     opts.seeded = true;
     engine_ = std::make_unique<Engine>(std::move(backend), opts);
     Prefs::SetCurrent(&prefs_);
+    engine_->frameHooks.push_back([this] { audio_.Update(Time::frameCount(), Time::unscaledDeltaTime()); });
 }
 
 Harness::~Harness() {

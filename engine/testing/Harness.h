@@ -10,6 +10,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/Canvas.h"
 
@@ -25,6 +26,8 @@ public:
     LogCapture& log() { return log_; }
     // A fresh store in memory for each harness.
     Prefs& prefs() { return prefs_; }
+    // A mixer without a device: voices advance with the simulated clock.
+    AudioSystem& audio() { return audio_; }
 
     void Register(const std::string& name, SceneBuilder builder) { engine_->RegisterScene(name, std::move(builder)); }
     // Loads a scene at once and runs its first frame.
@@ -60,6 +63,7 @@ public:
 private:
     LogCapture log_;
     Prefs prefs_;
+    AudioSystem audio_{AudioSystem::Mode::Headless};
     HeadlessBackend* backend_;
     std::unique_ptr<Engine> engine_;
 };
