@@ -101,6 +101,10 @@ std::string Scan(std::string_view text, bool lenient, std::string* out) {
                 ++i;
             }
             if (!closed) return "unterminated string starting at offset " + std::to_string(start);
+        } else if (c == '\0') {
+            // nlohmann-json takes a NUL byte for the end of the text and would
+            // silently ignore whatever follows it.
+            return "NUL character outside a string at offset " + std::to_string(i);
         } else if (IsDigit(c) || c == '-') {
             size_t start = i;
             while (i < n && (IsDigit(text[i]) || text[i] == '-' || text[i] == '+' ||

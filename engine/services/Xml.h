@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// Whitespace-only text nodes are dropped; comments are kept as nodes. A text that is not well-formed, or
-// has no root element, yields an error naming the problem and its offset.
+// Whitespace-only text nodes are dropped; comments are kept as nodes. A text that is not
+// well-formed, or has no root element, yields an error naming the problem and its offset.
 Result<pugi::xml_document> ParseXml(std::string_view text);
 Result<pugi::xml_document> LoadXmlFile(const std::filesystem::path& path);
 

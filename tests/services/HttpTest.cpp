@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Http.h"
+#include "tests/services/EnvVar.h"
 #include "tests/services/TestServer.h"
 
 using engine::Http;
@@ -59,8 +60,17 @@ void Handle(int fd, const Request& req, const std::atomic<bool>& stopping) {
     }
 }
 
+// A proxy from the environment must not stand between the client and the
+// test's own server.
+struct NoProxy {
+    services_test::EnvVar vars[6] = {{"http_proxy", nullptr},  {"HTTP_PROXY", nullptr},
+                                     {"https_proxy", nullptr}, {"HTTPS_PROXY", nullptr},
+                                     {"all_proxy", nullptr},   {"ALL_PROXY", nullptr}};
+};
+
 class HttpTest : public ::testing::Test {
   protected:
+    NoProxy noProxy;
     // Polls like the main loop until the client has nothing pending; returns
     // the longest single Poll().
     Clock::duration PollUntilIdle(std::chrono::seconds limit = std::chrono::seconds(10)) {
@@ -234,6 +244,7 @@ TEST_F(HttpTest, ManyTransfersAtOnceKeepEachPollShort) {
 }
 
 TEST(HttpClient, DestroyingWithTransfersRunningDoesNotCallBack) {
+    NoProxy noProxy;
     TestServer server{Handle};
     bool called = false;
     {

@@ -123,6 +123,8 @@ TEST(Json, MalformedTextsYieldErrorValues) {
         "[\"\\u12\"]",
         "[\"\\ud800\"]",
         std::string("[1,\0 2]", 7),
+        std::string("[1]\0[2", 6),
+        std::string("{}\0garbage", 10),
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 30));
