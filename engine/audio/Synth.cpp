@@ -294,7 +294,7 @@ Synth& Synth::Chord(const Tone& shape, std::initializer_list<std::string_view> n
     for (std::string_view n : notes) {
         float f = Note(n);
         if (f <= 0) continue;
-        if (shape.freqEnd > 0) t.freqEnd = f * shape.freqEnd / shape.freq;
+        if (shape.freqEnd > 0 && shape.freq > 0) t.freqEnd = f * shape.freqEnd / shape.freq;
         t.freq = f;
         Add(t);
     }
@@ -309,7 +309,7 @@ Synth& Synth::Sequence(const Tone& shape, float step,
         float f = Note(n);
         if (f > 0) {
             t.start = shape.start + step * static_cast<float>(i);
-            if (shape.freqEnd > 0) t.freqEnd = f * shape.freqEnd / shape.freq;
+            if (shape.freqEnd > 0 && shape.freq > 0) t.freqEnd = f * shape.freqEnd / shape.freq;
             t.freq = f;
             Add(t);
         }

@@ -59,6 +59,8 @@ class Synth {
     static Synth Loop(float seconds, int frequency = AudioClip::kDefaultFrequency);
 
     Synth& Add(const Tone& tone);
+    // The notes take the shape's pitch from their names; a sweep keeps the
+    // shape's freqEnd / freq ratio.
     // The same tone at several pitches at once; each note gets gain / count.
     Synth& Chord(const Tone& shape, std::initializer_list<std::string_view> notes);
     // One note per step from shape.start on; "-" is a rest. Each note lasts

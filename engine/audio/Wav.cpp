@@ -12,46 +12,46 @@
 namespace engine {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
+// Little-endian writer over a buffer sized in advance.
+struct Writer {
+    uint8_t* at;
+    void U16(uint16_t v) {
+        *at++ = static_cast<uint8_t>(v & 0xFF);
+        *at++ = static_cast<uint8_t>(v >> 8);
+    }
+    void U32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    }
+    void Tag(const char (&tag)[5]) {
+        for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>(tag[i]);
+    }
+};
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-
-void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
+constexpr uint32_t kHeaderBytes = 44;
 
 }  // namespace
 
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     const uint32_t dataBytes = static_cast<uint32_t>(clip.samples()) * 2;
     const uint32_t rate = static_cast<uint32_t>(clip.frequency());
-    std::vector<uint8_t> bytes;
-    bytes.reserve(44 + dataBytes);
-    PutTag(bytes, "RIFF");
-    Put32(bytes, 36 + dataBytes);
-    PutTag(bytes, "WAVE");
-    PutTag(bytes, "fmt ");
-    Put32(bytes, 16);  // format chunk size
-    Put16(bytes, 1);   // PCM
-    Put16(bytes, 1);   // mono
-    Put32(bytes, rate);
-    Put32(bytes, rate * 2);  // bytes per second
-    Put16(bytes, 2);         // bytes per frame
-    Put16(bytes, 16);        // bits per sample
-    PutTag(bytes, "data");
-    Put32(bytes, dataBytes);
-    bytes.resize(44 + dataBytes);
-    uint8_t* out = bytes.data() + 44;
+    std::vector<uint8_t> bytes(kHeaderBytes + dataBytes);
+    Writer w{bytes.data()};
+    w.Tag("RIFF");
+    w.U32(kHeaderBytes - 8 + dataBytes);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.U32(16);  // format chunk size
+    w.U16(1);   // PCM
+    w.U16(1);   // mono
+    w.U32(rate);
+    w.U32(rate * 2);  // bytes per second
+    w.U16(2);         // bytes per frame
+    w.U16(16);        // bits per sample
+    w.Tag("data");
+    w.U32(dataBytes);
     for (float s : clip.data()) {
         float v = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;
-        auto word = static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.f)));
-        *out++ = static_cast<uint8_t>(word & 0xFF);
-        *out++ = static_cast<uint8_t>(word >> 8);
+        w.U16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767.f))));
     }
 
     std::filesystem::path temp = path;

@@ -31,8 +31,8 @@ class AudioSourceTest : public ::testing::Test {
         return Constant(value, static_cast<int>(seconds * kRate), kRate);
     }
 
-    AudioSystem audio{AudioSystem::Mode::Headless};
-    testing::Harness h;
+    testing::Harness h;  // brings a headless audio system, clocked by its frames
+    AudioSystem& audio = h.audio();
     AudioSource* source = nullptr;
 };
 
@@ -169,36 +169,33 @@ TEST_F(AudioSourceTest, ACopyTakesTheSettingsButNotThePlayback) {
 }
 
 TEST(AudioFrameHook, TheEngineLoopDrivesTheClockForSoundsOutsideAnyPlayer) {
+    Engine engine(std::make_unique<HeadlessBackend>());
     AudioSystem audio(AudioSystem::Mode::Headless);
-    testing::Harness h;
-    AudioSystem::InstallFrameHook(h.engine());
+    AudioSystem::InstallFrameHook(engine);
     ChannelId ch = audio.mixer().CreateChannel();
     audio.mixer().Play(ch, Constant(0.5f, kRate / 10, kRate));  // 0.1 s
-    h.Step(5);
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 60);
     EXPECT_TRUE(audio.mixer().IsPlaying(ch));
-    h.Step(1);
+    engine.Frame(1.0 / 60);
     EXPECT_FALSE(audio.mixer().IsPlaying(ch));
 }
 
 TEST(AudioSourceWithoutSystem, RequestsAreDroppedSilently) {
     ASSERT_EQ(AudioSystem::Current(), nullptr);
-    testing::Harness h;
-    AudioSource* source = nullptr;
-    h.Register("S",
-               [&](Scene&) { source = GameObject::Create("Sound")->AddComponent<AudioSource>(); });
-    ASSERT_TRUE(h.Load("S"));
-    source->clip = Constant(0.5f, 1000, 1000);
-    source->Play();
-    source->PlayOneShot(source->clip);
-    h.Step(2);
-    EXPECT_FALSE(source->isPlaying());
-    EXPECT_EQ(source->time(), 0.f);
-    EXPECT_EQ(h.log().Count(LogLevel::Warning) + h.log().Count(LogLevel::Error), 0);
+    LogCapture cap;
+    AudioSource source;  // a player on no object, with no audio system anywhere
+    source.clip = Constant(0.5f, 1000, 1000);
+    source.Play();
+    source.PlayOneShot(source.clip);
+    source.SetTime(0.5f);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.time(), 0.f);
+    EXPECT_TRUE(cap.Lines().empty());
 
     // A system created later is picked up by the next request.
     AudioSystem audio(AudioSystem::Mode::Headless);
-    source->Play();
-    EXPECT_TRUE(source->isPlaying());
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
 }
 
 }  // namespace
