@@ -85,7 +85,7 @@ void ObjectPool::ReturnObject(GameObject* obj) {
     if (!obj) return;
     auto* mark = obj->GetComponent<PooledObject>();
     if (!mark || mark->pool != this) {
-        engine::Log::Warning("[ObjectPool] This object is not part of this object pool");
+        engine::Log::Error("[ObjectPool] This object is not part of this object pool");
         return;
     }
     if (container_) obj->transform()->SetParent(container_.get(), false);
@@ -94,7 +94,7 @@ void ObjectPool::ReturnObject(GameObject* obj) {
 void ObjectPool::ReturnObjectToPool(GameObject* obj) {
     auto* mark = obj ? obj->GetComponent<PooledObject>() : nullptr;
     if (!mark || !mark->pool) {
-        engine::Log::Warning("[ObjectPool] This object is not part of any pool");
+        engine::Log::Error("[ObjectPool] This object is not part of any pool");
         return;
     }
     mark->pool->ReturnObject(obj);
