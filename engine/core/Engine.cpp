@@ -52,7 +52,10 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
 Engine::~Engine() {
     for (auto& slot : routines_) slot.stopped = true;
     UnloadScene();
-    for (auto& r : std::vector(persistent_.roots_)) DestroyNow(r);
+    for (auto& r : std::vector(persistent_.roots_)) {
+        DestroyNow(r);
+        graveyard_.push_back(r);
+    }
     persistent_.roots_.clear();
     FinishDestroys();
     CompactComponents();
@@ -100,6 +103,7 @@ void Engine::UnloadScene() {
     FinishDestroys();
     auto roots = scene_.roots_;
     for (auto& r : roots) DestroyNow(r);
+    for (auto& r : roots) graveyard_.push_back(r);
     scene_.roots_.clear();
     FinishDestroys();
     CompactComponents();
@@ -288,6 +292,7 @@ void Engine::FinishDestroys() {
         for (auto& o : objs) {
             DestroyNow(o);
             o->parent_ = nullptr;
+            graveyard_.push_back(o);  // freed after the component list no longer points at it
         }
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -302,13 +307,17 @@ void Engine::FinishDestroys() {
             GameObject* g = c->gameObject();
             g->components_.erase(std::remove(g->components_.begin(), g->components_.end(), c),
                                  g->components_.end());
+            graveyard_.push_back(c);
             componentsNeedCompact_ = true;
         }
     }
 }
 
 void Engine::CompactComponents() {
-    if (!componentsNeedCompact_) return;
+    if (!componentsNeedCompact_) {
+        graveyard_.clear();
+        return;
+    }
     componentsNeedCompact_ = false;
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->IsDestroyed(); }),
@@ -316,6 +325,7 @@ void Engine::CompactComponents() {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return c->IsDestroyed(); }),
                         pendingStart_.end());
+    graveyard_.clear();
 }
 
 void Engine::SortComponentsIfNeeded() {

@@ -174,6 +174,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroy_;
+    // Destroyed objects stay allocated until the component list is compacted.
+    std::vector<std::shared_ptr<Object>> graveyard_;
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<RoutineSlot> routines_;
     std::vector<RoutineSlot> newRoutines_;
