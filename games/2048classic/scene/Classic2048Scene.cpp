@@ -1,0 +1,237 @@
+// Builds the Classic 2048 scene; see Classic2048Scene.h.
+#include "games/2048classic/scene/Classic2048Scene.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "games/2048classic/scene/AutoGridLayout.h"
+#include "games/2048classic/scene/GameManager2048C.h"
+#include "games/2048classic/scene/InputManager2048C.h"
+#include "games/2048classic/scene/Palette2048C.h"
+#include "games/2048classic/scene/ScoreTracker2048C.h"
+#include "games/2048classic/scene/SoundManager2048C.h"
+#include "games/2048classic/scene/Tile2048C.h"
+#include "games/2048classic/scene/TileStyleHolder2048C.h"
+#include "games/2048classic/scene/TouchInputManager2048C.h"
+#include "hub/BackToStartMenu.h"
+#include "hub/HubUi.h"
+#include "hub/TutorialPanel.h"
+#include "hub/Tutorials.h"
+
+using namespace engine;
+namespace palette = classic2048::palette;
+
+namespace {
+
+using classic2048::GameManager2048C;
+
+// Layout of the 1080 x 1920 canvas, measured from the top left.
+constexpr float kMargin = 60;
+constexpr float kBoardSize = 1000;
+constexpr float kBoardTop = 620;
+constexpr int kBoardPadding = 24;
+constexpr float kCellSpacing = 24;
+constexpr float kBoardRadius = 22;
+constexpr float kTileRadius = 14;
+constexpr Vector2 kScoreBoxSize{220, 150};
+constexpr float kIconButton = 110;
+
+Vector2 TopLeft() {
+    return {0, 1};
+}
+
+Text* BoldLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
+                Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+    Text* t = tovani::ui::Label(name, parent, text, size, color, align);
+    t->bold = true;
+    t->wrap = false;
+    return t;
+}
+
+// A brown box with a small caption over a large white number.
+Text* ScoreBox(const std::string& boxName, const std::string& caption, const std::string& valueName,
+               GameObject* parent, float xFromRight) {
+    GameObject* box = tovani::ui::Panel(boxName, parent, {1, 1}, {-xFromRight, -100}, kScoreBoxSize,
+                                        palette::kBoard, 12)
+                          ->gameObject();
+    box->GetComponent<Image>()->raycastTarget = false;
+    Text* label = BoldLabel(boxName + "Label", box, caption, 34, palette::kBoxLabel);
+    label->transform()->Anchor({0.5f, 1}, {0, -14}, {kScoreBoxSize.x, 46});
+    Text* value = BoldLabel(valueName, box, "0", 64, palette::kLightText);
+    value->transform()->Anchor({0.5f, 0}, {0, 14}, {kScoreBoxSize.x - 16, 84});
+    value->resizeTextForBestFit = true;
+    value->resizeTextMinSize = 30;
+    value->resizeTextMaxSize = 64;
+    return value;
+}
+
+Button* BrownButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
+                    Vector2 size, const std::string& label) {
+    tovani::ui::ButtonStyle style{palette::kButton, palette::kLightText, 46, 12};
+    return tovani::ui::TextButton(name, parent, anchor, pos, size, label, style);
+}
+
+void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTracker2048C* tracker,
+                 tovani::Tutorial2048Classic* tutorial) {
+    Text* title =
+        BoldLabel("Title", canvas, "2048", 190, palette::kDarkText, TextAnchor::MiddleLeft);
+    title->transform()->Anchor(TopLeft(), {kMargin - 8, -90}, {460, 200});
+
+    tracker->HighScoreText = ScoreBox("BestBox", "BEST", "HighScoreText", canvas, kMargin);
+    tracker->ScoreText =
+        ScoreBox("ScoreBox", "SCORE", "ScoreText", canvas, kMargin + kScoreBoxSize.x + 20);
+
+    Ref<GameManager2048C> gmRef = gm;
+    Button* newGame = BrownButton("NewGameButtonHandler", canvas, {1, 1}, {-kMargin, -330},
+                                  {340, 110}, "New Game");
+    newGame->onClick.AddListener([gmRef] {
+        if (gmRef) gmRef->NewGameButtonHandler();
+    });
+
+    tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -330}, kIconButton,
+                                    palette::kButton, palette::kLightText);
+    auto soundButton = [&](const std::string& name, const std::string& icon) {
+        Button* b =
+            tovani::ui::IconButton(name, canvas, TopLeft(), {kMargin + kIconButton + 30, -330},
+                                   kIconButton, icon, palette::kButton, palette::kLightText);
+        b->onClick.AddListener([gmRef] {
+            if (gmRef) gmRef->CheckSoundFxHandler();
+        });
+        return b->gameObject();
+    };
+    gm->soundOnButton = soundButton("soundOnButton", "sound_on");
+    gm->soundOffButton = soundButton("soundOffButton", "sound_off");
+    gm->soundOffButton->SetActive(false);
+
+    Text* intro = tovani::ui::Label("Intro", canvas, "Join the numbers and get to the 2048 tile!",
+                                    40, palette::kDarkText, TextAnchor::MiddleLeft);
+    intro->transform()->Anchor(TopLeft(), {kMargin, -480}, {1080 - 2 * kMargin, 70});
+}
+
+void BuildCells(GameObject* board) {
+    auto fitter = [](GameObject* g) {
+        g->transform()->Stretch();
+        auto* grid = g->AddComponent<classic2048::AutoGridLayout>();
+        grid->padding = {kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding};
+        grid->spacing = {kCellSpacing, kCellSpacing};
+    };
+    // The empty slots lie beneath the cells, so a gliding tile is never
+    // hidden by the slot of a cell it passes.
+    GameObject* slots = GameObject::CreateUI("Slots", board);
+    fitter(slots);
+    GameObject* cells = GameObject::CreateUI("Cells", board);
+    fitter(cells);
+    for (int r = 0; r < classic2048::kSize; ++r) {
+        for (int c = 0; c < classic2048::kSize; ++c) {
+            const std::string suffix = std::to_string(r) + "_" + std::to_string(c);
+            auto* slot = GameObject::CreateUI("Slot_" + suffix, slots)->AddComponent<Image>();
+            slot->sprite = Sprite::Rounded(kTileRadius);
+            slot->color = palette::kEmptySlot;
+            slot->raycastTarget = false;
+
+            GameObject* cell = GameObject::CreateUI("Cell_" + suffix, cells);
+            GameObject* numbered =
+                GameObject::CreateUI(classic2048::Tile2048C::kNumberedCell, cell);
+            numbered->transform()->Stretch();
+            auto* image = numbered->AddComponent<Image>();
+            image->sprite = Sprite::Rounded(kTileRadius);
+            image->raycastTarget = false;
+            Text* text = BoldLabel("Number", numbered, "", 100, palette::kDarkText);
+            text->transform()->Stretch(6, 6, 6, 6);
+
+            auto* animator = cell->AddComponent<Animator>();
+            classic2048::Tile2048C::DefineAnimations(*animator, numbered);
+            auto* tile = cell->AddComponent<classic2048::Tile2048C>();
+            tile->indRow = r;
+            tile->indCol = c;
+            tile->TileImage = image;
+            tile->TileText = text;
+            tile->TileAnimator = animator;
+            numbered->SetActive(false);
+        }
+    }
+}
+
+void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
+    Image* overlay = tovani::ui::Panel("gameOverPanel", board, {0.5f, 0.5f}, {0, 0},
+                                       {kBoardSize, kBoardSize}, palette::kOverlay, kBoardRadius);
+    overlay->raycastTarget = true;  // the board beneath takes no taps
+    GameObject* panel = overlay->gameObject();
+    gm->gameOverPanel = panel;
+
+    Text* over = BoldLabel("gameOverText", panel, "Game over!", 120, palette::kDarkText);
+    over->transform()->Anchor({0.5f, 0.5f}, {0, 250}, {900, 170});
+    gm->gameOverText = over->gameObject();
+
+    Image* banner = tovani::ui::Panel("youWinText", panel, {0.5f, 0.5f}, {0, 250}, {760, 200},
+                                      palette::kWinBanner, 24);
+    banner->raycastTarget = false;
+    Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 120, palette::kLightText);
+    win->transform()->Stretch();
+    gm->youWinText = banner->gameObject();
+    banner->gameObject()->SetActive(false);
+
+    Text* caption = BoldLabel("FinalScoreLabel", panel, "SCORE", 44, palette::kDarkText);
+    caption->transform()->Anchor({0.5f, 0.5f}, {0, 70}, {600, 60});
+    Text* score = BoldLabel("finalScoreText", panel, "0", 110, palette::kDarkText);
+    score->transform()->Anchor({0.5f, 0.5f}, {0, -40}, {800, 140});
+    gm->finalScoreText = score;
+
+    Ref<GameManager2048C> gmRef = gm;
+    BrownButton("Restart", panel, {0.5f, 0.5f}, {0, -250}, {400, 130}, "Restart")
+        ->onClick.AddListener([gmRef] {
+            if (gmRef) gmRef->NewGameButtonHandler();
+        });
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void Build2048ClassicScene(Scene&) {
+    GameObject* controller = GameObject::Create("GameManager2048C");
+    auto* gm = controller->AddComponent<GameManager2048C>();
+    gm->delay = classic2048::kShippedMoveDelay;
+    controller->AddComponent<classic2048::InputManager2048C>()->gameManager = gm;
+    controller->AddComponent<classic2048::TouchInputManager2048C>()->gameManager = gm;
+    controller->AddComponent<tovani::BackToStartMenu>();
+    auto* tracker =
+        GameObject::Create("ScoreTracker2048C")->AddComponent<classic2048::ScoreTracker2048C>();
+    GameObject::Create("TileStyleHolder2048C")
+        ->AddComponent<classic2048::TileStyleHolder2048C>()
+        ->TileStyles = classic2048::ClassicTileStyles();
+    classic2048::PlaceSoundManager2048C(nullptr);
+    auto* tutorial =
+        GameObject::Create("Tutorial2048Classic")->AddComponent<tovani::Tutorial2048Classic>();
+
+    GameObject* canvas = Canvas::CreateRoot("Canvas2048C");
+    tovani::ui::Dimmer("Background", canvas, palette::kBackground)->raycastTarget = false;
+    BuildHeader(canvas, gm, tracker, tutorial);
+
+    GameObject* board = tovani::ui::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},
+                                          {kBoardSize, kBoardSize}, palette::kBoard, kBoardRadius)
+                            ->gameObject();
+    BuildCells(board);
+    BuildEndPanel(board, gm);
+
+    Text* hint =
+        tovani::ui::Label("Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36,
+                          palette::kDarkText.WithAlpha(0.75f));
+    hint->transform()->Anchor({0.5f, 1}, {0, -kBoardTop - kBoardSize - 50},
+                              {1080 - 2 * kMargin, 60});
+
+    tovani::HelpContent help;
+    help.title = "HOW TO PLAY";
+    help.icon = "lightbulb";
+    help.accent = palette::kWinBanner;
+    help.pages = {
+        "Swipe up, down, left or right, or press the arrow keys. Every tile slides as far as it "
+        "can go.",
+        "When two tiles with the same number touch, they merge into one. Each merge adds the new "
+        "tile's value to your score.",
+        "After every move a new 2 or 4 appears. Make a 2048 tile to win. The game is over when the "
+        "board is full and no neighbours match.",
+    };
+    tovani::BuildTutorialPanel(tutorial, help);
+}

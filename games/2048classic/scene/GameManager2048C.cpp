@@ -1,0 +1,250 @@
+// Board controller of Classic 2048; see GameManager2048C.h.
+#include "games/2048classic/scene/GameManager2048C.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/services/Prefs.h"
+#include "games/2048classic/scene/ScoreTracker2048C.h"
+#include "games/2048classic/scene/SoundManager2048C.h"
+#include "hub/PrefKeys.h"
+
+namespace classic2048 {
+
+using namespace engine;
+
+namespace {
+
+int EngineRandom(int minInclusive, int maxExclusive) {
+    return Random::Range(minInclusive, maxExclusive);
+}
+
+bool IsHorizontal(MoveDirection direction) {
+    return direction == MoveDirection::Right || direction == MoveDirection::Left;
+}
+
+int CellsBetween(Cell a, Cell b) {
+    return std::abs(a.row - b.row) + std::abs(a.col - b.col);
+}
+
+void AddScore(int gained) {
+    if (ScoreTracker2048C* tracker = ScoreTracker2048C::Instance()) {
+        tracker->SetScore(tracker->Score() + gained);
+    }
+}
+
+}  // namespace
+
+GameManager2048C::GameManager2048C() : board_(EngineRandom) {}
+
+void GameManager2048C::Start() {
+    for (Tile2048C* tile : FindObjectsOfType<Tile2048C>(true)) {
+        if (tile->indRow < 0 || tile->indRow >= kSize || tile->indCol < 0 ||
+            tile->indCol >= kSize) {
+            Log::Error("Tile2048C outside the board: " + tile->gameObject()->Path());
+            continue;
+        }
+        tile->SetNumber(0);
+        AllTiles[tile->indRow][tile->indCol] = tile;
+        EmptyTiles.push_back(tile);
+    }
+    for (int i = 0; i < kSize; ++i) {
+        for (int k = 0; k < kSize; ++k) {
+            rows[i][k] = AllTiles[i][k];
+            columns[i][k] = AllTiles[k][i];
+        }
+    }
+    ShowSoundButtons(Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn));
+    Generate();
+    Generate();
+}
+
+Tile2048C* GameManager2048C::TileAt(Cell cell) const {
+    return AllTiles[cell.row][cell.col].get();
+}
+
+void GameManager2048C::Generate() {
+    if (auto spawn = board_.Generate()) ShowSpawn(*spawn);
+}
+
+void GameManager2048C::ShowSpawn(const Spawn& spawn) {
+    Tile2048C* tile = TileAt(spawn.at);
+    if (!tile) return;
+    tile->SetNumber(spawn.value);
+    tile->SetTrigger(Tile2048C::kAppear);
+    std::erase_if(EmptyTiles, [tile](const Ref<Tile2048C>& t) { return t.get() == tile; });
+}
+
+bool GameManager2048C::CanMove() const {
+    return board_.CanMove();
+}
+
+int GameManager2048C::LineOf(Cell cell, MoveDirection direction) const {
+    return IsHorizontal(direction) ? cell.row : cell.col;
+}
+
+void GameManager2048C::Move(MoveDirection direction) {
+    if (state != GameState2048C::Playing) return;
+    for (const Line& line : AllTiles) {
+        for (const Ref<Tile2048C>& tile : line) {
+            if (tile) tile->mergedThisTurn = false;
+        }
+    }
+    MoveResult result = board_.Move(direction);
+    if (!result.changed) return;
+
+    if (delay <= 0) {
+        for (int line = 0; line < kSize; ++line) ShowLine(line, result, direction);
+        FinishMove(result);
+        return;
+    }
+    state = GameState2048C::WaitingForMoveToEnd;
+    moveMade = false;
+    for (int line = 0; line < kSize; ++line)
+        StartCoroutine(MoveLineRoutine(line, result, direction));
+    StartCoroutine(WaitForMoveToEnd(std::move(result)));
+}
+
+void GameManager2048C::ShowLine(int line, const MoveResult& result, MoveDirection direction) {
+    for (int k = 0; k < kSize; ++k) {
+        const Cell cell = IsHorizontal(direction) ? Cell{line, k} : Cell{k, line};
+        Tile2048C* tile = TileAt(cell);
+        if (!tile) continue;
+        tile->SetSlideOffset({0, 0});
+        // The new tile is already on the Board; its cell shows it only once
+        // every line has finished.
+        const bool spawnCell = result.spawned && result.spawned->at == cell;
+        tile->SetNumber(spawnCell ? 0 : board_.At(cell.row, cell.col));
+    }
+    for (const Merge& merge : result.merges) {
+        if (LineOf(merge.at, direction) != line) continue;
+        Tile2048C* tile = TileAt(merge.at);
+        if (tile) {
+            tile->mergedThisTurn = true;
+            tile->SetTrigger(Tile2048C::kMerge);
+        }
+        AddScore(merge.value);
+        if (merge.value == Board::kWinningValue) YouWin();
+    }
+}
+
+void GameManager2048C::RebuildEmptyTiles() {
+    EmptyTiles.clear();
+    for (const Line& row : rows) {
+        for (const Ref<Tile2048C>& tile : row) {
+            if (tile && tile->Number() == 0) EmptyTiles.push_back(tile);
+        }
+    }
+}
+
+void GameManager2048C::SetBoard(const Grid& values) {
+    if (state == GameState2048C::WaitingForMoveToEnd) return;
+    board_ = Board(EngineRandom, values);
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (Tile2048C* tile = AllTiles[r][c].get()) tile->SetNumber(board_.At(r, c));
+        }
+    }
+    RebuildEmptyTiles();
+}
+
+void GameManager2048C::FinishMove(const MoveResult& result) {
+    RebuildEmptyTiles();
+    if (result.spawned) ShowSpawn(*result.spawned);
+    // The Board does not check a winning move for a loss, so a win that
+    // fills the board is not followed by the game-over sound.
+    if (result.lost) GameOver();
+}
+
+Routine GameManager2048C::MoveLineRoutine(int line, MoveResult result, MoveDirection direction) {
+    lineMoveComplete[static_cast<size_t>(line)] = false;
+    std::vector<Slide> slides;
+    for (const Slide& s : result.slides) {
+        if (LineOf(s.from, direction) == line) slides.push_back(s);
+    }
+    if (!slides.empty()) {
+        moveMade = true;
+        int longest = 0;
+        for (const Slide& s : slides) longest = std::max(longest, CellsBetween(s.from, s.to));
+        const float duration = static_cast<float>(longest) * delay;
+        float elapsed = 0;
+        while (elapsed < duration) {
+            co_await NextFrame{};
+            elapsed += Time::deltaTime();
+            // Every tile moves at one cell per `delay` and stops on its cell.
+            for (const Slide& s : slides) {
+                Tile2048C* from = TileAt(s.from);
+                Tile2048C* to = TileAt(s.to);
+                if (!from || !to) continue;
+                const float travel = static_cast<float>(CellsBetween(s.from, s.to)) * delay;
+                const float progress = std::min(1.f, elapsed / travel);
+                const Vector3 offset =
+                    (to->transform()->localPosition() - from->transform()->localPosition()) *
+                    progress;
+                from->SetSlideOffset({offset.x, offset.y});
+            }
+        }
+        ShowLine(line, result, direction);
+    }
+    lineMoveComplete[static_cast<size_t>(line)] = true;
+}
+
+Routine GameManager2048C::WaitForMoveToEnd(MoveResult result) {
+    while (
+        !std::all_of(lineMoveComplete.begin(), lineMoveComplete.end(), [](bool b) { return b; })) {
+        co_await NextFrame{};
+    }
+    if (moveMade) FinishMove(result);
+    if (state == GameState2048C::WaitingForMoveToEnd) state = GameState2048C::Playing;
+}
+
+void GameManager2048C::GameOver() {
+    if (finalScoreText) {
+        const ScoreTracker2048C* tracker = ScoreTracker2048C::Instance();
+        finalScoreText->text = std::to_string(tracker ? tracker->Score() : board_.Score());
+    }
+    if (gameOverPanel) gameOverPanel->SetActive(true);
+    state = GameState2048C::GameOver;
+    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayGameOver();
+}
+
+void GameManager2048C::YouWin() {
+    if (gameOverText) gameOverText->SetActive(false);
+    if (youWinText) youWinText->SetActive(true);
+    if (finalScoreText) {
+        const ScoreTracker2048C* tracker = ScoreTracker2048C::Instance();
+        finalScoreText->text = std::to_string(tracker ? tracker->Score() : board_.Score());
+    }
+    if (gameOverPanel) gameOverPanel->SetActive(true);
+    state = GameState2048C::GameOver;
+    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayGameWin();
+}
+
+void GameManager2048C::NewGameButtonHandler() {
+    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayClickButton();
+    Invoke([] { SceneManager::LoadScene(kScene2048Classic); }, kNewGameDelay);
+}
+
+void GameManager2048C::ShowSoundButtons(int tovaniSound) {
+    // Any value other than 0 or 1 leaves the buttons as the scene has them.
+    if (tovaniSound != tovani::keys::kSoundOn && tovaniSound != tovani::keys::kSoundOff) return;
+    const bool on = tovaniSound == tovani::keys::kSoundOn;
+    if (soundOnButton) soundOnButton->SetActive(on);
+    if (soundOffButton) soundOffButton->SetActive(!on);
+}
+
+void GameManager2048C::CheckSoundFxHandler() {
+    SoundManager2048C* sound = SoundManager2048C::Instance();
+    if (!sound) return;
+    sound->fxEnable = !sound->fxEnable;
+    const int value = sound->fxEnable ? tovani::keys::kSoundOn : tovani::keys::kSoundOff;
+    Prefs::Current().SetInt(tovani::keys::kTovaniSound, value);
+    ShowSoundButtons(value);
+}
+
+}  // namespace classic2048

@@ -1,0 +1,80 @@
+// GameManager2048C: the board controller of Classic 2048. It keeps the
+// rules' Board and the 16 cells in step: a move asks the Board what happened
+// (slides, merges, the new tile) and shows it, either at once (delay <= 0)
+// or animated, the tiles gliding one cell every `delay` seconds, each line
+// by its own routine, before the merged values pop and the new tile appears.
+// Input is taken only while the state is Playing, so a move cannot start
+// during an animated move or after the game has ended.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Canvas.h"
+#include "games/2048classic/rules/Board.h"
+#include "games/2048classic/scene/Tile2048C.h"
+
+namespace classic2048 {
+
+enum class GameState2048C { Playing = 0, GameOver = 1, WaitingForMoveToEnd = 2 };
+
+inline constexpr const char* kScene2048Classic = "Quorvel/Scenes/2048Classic";
+
+class GameManager2048C : public engine::Component {
+  public:
+    static constexpr float kNewGameDelay = 0.5f;
+
+    GameState2048C state = GameState2048C::Playing;
+    float delay = 0;  // seconds per cell of an animated slide; 0 = immediate moves
+    bool moveMade = false;
+    std::array<bool, kSize> lineMoveComplete{true, true, true, true};
+    using Line = std::array<engine::Ref<Tile2048C>, kSize>;
+    std::array<Line, kSize> AllTiles;  // AllTiles[indRow][indCol]
+    std::array<Line, kSize> rows;      // row r: cells (r,0) .. (r,3)
+    std::array<Line, kSize> columns;   // column c: cells (0,c) .. (3,c)
+    std::vector<engine::Ref<Tile2048C>> EmptyTiles;
+
+    engine::Ref<engine::GameObject> youWinText;
+    engine::Ref<engine::GameObject> gameOverText;
+    engine::Ref<engine::Text> finalScoreText;
+    engine::Ref<engine::GameObject> gameOverPanel;
+    engine::Ref<engine::GameObject> soundOnButton;   // shown while the effects are on
+    engine::Ref<engine::GameObject> soundOffButton;  // shown while they are off
+
+    GameManager2048C();
+
+    void Move(MoveDirection direction);
+    // Places one new tile (2, or 4 one time in ten) on a random empty cell.
+    void Generate();
+    bool CanMove() const;
+    void GameOver();
+    void YouWin();
+    void NewGameButtonHandler();
+    void CheckSoundFxHandler();
+
+    void Start() override;
+
+    const Board& board() const { return board_; }
+    // Puts a chosen position on the board and shows it (tests and tools
+    // start from it); ignored while a move is gliding.
+    void SetBoard(const Grid& values);
+
+  private:
+    int LineOf(Cell cell, MoveDirection direction) const;
+    Tile2048C* TileAt(Cell cell) const;
+    // Shows the final values of one line's cells and runs its merges; the
+    // new tile's cell stays empty until FinishMove.
+    void ShowLine(int line, const MoveResult& result, MoveDirection direction);
+    void FinishMove(const MoveResult& result);
+    void ShowSpawn(const Spawn& spawn);
+    void ShowSoundButtons(int tovaniSound);
+    void RebuildEmptyTiles();
+    engine::Routine MoveLineRoutine(int line, MoveResult result, MoveDirection direction);
+    engine::Routine WaitForMoveToEnd(MoveResult result);
+
+    Board board_;
+};
+
+}  // namespace classic2048

@@ -1,0 +1,38 @@
+// Arrow keys of Classic 2048; see InputManager2048C.h.
+#include "games/2048classic/scene/InputManager2048C.h"
+
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "games/2048classic/scene/SoundManager2048C.h"
+
+namespace classic2048 {
+
+using namespace engine;
+
+void MoveAndSound(GameManager2048C& gameManager, MoveDirection direction) {
+    gameManager.Move(direction);
+    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayMergeTile();
+}
+
+void InputManager2048C::Start() {
+    if (!gameManager) gameManager = FindObjectOfType<GameManager2048C>(true);
+}
+
+void InputManager2048C::Update() {
+    if (!gameManager || gameManager->state != GameState2048C::Playing) return;
+    std::optional<MoveDirection> direction;
+    if (Input::GetKeyDown(KeyCode::RightArrow)) {
+        direction = MoveDirection::Right;
+    } else if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+        direction = MoveDirection::Left;
+    } else if (Input::GetKeyDown(KeyCode::UpArrow)) {
+        direction = MoveDirection::Up;
+    } else if (Input::GetKeyDown(KeyCode::DownArrow)) {
+        direction = MoveDirection::Down;
+    }
+    if (direction) MoveAndSound(*gameManager, *direction);
+}
+
+}  // namespace classic2048

@@ -1,0 +1,31 @@
+// Score and best score of Classic 2048; see ScoreTracker2048C.h.
+#include "games/2048classic/scene/ScoreTracker2048C.h"
+
+#include <string>
+
+#include "engine/services/Prefs.h"
+
+namespace classic2048 {
+
+using engine::Prefs;
+
+void ScoreTracker2048C::Start() {
+    Prefs& prefs = Prefs::Current();
+    if (!prefs.HasKey(kHighScoreKey)) {
+        prefs.SetInt(kHighScoreKey, 0);
+        if (ScoreText) ScoreText->text = "0";
+    }
+    if (HighScoreText) HighScoreText->text = std::to_string(prefs.GetInt(kHighScoreKey, 0));
+}
+
+void ScoreTracker2048C::SetScore(int value) {
+    score = value;
+    if (ScoreText) ScoreText->text = std::to_string(score);
+    Prefs& prefs = Prefs::Current();
+    if (prefs.GetInt(kHighScoreKey, 0) < score) {
+        prefs.SetInt(kHighScoreKey, score);
+        if (HighScoreText) HighScoreText->text = std::to_string(score);
+    }
+}
+
+}  // namespace classic2048

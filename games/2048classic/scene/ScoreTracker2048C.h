@@ -1,0 +1,27 @@
+// ScoreTracker2048C: the score of the game in progress and the best score.
+// The score starts at 0 with every scene load and is never stored; the best
+// score is the preference "HighScore", written the moment it is beaten.
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "hub/Singleton.h"
+
+namespace classic2048 {
+
+inline constexpr const char* kHighScoreKey = "HighScore";
+
+class ScoreTracker2048C : public tovani::Singleton<ScoreTracker2048C> {
+  public:
+    int score = 0;
+    engine::Ref<engine::Text> ScoreText;
+    engine::Ref<engine::Text> HighScoreText;
+
+    int Score() const { return score; }
+    // Stores and shows the score; a score above the stored best becomes the
+    // new "HighScore" at once.
+    void SetScore(int value);
+
+    void Start() override;
+};
+
+}  // namespace classic2048

@@ -1,0 +1,31 @@
+// TileStyleHolder2048C: the colours of each tile value, set in the scene.
+// Tiles find the holder through Instance() and look a value's style up by
+// its index (2 → 0, 4 → 1, ... 4096 → 11).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "hub/Singleton.h"
+
+namespace classic2048 {
+
+struct TileStyle {
+    int Number = 0;
+    engine::Color TileColor;
+    engine::Color TextColor;
+};
+
+class TileStyleHolder2048C : public tovani::Singleton<TileStyleHolder2048C> {
+  public:
+    std::vector<TileStyle> TileStyles;
+
+    // Index of a value's style: 2 → 0, 4 → 1, ..., 4096 → 11; -1 for any
+    // other value.
+    static int StyleIndex(int number);
+};
+
+// The classic colour ramp from 2 to 4096, in index order.
+std::vector<TileStyle> ClassicTileStyles();
+
+}  // namespace classic2048
