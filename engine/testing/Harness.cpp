@@ -1,6 +1,10 @@
 #include "engine/testing/Harness.h"
 
 #include <functional>
+#include <random>
+#include <unistd.h>
+
+#include "engine/services/DataDir.h"
 
 #include "engine/ui/World.h"
 
@@ -8,6 +12,11 @@ namespace engine::testing {
 
 Harness::Harness(uint64_t seed, double step) {
     Log::SetEchoLevel(LogLevel::Warning);
+    std::random_device rd;
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("tovani-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(dataDir_);
+    DataDir::SetRoot(dataDir_);
     auto backend = std::make_unique<HeadlessBackend>(step);
     backend_ = backend.get();
     EngineOptions opts;
@@ -21,6 +30,9 @@ Harness::Harness(uint64_t seed, double step) {
 Harness::~Harness() {
     engine_.reset();
     Prefs::SetCurrent(nullptr);
+    DataDir::SetRoot({});
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
 }
 
 bool Harness::Load(const std::string& name) {

@@ -4,6 +4,7 @@
 // left (as in the automation mode and in screenshots).
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     Prefs& prefs() { return prefs_; }
     // A mixer without a device: voices advance with the simulated clock.
     AudioSystem& audio() { return audio_; }
+    // A private data folder of its own, removed with the harness.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
 
     void Register(const std::string& name, SceneBuilder builder) { engine_->RegisterScene(name, std::move(builder)); }
     // Loads a scene at once and runs its first frame.
@@ -62,6 +65,7 @@ public:
 
 private:
     LogCapture log_;
+    std::filesystem::path dataDir_;
     Prefs prefs_;
     AudioSystem audio_{AudioSystem::Mode::Headless};
     HeadlessBackend* backend_;
