@@ -92,3 +92,4 @@ BENCHMARK(BM_FrameWith1000Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithoutTweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

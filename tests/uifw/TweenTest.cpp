@@ -87,23 +87,27 @@ TEST_F(TweenTest, NoneEndsExactlyAndCallsBackOnceWithTheBundle) {
     int calls = 0;
     GameObject* seen = nullptr;
     size_t bundled = 0;
+    bool endedBeforeCallback = false;
     Tween* t = Tween::PositionX(panel, Style::EaseOut, 0, 77, 300)->SetUseRectTransform(true);
     t->SetFinishCallback(
         [&](GameObject* g, const Tween::Objects& objects) {
             ++calls;
             seen = g;
             bundled = objects.size();
+            endedBeforeCallback = Tween::GetTween(g, Kind::PositionX) == nullptr;
         },
         {thing, panel});
+    Ref<Tween> ref(t);
     At(0);
     At(299);
     EXPECT_EQ(calls, 0);
     At(450);
     EXPECT_FLOAT_EQ(PanelX(), 77);
-    EXPECT_TRUE(t->isDestroyed);
     EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(endedBeforeCallback);
     EXPECT_EQ(seen, panel);
     EXPECT_EQ(bundled, 2u);
+    EXPECT_FALSE(ref);  // removed at the end of its last frame
     At(900);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(panel->GetComponents<Tween>().empty());
