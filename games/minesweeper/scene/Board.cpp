@@ -1,0 +1,117 @@
+// The minesweeper board component; see Board.h.
+#include "games/minesweeper/scene/Board.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/World.h"
+
+namespace minesweeper {
+
+using engine::GameObject;
+
+void Board::InitBoard() {
+    tiles.assign(static_cast<size_t>(std::max(boardWidth, 0)),
+                 std::vector<engine::Ref<Tile>>(static_cast<size_t>(std::max(boardHeight, 0))));
+    mineCount = 0;
+    GameObject* original = tile.get();
+    if (!original || !original->GetComponent<Tile>()) {
+        engine::Log::Error("Board: no tile template with a Tile component; the board stays empty");
+        field_ = MineField::WithMines(0, 0, {});
+        tiles.clear();
+        return;
+    }
+    auto* collider = original->GetComponent<engine::BoxCollider2D>();
+    tileSize = collider ? collider->size.x : 1.f;
+
+    const float step = tileSize + SPACE;
+    const float midRow = static_cast<float>(boardWidth - 1) / 2.f;
+    const float midCol = static_cast<float>(boardHeight - 1) / 2.f;
+    std::vector<Cell> mines;
+    for (int i = 0; i < boardWidth; ++i) {
+        for (int j = 0; j < boardHeight; ++j) {
+            GameObject* copy = engine::Instantiate(original, gameObject());
+            copy->name = "tile_" + std::to_string(i) + "_" + std::to_string(j);
+            copy->transform()->SetLocalPosition({(static_cast<float>(i) - midRow) * step,
+                                                 (static_cast<float>(j) - midCol) * step, 0});
+            copy->transform()->SetLocalRotation(0);
+            // The template waits inactive; showing the copy creates it, which
+            // is when the tile draws whether it hides a mine.
+            copy->SetActive(true);
+            Tile* t = copy->GetComponent<Tile>();
+            t->row = i;
+            t->col = j;
+            tiles[static_cast<size_t>(i)][static_cast<size_t>(j)] = t;
+            if (t->isMine) {
+                ++mineCount;
+                mines.push_back({i, j});
+            }
+        }
+    }
+    field_ = MineField::WithMines(boardWidth, boardHeight, mines);
+    for (int i = 0; i < boardWidth; ++i)
+        for (int j = 0; j < boardHeight; ++j)
+            TileAt(i, j)->adjacentMine = field_.AdjacentCount(i, j);
+}
+
+Tile* Board::TileAt(int row, int col) const {
+    if (row < 0 || col < 0 || row >= static_cast<int>(tiles.size())) return nullptr;
+    const auto& column = tiles[static_cast<size_t>(row)];
+    if (col >= static_cast<int>(column.size())) return nullptr;
+    return column[static_cast<size_t>(col)].get();
+}
+
+int Board::AdjacentCount(int row, int col) const {
+    return field_.AdjacentCount(row, col);
+}
+
+bool Board::CheckMine(int row, int col) const {
+    return field_.CheckMine(row, col);
+}
+
+bool Board::IsFinished() const {
+    return field_.IsFinished();
+}
+
+void Board::ShowRevealed(const std::vector<RevealedTile>& revealed) {
+    for (const RevealedTile& r : revealed) {
+        Tile* t = TileAt(r.cell.row, r.cell.col);
+        if (!t) continue;
+        t->isVisited = true;
+        // A flagged tile reached by the flood counts as opened but keeps its flag.
+        if (!r.flagged) t->LoadSprite(r.adjacentMines);
+    }
+}
+
+void Board::Discover(int row, int col) {
+    ShowRevealed(field_.Discover(row, col));
+}
+
+void Board::UncoverMines() {
+    for (const Cell& c : field_.UncoverMines())
+        if (Tile* t = TileAt(c.row, c.col)) t->LoadSprite(t->adjacentMine);
+}
+
+TapResult Board::Tap(int row, int col, bool flagMode) {
+    TapResult result = field_.Tap(row, col, flagMode);
+    switch (result.outcome) {
+        case TapOutcome::FlagChanged:
+            if (Tile* t = TileAt(row, col)) {
+                t->isFlagged = result.flagged;
+                if (t->flag) t->flag->SetActive(result.flagged);
+            }
+            break;
+        case TapOutcome::Opened:
+        case TapOutcome::Won:
+            ShowRevealed(result.revealed);
+            break;
+        case TapOutcome::Lost:
+            UncoverMines();
+            break;
+        case TapOutcome::Ignored:
+            break;
+    }
+    return result;
+}
+
+}  // namespace minesweeper

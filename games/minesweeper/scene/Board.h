@@ -1,0 +1,56 @@
+// Board: builds the minesweeper board from its tile template when the scene
+// starts and keeps the tiles' pictures in step with the board's rules
+// (MineField): neighbour counts, the flood fill, uncovering the mines and
+// the win check.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "games/minesweeper/rules/MineField.h"
+#include "games/minesweeper/scene/Tile.h"
+
+namespace minesweeper {
+
+class Board : public engine::Component {
+  public:
+    // Gap between tiles, in world units.
+    static constexpr float SPACE = 0.1f;
+    // Builds before the game screen starts, so the screen sees the final mine count.
+    static constexpr int kExecutionOrder = -50;
+    Board() { executionOrder = kExecutionOrder; }
+
+    int boardWidth = 9;                    // rows, laid out along the horizontal axis
+    int boardHeight = 9;                   // columns, laid out along the vertical axis
+    int mineCount = 0;                     // counted while building
+    engine::Ref<engine::GameObject> tile;  // the template; its collider width is the tile size
+    std::vector<std::vector<engine::Ref<Tile>>> tiles;  // [row][col]
+    float tileSize = 0;
+
+    void Start() override { InitBoard(); }
+
+    void InitBoard();
+    int AdjacentCount(int row, int col) const;
+    // False outside the board.
+    bool CheckMine(int row, int col) const;
+    // Floods open from one tile and shows what it opened.
+    void Discover(int row, int col);
+    // Shows the mine picture on every mine.
+    void UncoverMines();
+    // Every tile is opened or a mine; flags play no part.
+    bool IsFinished() const;
+
+    // One tap on a tile (flag mode flips its flag, otherwise it opens it) and
+    // the pictures it changes. The caller plays sounds and posts events.
+    TapResult Tap(int row, int col, bool flagMode);
+
+    Tile* TileAt(int row, int col) const;
+    const MineField& field() const { return field_; }
+
+  private:
+    void ShowRevealed(const std::vector<RevealedTile>& revealed);
+
+    MineField field_ = MineField::WithMines(0, 0, {});
+};
+
+}  // namespace minesweeper

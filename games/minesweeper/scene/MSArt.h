@@ -1,0 +1,35 @@
+// The minesweeper's pictures, drawn once when the scene is built: closed and
+// opened tiles, the numbers 1 to 8, the mine, the flag and the explosion.
+// Shapes are drawn from distance functions with one pixel of soft edge, so
+// they stay smooth at any size the window scales them to.
+#pragma once
+
+#include <array>
+
+#include "engine/ui/Sprite.h"
+
+namespace minesweeper {
+
+struct MSArt {
+    static constexpr int kDefaultTilePixels = 128;
+
+    engine::SpritePtr closed;                  // a raised tile not yet opened
+    std::array<engine::SpritePtr, 9> numbers;  // an opened tile by neighbour count
+    engine::SpritePtr mine;                    // an opened mine tile
+    engine::SpritePtr flag;                    // the flag, on a clear background
+    engine::SpritePtr burst;                   // the explosion, on a clear background
+    engine::SpritePtr frame;                   // the dark rounded frame under the board
+    engine::SpritePtr mineIcon;                // the mine alone, on a clear background
+
+    static MSArt Make(int tilePixels = kDefaultTilePixels);
+    // The default-size set, drawn on first use and shared by every scene of
+    // the run (the pictures never change once drawn).
+    static const MSArt& Shared();
+};
+
+// Signed distance (in glyph units: the glyph is 0.6 wide and 1 high, y up)
+// from p to the centre line of the digit's strokes; 1e9 for digits other
+// than 1 to 8. Exposed for the art test.
+float DigitStrokeDistance(int digit, float x, float y);
+
+}  // namespace minesweeper
