@@ -189,6 +189,8 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
 
 }  // namespace
 
+namespace classic2048 {
+
 void Build2048ClassicScene(Scene&) {
     GameObject* controller = GameObject::Create("GameManager2048C");
     auto* gm = controller->AddComponent<GameManager2048C>();
@@ -235,3 +237,5 @@ void Build2048ClassicScene(Scene&) {
     };
     tovani::BuildTutorialPanel(tutorial, help);
 }
+
+}  // namespace classic2048

@@ -10,6 +10,6 @@ namespace classic2048 {
 // Seconds per cell of the animated slide in the shipped scene.
 inline constexpr float kShippedMoveDelay = 0.035f;
 
-}  // namespace classic2048
-
 void Build2048ClassicScene(engine::Scene& scene);
+
+}  // namespace classic2048
