@@ -1,0 +1,85 @@
+#include "games/sudoku/rules/PuzzleSession.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+bool InBoard(int cell) {
+    return cell >= 0 && cell < kCells;
+}
+
+}  // namespace
+
+int PercentScore(int wins, int attempts) {
+    if (attempts <= 0) return 0;
+    wins = std::clamp(wins, 0, attempts);
+    const long long scaled = 100LL * wins;
+    long long q = scaled / attempts;
+    const long long twiceRest = 2 * (scaled % attempts);
+    if (twiceRest > attempts || (twiceRest == attempts && q % 2 == 1)) ++q;
+    return static_cast<int>(q);
+}
+
+PuzzleSession::PuzzleSession(const Digits& solution, const ClueMask& clues)
+    : solution_(solution), clue_(clues) {
+    notClues_.reserve(kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!clue_[cell]) notClues_.push_back(cell);
+    }
+}
+
+bool PuzzleSession::IsClue(int cell) const {
+    return InBoard(cell) && clue_[cell];
+}
+
+int PuzzleSession::Solution(int cell) const {
+    return InBoard(cell) ? solution_[cell] : 0;
+}
+
+int PuzzleSession::Entry(int cell) const {
+    if (!InBoard(cell)) return 0;
+    return clue_[cell] ? solution_[cell] : entry_[cell];
+}
+
+bool PuzzleSession::SetEntry(int cell, int digit) {
+    if (!InBoard(cell) || clue_[cell] || digit < 0 || digit > 9) return false;
+    entry_[cell] = static_cast<std::uint8_t>(digit);
+    return true;
+}
+
+bool PuzzleSession::IsRight(int cell) const {
+    return InBoard(cell) && Entry(cell) != 0 && Entry(cell) == solution_[cell];
+}
+
+std::vector<CellCheck> PuzzleSession::CheckCells() const {
+    std::vector<CellCheck> pass;
+    pass.reserve(notClues_.size());
+    for (int cell : notClues_) pass.push_back({cell, IsRight(cell)});
+    return pass;
+}
+
+int PuzzleSession::EmptyCount() const {
+    return static_cast<int>(
+        std::count_if(notClues_.begin(), notClues_.end(), [&](int c) { return entry_[c] == 0; }));
+}
+
+bool PuzzleSession::AllRight() const {
+    return std::all_of(notClues_.begin(), notClues_.end(), [&](int c) { return IsRight(c); });
+}
+
+bool PuzzleSession::RecordWin() {
+    if (won_ || revealed_ || !AllRight()) return false;
+    won_ = true;
+    return true;
+}
+
+std::vector<CellCheck> PuzzleSession::Reveal() {
+    std::vector<CellCheck> pass = CheckCells();
+    for (int cell : notClues_) entry_[cell] = solution_[cell];
+    revealed_ = true;
+    return pass;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,66 @@
+// One puzzle in play: the full grid, which cells are clues, the player's entries, the check and
+// reveal passes, and the win accounting behind "SudokuWinScore" and "SudokuPercentScore".
+//
+// A puzzle counts at most one win, and none once its solution has been revealed: the verdict
+// comes from the entries themselves (RecordWin), not from how far a colour pass got.
+#pragma once
+
+#include <vector>
+
+#include "games/sudoku/rules/CellIndex.h"
+
+namespace sudoku {
+
+// wins / attempts x 100, rounded to the nearest integer with halves to even (1 of 8 gives 12).
+// No attempts gives 0; counts outside 0 <= wins <= attempts (a damaged store) are brought
+// into that range, so the result always lies in 0..100.
+int PercentScore(int wins, int attempts);
+
+struct CellCheck {
+    int cell;
+    bool right;
+};
+
+class PuzzleSession {
+  public:
+    PuzzleSession() = default;
+    PuzzleSession(const Digits& solution, const ClueMask& clues);
+
+    bool IsClue(int cell) const;
+    // The digit shown in the cell: its solution for a clue, else the player's entry (0 = empty).
+    int Entry(int cell) const;
+    // Writes the player's digit (0 clears). Refused (false) for clue cells, cells outside
+    // 0..80 and digits outside 0..9; a filled cell is simply replaced.
+    bool SetEntry(int cell, int digit);
+    // Non-clue cells in ascending index order.
+    const std::vector<int>& notClues() const { return notClues_; }
+    int Solution(int cell) const;
+
+    // An entry is right when it equals the cell's solution; an empty cell is wrong.
+    bool IsRight(int cell) const;
+    // The check's colour pass: every non-clue cell in index order with its verdict.
+    std::vector<CellCheck> CheckCells() const;
+    int EmptyCount() const;
+    // True when every non-clue cell holds its solution digit.
+    bool AllRight() const;
+
+    // The check's verdict: counts a win (true) when every non-clue cell is right, no win was
+    // counted for this puzzle yet and the solution was not revealed.
+    bool RecordWin();
+    // The reveal: the verdict of every non-clue cell as it was, then every cell holds its
+    // solution and no win can be counted any more.
+    std::vector<CellCheck> Reveal();
+
+    bool won() const { return won_; }
+    bool revealed() const { return revealed_; }
+
+  private:
+    Digits solution_{};
+    ClueMask clue_{};
+    Digits entry_{};
+    std::vector<int> notClues_;
+    bool won_ = false;
+    bool revealed_ = false;
+};
+
+}  // namespace sudoku

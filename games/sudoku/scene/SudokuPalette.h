@@ -1,0 +1,42 @@
+// The sudoku scene's colours, in one place: a light paper board with dark box lines on the
+// app's dark background, clues in dark ink, the player's digits in blue.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace sudoku::palette {
+
+using engine::Color;
+
+inline constexpr Color kBackground = Color::Hex(0x141B31);
+inline constexpr Color kBar = Color::Hex(0x1B2440);
+inline constexpr Color kCard = Color::Hex(0x222C4D);
+inline constexpr Color kCardHigh = Color::Hex(0x2D3A63);
+inline constexpr Color kText = Color::Hex(0xF4F6FF);
+inline constexpr Color kTextMuted = Color::Hex(0x9AA5C8);
+inline constexpr Color kAccent = Color::Hex(0x3DB8FF);  // the sudoku's card colour on the menu
+inline constexpr Color kAccentText = Color::Hex(0x04243A);
+inline constexpr Color kSuccess = Color::Hex(0x3DDC97);
+inline constexpr Color kDimmer = Color::Hex(0x050812B8, true);
+
+// The board: thick lines between the boxes, thin lines between the cells.
+inline constexpr Color kBoxLine = Color::Hex(0x0B1226);
+inline constexpr Color kCellLine = Color::Hex(0x9AA6C4);
+
+// Cells (the Sudoku component's colour fields).
+inline constexpr Color kEmpty = Color::Hex(0xFFFFFF);       // a cell the player fills
+inline constexpr Color kLabel = Color::Hex(0x2563EB);       // the player's digits
+inline constexpr Color kClue = Color::Hex(0xE6EAF3);        // a clue's background
+inline constexpr Color kClueLabel = Color::Hex(0x141B31);   // a clue's digit
+inline constexpr Color kCorrect = Color::Hex(0x9BE8BE);     // a right cell after a check
+inline constexpr Color kWrong = Color::Hex(0xFF7A7A);       // a wrong or empty cell
+inline constexpr Color kCover = Color::Hex(0x3DB8FF);       // covers the cells until play starts
+inline constexpr Color kOutline = Color::Hex(0xFFB547);     // the cell a tile would drop on
+
+// Number tiles.
+inline constexpr Color kTile = Color::Hex(0xFFFFFF);
+inline constexpr Color kTileText = Color::Hex(0x2563EB);
+inline constexpr Color kEraser = Color::Hex(0xFFD9D9);
+inline constexpr Color kEraserIcon = Color::Hex(0xC23B3B);
+
+}  // namespace sudoku::palette
