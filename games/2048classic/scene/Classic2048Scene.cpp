@@ -29,14 +29,16 @@ using classic2048::GameManager2048C;
 
 // Layout of the 1080 x 1920 canvas, measured from the top left.
 constexpr float kMargin = 60;
+constexpr float kTop = 130;  // the header's top edge
 constexpr float kBoardSize = 1000;
-constexpr float kBoardTop = 620;
+constexpr float kBoardTop = kTop + 530;
 constexpr int kBoardPadding = 24;
 constexpr float kCellSpacing = 24;
 constexpr float kBoardRadius = 22;
 constexpr float kTileRadius = 14;
 constexpr Vector2 kScoreBoxSize{220, 150};
 constexpr float kIconButton = 110;
+constexpr Vector2 kEndCardSize{780, 640};
 
 Vector2 TopLeft() {
     return {0, 1};
@@ -53,8 +55,8 @@ Text* BoldLabel(const std::string& name, GameObject* parent, const std::string& 
 // A brown box with a small caption over a large white number.
 Text* ScoreBox(const std::string& boxName, const std::string& caption, const std::string& valueName,
                GameObject* parent, float xFromRight) {
-    GameObject* box = tovani::ui::Panel(boxName, parent, {1, 1}, {-xFromRight, -100}, kScoreBoxSize,
-                                        palette::kBoard, 12)
+    GameObject* box = tovani::ui::Panel(boxName, parent, {1, 1}, {-xFromRight, -kTop},
+                                        kScoreBoxSize, palette::kBoard, 12)
                           ->gameObject();
     box->GetComponent<Image>()->raycastTarget = false;
     Text* label = BoldLabel(boxName + "Label", box, caption, 34, palette::kBoxLabel);
@@ -76,26 +78,26 @@ Button* BrownButton(const std::string& name, GameObject* parent, Vector2 anchor,
 void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTracker2048C* tracker,
                  tovani::Tutorial2048Classic* tutorial) {
     Text* title =
-        BoldLabel("Title", canvas, "2048", 190, palette::kDarkText, TextAnchor::MiddleLeft);
-    title->transform()->Anchor(TopLeft(), {kMargin - 8, -90}, {460, 200});
+        BoldLabel("Title", canvas, "2048", 140, palette::kDarkText, TextAnchor::MiddleLeft);
+    title->transform()->Anchor(TopLeft(), {kMargin - 8, -kTop + 15}, {460, 180});
 
     tracker->HighScoreText = ScoreBox("BestBox", "BEST", "HighScoreText", canvas, kMargin);
     tracker->ScoreText =
         ScoreBox("ScoreBox", "SCORE", "ScoreText", canvas, kMargin + kScoreBoxSize.x + 20);
 
     Ref<GameManager2048C> gmRef = gm;
-    Button* newGame = BrownButton("NewGameButtonHandler", canvas, {1, 1}, {-kMargin, -330},
+    Button* newGame = BrownButton("NewGameButtonHandler", canvas, {1, 1}, {-kMargin, -kTop - 210},
                                   {340, 110}, "New Game");
     newGame->onClick.AddListener([gmRef] {
         if (gmRef) gmRef->NewGameButtonHandler();
     });
 
-    tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -330}, kIconButton,
-                                    palette::kButton, palette::kLightText);
+    tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -kTop - 210},
+                                    kIconButton, palette::kButton, palette::kLightText);
     auto soundButton = [&](const std::string& name, const std::string& icon) {
-        Button* b =
-            tovani::ui::IconButton(name, canvas, TopLeft(), {kMargin + kIconButton + 30, -330},
-                                   kIconButton, icon, palette::kButton, palette::kLightText);
+        Button* b = tovani::ui::IconButton(name, canvas, TopLeft(),
+                                           {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
+                                           icon, palette::kButton, palette::kLightText);
         b->onClick.AddListener([gmRef] {
             if (gmRef) gmRef->CheckSoundFxHandler();
         });
@@ -107,7 +109,7 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
 
     Text* intro = tovani::ui::Label("Intro", canvas, "Join the numbers and get to the 2048 tile!",
                                     40, palette::kDarkText, TextAnchor::MiddleLeft);
-    intro->transform()->Anchor(TopLeft(), {kMargin, -480}, {1080 - 2 * kMargin, 70});
+    intro->transform()->Anchor(TopLeft(), {kMargin, -kTop - 360}, {1080 - 2 * kMargin, 70});
 }
 
 void BuildCells(GameObject* board) {
@@ -160,27 +162,33 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
     overlay->raycastTarget = true;  // the board beneath takes no taps
     GameObject* panel = overlay->gameObject();
     gm->gameOverPanel = panel;
+    // A plain card over the veiled board keeps the result easy to read.
+    GameObject* card = tovani::ui::Panel("Card", panel, {0.5f, 0.5f}, {0, 0}, kEndCardSize,
+                                         palette::kBackground, 28)
+                           ->gameObject();
+    card->GetComponent<Image>()->raycastTarget = false;
 
-    Text* over = BoldLabel("gameOverText", panel, "Game over!", 120, palette::kDarkText);
-    over->transform()->Anchor({0.5f, 0.5f}, {0, 250}, {900, 170});
+    Text* over = BoldLabel("gameOverText", card, "Game over!", 110, palette::kDarkText);
+    over->transform()->Anchor({0.5f, 1}, {0, -50}, {kEndCardSize.x - 60, 160});
     gm->gameOverText = over->gameObject();
 
-    Image* banner = tovani::ui::Panel("youWinText", panel, {0.5f, 0.5f}, {0, 250}, {760, 200},
-                                      palette::kWinBanner, 24);
+    Image* banner = tovani::ui::Panel("youWinText", card, {0.5f, 1}, {0, -40},
+                                      {kEndCardSize.x - 80, 180}, palette::kWinBanner, 20);
     banner->raycastTarget = false;
-    Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 120, palette::kLightText);
+    Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 110, palette::kLightText);
     win->transform()->Stretch();
     gm->youWinText = banner->gameObject();
     banner->gameObject()->SetActive(false);
 
-    Text* caption = BoldLabel("FinalScoreLabel", panel, "SCORE", 44, palette::kDarkText);
-    caption->transform()->Anchor({0.5f, 0.5f}, {0, 70}, {600, 60});
-    Text* score = BoldLabel("finalScoreText", panel, "0", 110, palette::kDarkText);
-    score->transform()->Anchor({0.5f, 0.5f}, {0, -40}, {800, 140});
+    Text* caption =
+        BoldLabel("FinalScoreLabel", card, "SCORE", 40, palette::kDarkText.WithAlpha(0.7f));
+    caption->transform()->Anchor({0.5f, 1}, {0, -250}, {600, 56});
+    Text* score = BoldLabel("finalScoreText", card, "0", 110, palette::kDarkText);
+    score->transform()->Anchor({0.5f, 1}, {0, -300}, {kEndCardSize.x - 60, 140});
     gm->finalScoreText = score;
 
     Ref<GameManager2048C> gmRef = gm;
-    BrownButton("Restart", panel, {0.5f, 0.5f}, {0, -250}, {400, 130}, "Restart")
+    BrownButton("Restart", card, {0.5f, 0}, {0, 50}, {400, 130}, "Restart")
         ->onClick.AddListener([gmRef] {
             if (gmRef) gmRef->NewGameButtonHandler();
         });

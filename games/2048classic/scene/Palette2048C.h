@@ -16,7 +16,7 @@ inline constexpr Color kDarkText = Color::Hex(0x776E65);
 inline constexpr Color kLightText = Color::Hex(0xF9F6F2);
 inline constexpr Color kBoxLabel = Color::Hex(0xEEE4DA);
 inline constexpr Color kButton = Color::Hex(0x8F7A66);
-inline constexpr Color kOverlay = Color::Hex(0xEEE4DAD0, true);
+inline constexpr Color kOverlay = Color::Hex(0xEEE4DAB8, true);
 inline constexpr Color kWinBanner = Color::Hex(0xEDC22E);
 inline constexpr Color kDimmer = Color::Hex(0x3C3A3299, true);
 

@@ -19,7 +19,7 @@ namespace {
 // numbers stay large and bold, and shrink only as far as four digits need.
 float FontShare(int digits) {
     if (digits <= 2) return 0.50f;
-    if (digits == 3) return 0.42f;
+    if (digits == 3) return 0.40f;
     if (digits == 4) return 0.34f;
     return 0.28f;
 }

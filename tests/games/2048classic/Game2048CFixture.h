@@ -19,7 +19,7 @@ namespace classic2048::test {
 
 // Board centre in top-left canvas coordinates.
 inline constexpr float kBoardX = 540;
-inline constexpr float kBoardY = 1120;
+inline constexpr float kBoardY = 1160;
 
 class Game2048C {
   public:
