@@ -178,23 +178,23 @@ void FlatTile(Painter& p, Color face, Color edge) {
         face);
 }
 
-// The mine centred at c with body radius r.
-void Mine(Painter& p, Vector2 c, float r) {
+// The mine centred at c with body radius r; with `outline` > 0 a light rim
+// of that width goes round it, so it stands out on a dark background.
+void Mine(Painter& p, Vector2 c, float r, float outline = 0) {
     using namespace palette;
     const float spike = r * 1.5f;
     const float spikeHalfWidth = r * 0.17f;
-    p.Fill(
-        [&](Vector2 q) {
-            float d = kFar;
-            for (int i = 0; i < 4; ++i) {
-                const float a = static_cast<float>(i) * 45.f * kDegToRad;
-                const Vector2 dir{std::cos(a), std::sin(a)};
-                d = std::min(d, Segment(q, c - dir * spike, c + dir * spike));
-            }
-            return d - spikeHalfWidth;
-        },
-        kMineBody);
-    p.Fill([&](Vector2 q) { return Circle(q, c, r); }, kMineBody);
+    auto shape = [&](Vector2 q) {
+        float d = Circle(q, c, r);
+        for (int i = 0; i < 4; ++i) {
+            const float a = static_cast<float>(i) * 45.f * kDegToRad;
+            const Vector2 dir{std::cos(a), std::sin(a)};
+            d = std::min(d, Segment(q, c - dir * spike, c + dir * spike) - spikeHalfWidth);
+        }
+        return d;
+    };
+    if (outline > 0) p.Fill([&](Vector2 q) { return shape(q) - outline; }, kMineRim);
+    p.Fill(shape, kMineBody);
     p.Fill(
         [&](Vector2 q) {
             return Circle(q, c + Vector2{-r * 0.38f, r * 0.38f}, r * 0.24f);
@@ -328,7 +328,7 @@ MSArt MSArt::Make(int tilePixels) {
     }
     {
         Painter p(n);
-        Mine(p, kCentre, 0.25f);
+        Mine(p, kCentre, 0.24f, 0.035f);
         art.mineIcon = p.ToSprite("mine_icon");
     }
     return art;

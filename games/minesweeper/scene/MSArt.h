@@ -19,7 +19,7 @@ struct MSArt {
     engine::SpritePtr flag;                    // the flag, on a clear background
     engine::SpritePtr burst;                   // the explosion, on a clear background
     engine::SpritePtr frame;                   // the dark rounded frame under the board
-    engine::SpritePtr mineIcon;                // the mine alone, on a clear background
+    engine::SpritePtr mineIcon;                // the mine with a light rim, on a clear background
 
     static MSArt Make(int tilePixels = kDefaultTilePixels);
     // The default-size set, drawn on first use and shared by every scene of

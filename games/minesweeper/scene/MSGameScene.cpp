@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/World.h"
+#include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
 #include "games/minesweeper/scene/FlagModeHint.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
@@ -52,18 +53,19 @@ constexpr float kRoundButton = 118;
 constexpr float kRowTwoY = -310;  // the mine count, the clock, the flag switch
 constexpr Vector2 kCardSize{316, 170};
 constexpr float kCardSpacing = 352;
-constexpr float kHintFromTop = 1740;
+constexpr float kHintFromTop = 1615;
+constexpr float kBestFromTop = 1705;
 
 // The board: its frame spans this many canvas units across, centred this far
 // from the top of the screen.
 constexpr float kTileSize = 1.0f;
 constexpr float kFrameMargin = 0.32f;  // world units between the tiles and the frame's edge
 constexpr float kFrameCanvasWidth = 1016;
-constexpr float kBoardCentreFromTop = 1095;
-constexpr float kBurstSize = 1.75f;  // tiles
+constexpr float kBoardCentreFromTop = 1012;
+constexpr float kBurstSize = 1.6f;  // tiles
 
 constexpr Vector2 kPanelButton{620, 132};
-constexpr float kPanelButtonGap = 160;
+constexpr float kPanelButtonGap = 155;
 
 ui::ButtonStyle Primary() {
     return {palette::kAccent, palette::kAccentText, 50, 44};
@@ -180,8 +182,8 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
     // Row one: pause, the title, sound and help.
     ui::IconButton("Pause", canvas, kTopLeft, {40, kRowOneY + kRoundButton / 2}, kRoundButton,
                    "pause", palette::kCard, palette::kText, Bind(screen, &GameUIMS::Pause));
-    PlaceLabel("Title", canvas, "MINESWEEPER", 64, palette::kText, kTop, {0, kRowOneY + 50},
-               {560, 100}, true);
+    PlaceLabel("Title", canvas, "MINESWEEPER", 52, palette::kText, kTop, {0, kRowOneY + 50},
+               {520, 100}, true);
     auto* pair = tovani::PlaceSoundButtonsMS(canvas, sound, kTopRight,
                                              {-40 - kRoundButton - 28, kRowOneY + kRoundButton / 2},
                                              kRoundButton, palette::kCard, palette::kText);
@@ -206,9 +208,9 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
                                   {180, 120}, true, TextAnchor::MiddleCenter);
 
     GameObject* clock = card("Clock", 0, palette::kCard);
-    ui::Icon("ClockIcon", clock, {0, 0.5f}, {22, 0}, 70, "clock", palette::kTextMuted);
-    screen->time = PlaceLabel("time", clock, "00:00", 76, palette::kText, {1, 0.5f}, {-14, 0},
-                              {210, 120}, true, TextAnchor::MiddleCenter);
+    ui::Icon("ClockIcon", clock, {0, 0.5f}, {20, 0}, 54, "clock", palette::kTextMuted);
+    screen->time = PlaceLabel("time", clock, "00:00", 64, palette::kText, {1, 0.5f}, {-12, 0},
+                              {226, 120}, true, TextAnchor::MiddleCenter);
 
     // The flag-mode switch: two faces in the same place, one shown at a time.
     auto face = [&](const std::string& name, Color color, Color textColor, const std::string& state,
@@ -234,6 +236,9 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
     auto* hint = PlaceLabel("TapHint", canvas, "", 42, palette::kTextMuted, kTop,
                             {0, -kHintFromTop + 40}, {1000, 80});
     hint->gameObject()->AddComponent<FlagModeHint>()->text = hint;
+    auto* best = PlaceLabel("BestTimeLabel", canvas, "", 46, palette::kAccent, kTop,
+                            {0, -kBestFromTop + 40}, {1000, 80}, true);
+    best->gameObject()->AddComponent<BestTimeLabel>()->text = best;
 }
 
 // ---------------------------------------------------------------- panels
@@ -248,53 +253,70 @@ GameObject* CardOf(GameObject* panel) {
     return panel->FindChild("Card");
 }
 
+// Panel contents are placed by their centre, measured down from the card's top.
+Vector2 Below(float centreFromTop, float height) {
+    return {0, -centreFromTop + height / 2};
+}
+
+void AddButton(const std::string& handlerName, GameObject* card, float centreFromTop,
+               const std::string& label, const ui::ButtonStyle& style,
+               std::function<void()> onClick) {
+    ui::TextButton(handlerName, card, kTop, Below(centreFromTop, kPanelButton.y), kPanelButton,
+                   label, style, std::move(onClick));
+}
+
 void BuildPausePanel(GameObject* canvas, GameUIMS* screen) {
-    GameObject* panel = PanelCard("pausePanel", canvas, {820, 820});
+    GameObject* panel = PanelCard("pausePanel", canvas, {820, 920});
     GameObject* card = CardOf(panel);
-    ui::Icon("PauseIcon", card, kTop, {0, -70}, 120, "pause", palette::kAccent);
-    PlaceLabel("Title", card, "PAUSED", 84, palette::kText, kTop, {0, -220}, {700, 110}, true);
-    PlaceLabel("Note", card, "The clock is stopped.", 42, palette::kTextMuted, kTop, {0, -320},
+    ui::Icon("PauseIcon", card, kTop, Below(110, 110), 110, "pause", palette::kAccent);
+    PlaceLabel("Title", card, "PAUSED", 84, palette::kText, kTop, Below(250, 110), {700, 110},
+               true);
+    PlaceLabel("Note", card, "The clock is stopped.", 42, palette::kTextMuted, kTop, Below(335, 60),
                {700, 60});
-    ui::TextButton("Resume", card, kTop, {0, -410}, kPanelButton, "RESUME", Primary(),
-                   Bind(screen, &GameUIMS::Resume));
-    ui::TextButton("Restart", card, kTop, {0, -410 - kPanelButtonGap}, kPanelButton, "NEW GAME",
-                   Secondary(), Bind(screen, &GameUIMS::Restart));
-    ui::TextButton("GoTop", card, kTop, {0, -410 - 2 * kPanelButtonGap}, kPanelButton, "MENU",
-                   Secondary(), Bind(screen, &GameUIMS::GoTop));
+    AddButton("Resume", card, 480, "RESUME", Primary(), Bind(screen, &GameUIMS::Resume));
+    AddButton("Restart", card, 480 + kPanelButtonGap, "NEW GAME", Secondary(),
+              Bind(screen, &GameUIMS::Restart));
+    AddButton("GoTop", card, 480 + 2 * kPanelButtonGap, "MENU", Secondary(),
+              Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->pausePanel = panel;
 }
 
 void BuildClearPanel(GameObject* canvas, GameUIMS* screen) {
-    GameObject* panel = PanelCard("gameClearPanel", canvas, {820, 960});
+    GameObject* panel = PanelCard("gameClearPanel", canvas, {820, 940});
     GameObject* card = CardOf(panel);
-    ui::Icon("TrophyIcon", card, kTop, {0, -60}, 150, "trophy", palette::kAccent);
-    PlaceLabel("Title", card, "YOU WIN!", 90, palette::kWin, kTop, {0, -230}, {700, 120}, true);
-    PlaceLabel("TimeCaption", card, "TIME", 40, palette::kTextMuted, kTop, {-170, -370}, {300, 56});
-    screen->timeGameOver = PlaceLabel("timeGameOver", card, "00:00", 88, palette::kText, kTop,
-                                      {-170, -430}, {320, 110}, true);
-    PlaceLabel("BestCaption", card, "BEST", 40, palette::kTextMuted, kTop, {170, -370}, {300, 56});
-    screen->bestTime = PlaceLabel("bestTime", card, "00:00", 88, palette::kAccent, kTop,
-                                  {170, -430}, {320, 110}, true);
-    ui::TextButton("Restart", card, kTop, {0, -600}, kPanelButton, "PLAY AGAIN", Primary(),
-                   Bind(screen, &GameUIMS::Restart));
-    ui::TextButton("GoTop", card, kTop, {0, -600 - kPanelButtonGap}, kPanelButton, "MENU",
-                   Secondary(), Bind(screen, &GameUIMS::GoTop));
+    ui::Icon("TrophyIcon", card, kTop, Below(115, 150), 150, "trophy", palette::kAccent);
+    PlaceLabel("Title", card, "YOU WIN!", 90, palette::kWin, kTop, Below(280, 120), {700, 120},
+               true);
+    constexpr float kColumn = 180;
+    auto column = [](float x, float centreFromTop, float height) {
+        return Vector2{x, -centreFromTop + height / 2};
+    };
+    PlaceLabel("TimeCaption", card, "TIME", 40, palette::kTextMuted, kTop,
+               column(-kColumn, 390, 56), {300, 56});
+    screen->timeGameOver = PlaceLabel("timeGameOver", card, "00:00", 84, palette::kText, kTop,
+                                      column(-kColumn, 470, 110), {340, 110}, true);
+    PlaceLabel("BestCaption", card, "BEST", 40, palette::kTextMuted, kTop, column(kColumn, 390, 56),
+               {300, 56});
+    screen->bestTime = PlaceLabel("bestTime", card, "00:00", 84, palette::kAccent, kTop,
+                                  column(kColumn, 470, 110), {340, 110}, true);
+    AddButton("Restart", card, 650, "PLAY AGAIN", Primary(), Bind(screen, &GameUIMS::Restart));
+    AddButton("GoTop", card, 650 + kPanelButtonGap, "MENU", Secondary(),
+              Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->gameClearPanel = panel;
 }
 
 void BuildOverPanel(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
-    GameObject* panel = PanelCard("gameOverPanel", canvas, {820, 860});
+    GameObject* panel = PanelCard("gameOverPanel", canvas, {820, 870});
     GameObject* card = CardOf(panel);
-    PlaceSprite("MineIcon", card, art.mineIcon, kTop, {0, -40}, 190);
-    PlaceLabel("Title", card, "BOOM!", 96, palette::kLose, kTop, {0, -250}, {700, 120}, true);
-    PlaceLabel("Note", card, "You stepped on a mine.", 44, palette::kTextMuted, kTop, {0, -360},
-               {740, 60});
-    ui::TextButton("Restart", card, kTop, {0, -480}, kPanelButton, "TRY AGAIN", Primary(),
-                   Bind(screen, &GameUIMS::Restart));
-    ui::TextButton("GoTop", card, kTop, {0, -480 - kPanelButtonGap}, kPanelButton, "MENU",
-                   Secondary(), Bind(screen, &GameUIMS::GoTop));
+    PlaceSprite("BurstIcon", card, art.burst, kTop, Below(150, 240), 240);
+    PlaceLabel("Title", card, "BOOM!", 96, palette::kLose, kTop, Below(345, 120), {700, 120}, true);
+    PlaceLabel("Note", card, "You stepped on a mine.", 44, palette::kTextMuted, kTop,
+               Below(435, 60), {740, 60});
+    AddButton("Restart", card, 580, "TRY AGAIN", Primary(), Bind(screen, &GameUIMS::Restart));
+    AddButton("GoTop", card, 580 + kPanelButtonGap, "MENU", Secondary(),
+              Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->gameOverPanel = panel;
 }
@@ -370,22 +392,25 @@ void BuildMSTitleScene(engine::Scene&) {
     auto* top = controller->AddComponent<TopUIMS>();
     top->gameScene = kMSGameScene;
     GameObject* titleCard =
-        ui::Panel("TitleCard", canvas, kCentre, {0, 120}, {900, 520}, palette::kPanel, 60)
+        ui::Panel("TitleCard", canvas, kCentre, {0, 0}, {900, 700}, palette::kPanel, 60)
             ->gameObject();
-    PlaceSprite("MineIcon", titleCard, art.mineIcon, kTop, {0, -30}, 180);
-    PlaceLabel("Title", titleCard, "MINESWEEPER", 96, palette::kText, kTop, {0, -230}, {860, 120},
-               true);
-    top->newGame =
-        ui::TextButton("newGame", titleCard, kTop, {0, -370}, kPanelButton, "NEW GAME", Primary());
-    top->howToPlay = ui::TextButton("howToPlay", canvas, kCentre, {0, -300}, kPanelButton,
-                                    "HOW TO PLAY", Secondary());
+    PlaceSprite("MineIcon", titleCard, art.mineIcon, kTop, Below(130, 180), 180);
+    PlaceLabel("Title", titleCard, "MINESWEEPER", 96, palette::kText, kTop, Below(310, 120),
+               {860, 120}, true);
+    top->newGame = ui::TextButton("newGame", titleCard, kTop, Below(455, kPanelButton.y),
+                                  kPanelButton, "NEW GAME", Primary());
+    top->howToPlay =
+        ui::TextButton("howToPlay", titleCard, kTop, Below(455 + kPanelButtonGap, kPanelButton.y),
+                       kPanelButton, "HOW TO PLAY", Secondary());
 
-    GameObject* panel = PanelCard("howToPlayPanel", canvas, {900, 1000});
+    GameObject* panel = PanelCard("howToPlayPanel", canvas, {920, 1500});
     GameObject* card = CardOf(panel);
-    PlaceLabel("Title", card, "HOW TO PLAY", 72, palette::kText, kTop, {0, -60}, {800, 100}, true);
-    auto* body =
-        ui::Label("Body", card, Help().pages.front(), 46, palette::kText, TextAnchor::UpperCenter);
-    body->transform()->Anchor(kTop, {0, -200}, {780, 560});
+    PlaceLabel("Title", card, "HOW TO PLAY", 72, palette::kText, kTop, Below(110, 100), {800, 100},
+               true);
+    std::string text;
+    for (const std::string& page : Help().pages) text += (text.empty() ? "" : "\n\n") + page;
+    auto* body = ui::Label("Body", card, text, 40, palette::kText, TextAnchor::UpperCenter);
+    body->transform()->Anchor(kTop, {0, -200}, {800, 1050});
     top->htpClose =
         ui::TextButton("htpClose", card, {0.5f, 0}, {0, 60}, kPanelButton, "CLOSE", Primary());
     top->howToPlayPanel = panel;

@@ -43,6 +43,7 @@ inline constexpr std::array<Color, 9> kNumberColors = {
 // The mine, the flag and the explosion.
 inline constexpr Color kMineBody = Color::Hex(0x1E222A);
 inline constexpr Color kMineShine = Color::Hex(0xFFFFFF);
+inline constexpr Color kMineRim = Color::Hex(0xE9EDF2);  // round the mine drawn on dark cards
 inline constexpr Color kFlagCloth = Color::Hex(0xE8282B);
 inline constexpr Color kFlagClothDark = Color::Hex(0xB3171A);
 inline constexpr Color kFlagPole = Color::Hex(0x2A2F38);

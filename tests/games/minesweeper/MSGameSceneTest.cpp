@@ -157,6 +157,7 @@ TEST(MSGamePlay, WonGameStoresTheTimeWithoutThePause) {
     ASSERT_NE(seed, 0u);
     MSGame g(seed);
 
+    EXPECT_EQ(g.h.TextOf("BestTimeLabel"), "BEST  --:--");
     g.h.StepSeconds(2);
     ASSERT_TRUE(g.h.TapObject("Pause"));
     EXPECT_TRUE(g.hub()->IsPause);
@@ -182,6 +183,7 @@ TEST(MSGamePlay, WonGameStoresTheTimeWithoutThePause) {
     EXPECT_EQ(g.h.prefs().GetInt(kBestTimeKey, -1), played);
     EXPECT_EQ(g.h.TextOf("timeGameOver"), FormatPlayTime(played));
     EXPECT_EQ(g.h.TextOf("bestTime"), FormatPlayTime(played));
+    EXPECT_EQ(g.h.TextOf("BestTimeLabel"), "BEST  " + FormatPlayTime(played));
 
     EXPECT_FALSE(g.h.IsActive(kPanels + "gameClearPanel"));
     g.h.StepSeconds(1.05);
