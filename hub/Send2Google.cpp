@@ -26,6 +26,12 @@ void Send2Google::Awake() {
     if (BASE_URL.empty()) BASE_URL = AppSettings::Current().feedbackUrl;
 }
 
+void Send2Google::Update() {
+    // Moves the post along even where no main loop polls the client; a
+    // second poll in the same frame does no harm.
+    if (sending_) Http::Current().Poll();
+}
+
 void Send2Google::openFeedbackPanel() {
     if (!feedbackPanel) return;
     feedbackPanel->SetActive(true);

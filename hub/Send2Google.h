@@ -42,6 +42,7 @@ class Send2Google : public engine::Component {
     bool isSending() const { return sending_; }
 
     void Awake() override;
+    void Update() override;
 
   private:
     void Finished(bool ok);

@@ -310,9 +310,8 @@ GameObject* BuildSettingsPanel(GameObject* panels, SharingandContact* menu, Send
               "Delete every score and setting", pal::kDanger,
               Call(menu, &SharingandContact::DeleteAllScores));
     auto* foot =
-        ui::Label("About", panel,
-                  "Tovani 0.1  -  usage events are kept in a file on this device; nothing is sent.",
-                  28, pal::kTextMuted);
+        ui::Label("About", panel, "Tovani 0.1  -  usage events stay in a file on this device", 28,
+                  pal::kTextMuted);
     foot->transform()->Anchor({0.5f, 0}, {0, 40}, {kRowWidth, 90});
     AddEntrance(panel, 60);
     return panel;
@@ -391,9 +390,9 @@ void BuildFeedbackPanel(Send2Google* feedback) {
     auto* dim = ui::Dimmer("feedbackPanel", canvas, pal::kDimmer);
     dim->transform()->Stretch(-80, -80, -80, -80);
     GameObject* panel = dim->gameObject();
-    auto* card = ui::Panel("Card", panel, {0.5f, 0.5f}, {0, 140}, {940, 1200}, pal::kSurface, 56)
+    auto* card = ui::Panel("Card", panel, {0.5f, 0.5f}, {0, 90}, {940, 1200}, pal::kSurface, 56)
                      ->gameObject();
-    auto* band = ui::Panel("Band", card, {0.5f, 1}, {0, 0}, {940, 24}, pal::kSecondary, 12);
+    auto* band = ui::Panel("Band", card, {0.5f, 1}, {0, -26}, {140, 12}, pal::kSecondary, 6);
     band->raycastTarget = false;
     auto* title = ui::Label("Title", card, "SEND FEEDBACK", 60, pal::kText);
     title->bold = true;

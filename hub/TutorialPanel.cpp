@@ -42,8 +42,8 @@ GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent&
         ui::Panel("Card", panel, {0.5f, 0.5f}, {0, 0}, kCardSize, palette::kSurface, 56)
             ->gameObject();
     // An accent band across the top of the card.
-    ui::Panel("Band", card, {0.5f, 1}, {0, 0}, {kCardSize.x, 24}, content.accent, 12)
-        ->raycastTarget = false;
+    ui::Panel("Band", card, {0.5f, 1}, {0, -26}, {140, 12}, content.accent, 6)->raycastTarget =
+        false;
 
     float y = -90;
     if (!content.icon.empty()) {
