@@ -4,11 +4,13 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
+#include "hub/PrefKeys.h"
 #include "hub/Singleton.h"
 
 namespace classic2048 {
 
-inline constexpr const char* kHighScoreKey = "HighScore";
+// The best score; the chimp test keeps its best score under a key of its own.
+inline constexpr const char* kHighScoreKey = tovani::keys::kHighScore;
 
 class ScoreTracker2048C : public tovani::Singleton<ScoreTracker2048C> {
   public:
