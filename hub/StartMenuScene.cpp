@@ -429,6 +429,7 @@ void BuildFeedbackPanel(Send2Google* feedback) {
 
 void BuildStartMenuScene(Scene&) {
     DialogLayer::Ensure();
+    DialogLayer::SetPressSound([] { MenuClick::Play(); });
 
     auto* controller = GameObject::Create("SharingandContact");
     auto* menu = controller->AddComponent<SharingandContact>();

@@ -54,13 +54,21 @@ Text* AddText(GameObject* g, int size, Color c, bool bold,
     return t;
 }
 
+std::function<void()>& PressSound() {
+    static std::function<void()> fn;
+    return fn;
+}
+
 Button* MakeButton(const std::string& name, GameObject* parent, Color face, Color text,
                    std::function<void()> onClick) {
     auto* g = Box(name, parent, {0.5f, 0}, {0, 0}, {400, kButtonHeight});
     auto* img = Rounded(g, face, kButtonHeight / 2);
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;
-    b->onClick.AddListener(std::move(onClick));
+    b->onClick.AddListener([onClick = std::move(onClick)] {
+        if (PressSound()) PressSound()();
+        onClick();
+    });
     auto* label = GameObject::CreateUI("Text", g);
     label->transform()->Stretch(16, 0, 16, 0);
     AddText(label, 40, text, true);
@@ -89,6 +97,10 @@ int EstimateLines(const std::string& message) {
 }
 
 }  // namespace
+
+void DialogLayer::SetPressSound(std::function<void()> fn) {
+    PressSound() = std::move(fn);
+}
 
 DialogLayer* DialogLayer::Ensure() {
     if (auto* existing = FindObjectOfType<DialogLayer>(true)) return existing;

@@ -11,6 +11,7 @@
 //   DialogLayer/RatePanel/Card/{RateTitle, RateMessage, RateNow, RateLater, RateNever}
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,10 @@ class DialogLayer : public Component {
     // The layer of this run: the existing one, or a new one. Safe to call
     // from a scene builder; the layer moves out of the scene when it wakes.
     static DialogLayer* Ensure();
+
+    // Run on every dialog button press before its action (the app's click
+    // sound); empty for none.
+    static void SetPressSound(std::function<void()> fn);
 
     bool alertVisible() const;
     bool ratePromptVisible() const;

@@ -134,6 +134,23 @@ TEST_F(StartMenuTest, SoundSwitchWritesTheSettingAndShowsItsState) {
     EXPECT_TRUE(h.IsActive("TovaniMSoundONBTN"));
 }
 
+TEST_F(StartMenuTest, MenuAndDialogButtonsClickOnlyWhileSoundIsOn) {
+    LoadMenu();
+    ASSERT_TRUE(h.TapObject("SettingsMenuTovani"));
+    EXPECT_EQ(audio.mixer().ActiveVoiceCount(), 1);
+    h.StepSeconds(1);
+    ASSERT_TRUE(h.TapObject("DeleteAllScores"));
+    h.StepSeconds(1);
+    ASSERT_TRUE(h.TapObject("AlertNeutral"));
+    EXPECT_EQ(audio.mixer().ActiveVoiceCount(), 1);
+    h.StepSeconds(1);
+    ASSERT_TRUE(h.TapObject("TovaniMSoundONBTN"));  // switching off is silent
+    ASSERT_TRUE(h.TapObject("ShareMenuTovani"));
+    EXPECT_EQ(audio.mixer().ActiveVoiceCount(), 0);
+    ASSERT_TRUE(h.TapObject("TovaniMSoundOFFBTN"));  // switching on clicks
+    EXPECT_EQ(audio.mixer().ActiveVoiceCount(), 1);
+}
+
 TEST_F(StartMenuTest, SoundValueOtherThanZeroOrOneLeavesTheButtonsAsDesigned) {
     prefs.SetInt("TovaniSound", 4);
     LoadMenu();
