@@ -1,0 +1,204 @@
+// The tovani executable: parses the command line, opens the data folder,
+// settings and content, picks the backend (a window, or headless), registers
+// every scene and runs the first one interactively, from a script, or for a
+// number of frames before a screenshot.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SceneTable.h"
+#include "app/TestScenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/OffscreenCanvas.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/AppSettings.h"
+#include "engine/services/DataDir.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Resources.h"
+
+#ifndef TOVANI_VERSION
+#define TOVANI_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr const char* kPrefsFile = "prefs.sqlite3";
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "tovani: %s\n", message.c_str());
+    return status;
+}
+
+// The store the games use, set for the run and unset before it closes.
+struct PrefsSlot {
+    engine::Prefs prefs;
+    explicit PrefsSlot(const std::filesystem::path& file) : prefs(file) {
+        engine::Prefs::SetCurrent(&prefs);
+    }
+    ~PrefsSlot() { engine::Prefs::SetCurrent(nullptr); }
+};
+
+// OnApplicationQuit for every component and the backend's goodbye, as
+// Engine::Run does when its loop ends (here the loop has already ended).
+void FinishRun(engine::Engine& engine) {
+    engine.Quit();
+    engine.Run();
+}
+
+int RunApp(const tovani::CommandLine& cl) {
+    // Folders and settings first: scenes read them as they start.
+    if (cl.dataDir) engine::DataDir::SetRoot(*cl.dataDir);
+    if (cl.contentDir) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*cl.contentDir, ec))
+            return Fail(2, "--content-dir: no folder '" + *cl.contentDir + "'");
+        engine::Resources::SetContentDir(*cl.contentDir);
+    }
+    engine::AppSettings::SetCurrent(engine::AppSettings::Load(
+        cl.config ? std::filesystem::path(*cl.config) : engine::AppSettings::DefaultFile()));
+
+    std::ifstream scriptFile;
+    std::istream* script = nullptr;
+    if (cl.script) {
+        if (*cl.script == "-") {
+            script = &std::cin;
+        } else {
+            scriptFile.open(*cl.script);
+            if (!scriptFile) return Fail(2, "--script: cannot read '" + *cl.script + "'");
+            script = &scriptFile;
+        }
+    }
+    bool batch = cl.script || cl.screenshot || cl.frames;
+    if (cl.headless && !batch)
+        return Fail(
+            2,
+            "--headless needs something to do: --script FILE|-, --frames N or --screenshot FILE");
+
+    PrefsSlot prefs(engine::DataDir::Root() / kPrefsFile);
+
+    std::unique_ptr<engine::Backend> backend;
+    engine::HeadlessBackend* headless = nullptr;
+    engine::sdl::SdlBackend* window = nullptr;
+    if (cl.headless) {
+        auto b = std::make_unique<engine::HeadlessBackend>(engine::automation::ScriptRunner::kStep);
+        headless = b.get();
+        backend = std::move(b);
+    } else {
+        engine::sdl::WindowOptions wo;
+        wo.width = cl.windowWidth;
+        wo.height = cl.windowHeight;
+        wo.fullscreen = cl.fullscreen;
+        std::string error;
+        auto b = engine::sdl::SdlBackend::Open(wo, &error);
+        if (!b) return Fail(1, error);
+        window = b.get();
+        if (batch) window->SetScripted(true);
+        backend = std::move(b);
+    }
+
+    // Sound goes to SDL's audio device; without one (CI) the app is silent.
+    engine::AudioSystem audio(cl.headless ? engine::AudioSystem::Mode::Headless
+                                          : engine::AudioSystem::Mode::Device);
+
+    engine::EngineOptions options;
+    if (cl.seed) {
+        options.seed = *cl.seed;
+        options.seeded = true;
+    }
+    engine::Engine engine(std::move(backend), options);
+    tovani::RegisterAllScenes(engine);
+    tovani::RegisterTestScenes(engine);
+
+    std::string first;
+    if (cl.scene) {
+        if (!engine.IsRegistered(*cl.scene)) {
+            std::string names;
+            for (const std::string& n : engine.SceneNames())
+                names += (names.empty() ? "" : ", ") + n;
+            return Fail(2, "--scene: no scene named '" + *cl.scene + "' (scenes: " + names + ")");
+        }
+        first = *cl.scene;
+    } else if (engine.IsRegistered(tovani::kFirstScene)) {
+        first = tovani::kFirstScene;
+    } else if (!engine.SceneNames().empty()) {
+        first = engine.SceneNames().front();
+        engine::Log::Warning(std::string("scene '") + tovani::kFirstScene +
+                             "' is not built yet, opening '" + first + "'");
+    } else {
+        return Fail(1, "no scenes are registered");
+    }
+    engine.LoadNow(first);
+
+    if (!batch) {
+        int status = engine.Run();
+        return status;
+    }
+
+    // Batch runs: fixed 1/60 s frames, screenshots on the offscreen canvas.
+    std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
+    engine::automation::RunnerHooks hooks;
+    hooks.push = [&](const engine::InputEvent& e) {
+        if (headless) headless->Push(e);
+        if (window) window->Push(e);
+    };
+    hooks.screenshot = [&](const std::string& file, std::string& error) {
+        if (!canvas) canvas = std::make_unique<engine::sdl::OffscreenCanvas>();
+        if (!canvas->ok()) {
+            error = "no offscreen canvas";
+            return false;
+        }
+        canvas->Render(engine);
+        return canvas->WritePng(file, &error);
+    };
+    hooks.afterFrame = [&] {
+        audio.Update(engine.time().frameCount, engine.time().unscaledDeltaTime);
+    };
+    engine::automation::ScriptRunner runner(engine, hooks);
+
+    long frames = cl.frames ? *cl.frames : (cl.screenshot && !cl.script ? 1 : 0);
+    runner.StepFrames(frames);
+    if (script && !runner.finished()) runner.Run(*script, std::cout);
+    int status = 0;
+    if (cl.screenshot) {
+        std::string error;
+        if (!hooks.screenshot(*cl.screenshot, error)) status = Fail(1, "--screenshot: " + error);
+    }
+    FinishRun(engine);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tovani::CommandLine cl;
+    std::string error;
+    if (!tovani::ParseCommandLine(args, cl, error)) {
+        std::fprintf(stderr, "tovani: %s\n%s", error.c_str(), "Try 'tovani --help'.\n");
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(tovani::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("tovani %s\n", TOVANI_VERSION);
+        return 0;
+    }
+    try {
+        return RunApp(cl);
+    } catch (const std::exception& ex) {
+        return Fail(1, std::string("error: ") + ex.what());
+    }
+}

@@ -1,0 +1,255 @@
+// Draws an engine scene with an SDL renderer: the camera's background, the
+// world objects (sprite renderers and line renderers by sorting layer and
+// order) through the orthographic camera, then every canvas by sorting
+// order, its objects in hierarchy order, clipped by RectMask2D. The canvas
+// (1080 x 1920) is fitted into the output and letterboxed.
+//
+// Generated shapes and icons are rasterized once per pixel size, texts
+// once per text and style, engine textures uploaded when their version
+// changes; every cache drops what was not drawn for a while. The steady
+// state (an unchanging scene) draws without allocating.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/ShapeRaster.h"
+#include "engine/backend/sdl/TextCache.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+class Engine;
+class GameObject;
+class Component;
+class LineRenderer;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// Where the canvas sits in the output: pixels per canvas unit and the pixel
+// position of the canvas's top-left corner.
+struct Viewport {
+    int outWidth = 0, outHeight = 0;
+    float scale = 0;
+    float left = 0, top = 0;
+    static Viewport Fit(int outWidth, int outHeight);
+    bool valid() const { return scale > 0; }
+    // Output pixel → canvas units (origin lower left, y up), and back.
+    Vector2 PixelToCanvas(float x, float y) const;
+    Vector2 CanvasToPixel(Vector2 canvas) const;
+};
+
+struct RenderStats {
+    int images = 0, texts = 0, rawImages = 0, sprites = 0, lines = 0, placeholders = 0;
+    uint64_t shapeRasters = 0;    // shapes and icons rasterized, since creation
+    uint64_t textureUploads = 0;  // engine textures uploaded, since creation
+    uint64_t textRenders = 0;     // texts rasterized, since creation
+    size_t cachedShapes = 0, cachedTextures = 0, cachedTexts = 0;
+};
+
+class SceneRenderer {
+  public:
+    // Textures are made for `renderer`; fonts may be shared between renderers.
+    explicit SceneRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts = nullptr);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws the engine's scene into the current target of outWidth x
+    // outHeight pixels (which the caller has cleared). Nothing is drawn for
+    // an empty output.
+    void Draw(Engine& engine, int outWidth, int outHeight);
+
+    const Viewport& viewport() const { return viewport_; }
+    const RenderStats& stats() const { return stats_; }
+    FontLibrary& fonts() { return *fonts_; }
+    TextCache& texts() { return texts_; }
+
+    // Cache entries not drawn for this many frames are dropped.
+    uint64_t maxCacheAge = 180;
+
+    // The pixel transform of local coordinates: p' = (a x + c y + tx, b x + d y + ty).
+    struct Xf {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        bool AxisAligned() const;
+    };
+
+  private:
+    struct Fill {
+        bool active = false;
+        Image::FillMethod method = Image::FillMethod::Horizontal;
+        int origin = 0;
+        float amount = 1;
+        bool clockwise = true;
+    };
+    // What a sprite is drawn from.
+    struct Source {
+        enum class Kind : uint8_t { Solid, Sliced, Texture } kind = Kind::Solid;
+        SDL_Texture* texture = nullptr;
+        int radius = 0;  // Sliced: corner radius in pixels
+        // Texture: the part of the texture to draw, in texels (srcW 0: all of it).
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+        // How the texture was made, so a radial fill can mask the same pixels.
+        uint8_t shapeKind = 0;
+        int shapeW = 0, shapeH = 0, shapeParam = 0;
+        std::string_view icon;
+        const Texture* picture = nullptr;
+    };
+    // A radially filled image's own texture: its source pixels with the
+    // filled wedge as a mask, made again when the fill or the source changes.
+    struct RadialEntry {
+        std::weak_ptr<const Object> owner;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint8_t shapeKind = 0;
+        int shapeParam = 0;
+        std::string icon;
+        const Texture* picture = nullptr;
+        uint64_t pictureVersion = 0;
+        int srcX = 0, srcY = 0;
+        float amount = -1;
+        int origin = 0;
+        bool clockwise = true;
+        std::vector<uint32_t> base;
+        uint64_t lastUsed = 0;
+    };
+    struct ShapeKey {
+        uint8_t kind = 0;
+        int w = 0, h = 0, param = 0;
+        std::string icon;
+    };
+    struct ShapeKeyView {
+        uint8_t kind = 0;
+        int w = 0, h = 0, param = 0;
+        std::string_view icon;
+    };
+    struct ShapeHash {
+        using is_transparent = void;
+        size_t operator()(const ShapeKeyView& k) const;
+        size_t operator()(const ShapeKey& k) const {
+            return (*this)(ShapeKeyView{k.kind, k.w, k.h, k.param, k.icon});
+        }
+    };
+    struct ShapeEq {
+        using is_transparent = void;
+        static ShapeKeyView V(const ShapeKey& k) { return {k.kind, k.w, k.h, k.param, k.icon}; }
+        static ShapeKeyView V(const ShapeKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& x, const B& y) const {
+            ShapeKeyView a = V(x), b = V(y);
+            return a.kind == b.kind && a.w == b.w && a.h == b.h && a.param == b.param &&
+                   a.icon == b.icon;
+        }
+    };
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Upload {
+        std::weak_ptr<Texture> owner;
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        int w = 0, h = 0;
+        bool pointFilter = false;
+        uint64_t lastUsed = 0;
+    };
+    struct CanvasItem {
+        GameObject* object;
+        Affine2 parentWorld;
+        Rect parentRect;
+        bool hasParent;
+        int order;
+        uint32_t seq;
+    };
+    struct WorldItem {
+        Component* component;
+        Affine2 world;
+        int layer, order;
+        uint32_t seq;
+        bool isLine;
+    };
+    struct Clip {
+        int x, y, w, h;
+    };
+
+    void Collect(GameObject* g, const Affine2& parentWorld, const Rect& parentRect, bool hasParent);
+    void DrawWorld();
+    void DrawUi(GameObject* g, const Affine2& parentWorld, const Rect& parentRect, bool hasParent,
+                float alpha);
+    void DrawImage(const Image& image, const Affine2& world, Rect rect, Color color);
+    void DrawText(const Text& text, const Affine2& world, Rect rect, Color color);
+    void DrawRawImage(const RawImage& raw, const Affine2& world, Rect rect, Color color);
+    void DrawSpriteRenderer(const SpriteRenderer& sr, const Affine2& world);
+    void DrawLine(const LineRenderer& line, const Affine2& world);
+    void DrawSprite(const Sprite* sprite, const Xf& px, Rect local, Color color, const Fill& fill,
+                    float cornerScale, bool preserveAspect, const Image* owner);
+    void DrawPlaceholder(const Xf& px, Rect local);
+
+    Xf PixelXf(const Affine2& canvasFromLocal) const;
+    Affine2 WorldToCanvas() const;
+    bool ResolveSource(const Sprite* sprite, float pw, float ph, float cornerPx, bool needWhole,
+                       Source& out);
+    SDL_Texture* Shape(uint8_t kind, int w, int h, int param, std::string_view icon);
+    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
+    void DrawTexture(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH, const Xf& px,
+                     Rect local, Color color);
+    void SolidQuad(const Xf& px, Rect local, Color color);
+    void SolidFan(const Xf& px, Rect local, const Fill& fill, Color color);
+    void Sliced(const Source& src, float x0, float y0, float x1, float y1, Color color);
+    SDL_Texture* Radial(const Image& owner, const Source& src, int w, int h, const Fill& fill);
+    void RasterShape(uint8_t kind, int w, int h, int param, std::string_view icon,
+                     PixelBuffer& out);
+    void FillRect(float x0, float y0, float x1, float y1, Color color);
+    bool PushClip(float x0, float y0, float x1, float y1, Clip& saved);
+    void PopClip(const Clip& saved);
+    void ApplyClip();
+    void EvictCaches();
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontLibrary> fonts_;
+    TextCache texts_;
+    Viewport viewport_;
+    RenderStats stats_;
+    uint64_t frame_ = 0;
+    Clip clip_{0, 0, 0, 0};
+
+    // The camera of this frame.
+    bool hasCamera_ = false;
+    Vector2 cameraPosition_;
+    float unitsToCanvas_ = 1;
+    Color background_ = Color::black();
+
+    std::unordered_map<ShapeKey, CachedTexture, ShapeHash, ShapeEq> shapes_;
+    std::unordered_map<const Texture*, Upload> uploads_;
+    std::unordered_map<const Image*, RadialEntry> radials_;
+    std::vector<const Texture*> badTextures_;  // logged once each
+    std::vector<std::string> badIcons_;
+
+    // Per-frame lists and scratch buffers, kept to avoid allocating.
+    std::vector<CanvasItem> canvases_;
+    std::vector<WorldItem> world_;
+    uint32_t seq_ = 0;
+    int mainCameraRank_ = 0;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    std::vector<float> angles_;
+    PixelBuffer raster_;
+    std::vector<uint32_t> upload_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,319 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kDefaultFps = 60;
+
+bool SameDriver(const char* requested, std::string_view driver) {
+    if (!requested) return false;
+    std::string want(requested);
+    std::transform(want.begin(), want.end(), want.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return want.find(driver) != std::string::npos;
+}
+
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<KeyCode>(k);  // the engine uses the same codes
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(k);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
+    switch (k) {
+        case SDLK_KP_0:
+            return KeyCode::Alpha0;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_F11:
+            return KeyCode::F11;
+        default:
+            return KeyCode::None;
+    }
+}
+
+// The character a key stands for, as the engine's key-down events carry it.
+std::string KeyText(KeyCode k) {
+    auto v = static_cast<int>(k);
+    if ((v >= 'a' && v <= 'z') || (v >= '0' && v <= '9') || v == ' ')
+        return std::string(1, static_cast<char>(v));
+    return {};
+}
+
+}  // namespace
+
+std::string SdlBackend::NoDisplayMessage() {
+    return "no display: set DISPLAY (or WAYLAND_DISPLAY), or run with --headless, or set "
+           "SDL_VIDEODRIVER=offscreen";
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return nullptr;
+    };
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(NoDisplayMessage() + " (" + SDL_GetError() + ")");
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->videoStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string_view name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !SameDriver(requested, name))
+        return fail(NoDisplayMessage());
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int w = std::max(1, options.width), h = std::max(1, options.height);
+    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
+    if (!b->renderer_) {
+        Log::Info(std::string("renderer: no accelerated renderer (") + SDL_GetError() +
+                  "), drawing in software");
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!b->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    b->scene_ = std::make_unique<SceneRenderer>(b->renderer_);
+    SDL_StartTextInput();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    scene_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::SetScripted(bool scripted) {
+    scripted_ = scripted;
+    // A script runs as fast as it can; vsync would hold every frame back.
+    if (renderer_) SDL_RenderSetVSync(renderer_, scripted ? 0 : 1);
+}
+
+void SdlBackend::OutputSize(int& w, int& h) const {
+    w = h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
+
+Vector2 SdlBackend::WindowToCanvas(float x, float y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    OutputSize(ow, oh);
+    // High-DPI: the window's points are not the renderer's pixels.
+    float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.f;
+    float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.f;
+    Viewport v = scene_->viewport().outWidth == ow && scene_->viewport().outHeight == oh
+                     ? scene_->viewport()
+                     : Viewport::Fit(ow, oh);
+    return v.PixelToCanvas(x * sx, y * sy);
+}
+
+void SdlBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (Engine* e = Engine::Current()) e->SendApplicationPause(paused);
+}
+
+void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            return;
+        case SDL_WINDOWEVENT:
+            if (scripted_) return;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (!scripted_) SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (!scripted_) SetPaused(false);
+            return;
+        default:
+            break;
+    }
+    if (scripted_) return;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.button != SDL_BUTTON_LEFT) return;
+            InputEvent ev(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                        : InputEvent::Type::PointerUp);
+            ev.pointerId = 0;
+            ev.position =
+                WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            out.push_back(ev);
+            return;
+        }
+        case SDL_MOUSEMOTION: {
+            Vector2 p =
+                WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            // Many motions in one frame: only the latest position matters.
+            if (!out.empty() && out.back().type == InputEvent::Type::PointerMove &&
+                out.back().pointerId == 0) {
+                out.back().position = p;
+                return;
+            }
+            InputEvent ev(InputEvent::Type::PointerMove);
+            ev.position = p;
+            out.push_back(ev);
+            return;
+        }
+        case SDL_MOUSEWHEEL: {
+            InputEvent ev(InputEvent::Type::Scroll);
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            ev.scroll = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
+            out.push_back(ev);
+            return;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            KeyCode k = MapKey(e.key.keysym.sym);
+            if (k == KeyCode::None) return;
+            if (k == KeyCode::F11) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
+                return;
+            }
+            InputEvent ev(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown
+                                                : InputEvent::Type::KeyUp);
+            ev.key = k;
+            if (e.type == SDL_KEYDOWN) ev.text = KeyText(k);
+            out.push_back(ev);
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            InputEvent ev(InputEvent::Type::Text);
+            ev.text = e.text.text;
+            out.push_back(ev);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+bool SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e, out);
+    while (!injected_.empty()) {
+        out.push_back(std::move(injected_.front()));
+        injected_.pop_front();
+    }
+    return !closed_;
+}
+
+double SdlBackend::AdvanceClock() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = lastCounter_ == 0 ? 0.0
+                                  : static_cast<double>(now - lastCounter_) /
+                                        static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    return dt;
+}
+
+void SdlBackend::DrawFrame(Engine& engine) {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    scene_->Draw(engine, w, h);
+    if (scene_->viewport().valid()) Canvas::SetScaleFactor(scene_->viewport().scale);
+}
+
+void SdlBackend::Render(Engine& engine) {
+    DrawFrame(engine);
+    SDL_RenderPresent(renderer_);
+    // The mixer's clock for this frame (a no-op when the device clocks it).
+    if (AudioSystem* audio = AudioSystem::Current())
+        audio->Update(engine.time().frameCount, engine.time().unscaledDeltaTime);
+}
+
+void SdlBackend::Throttle(int targetFps) {
+    if (scripted_) return;
+    int fps = targetFps > 0 ? targetFps : kDefaultFps;
+    uint64_t freq = SDL_GetPerformanceFrequency();
+    uint64_t period = freq / static_cast<uint64_t>(fps);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) {
+        nextFrameAt_ = now + period;  // first frame, or fell behind: start afresh
+    } else {
+        nextFrameAt_ += period;
+    }
+    if (now < nextFrameAt_) {
+        uint64_t waitMs = (nextFrameAt_ - now) * 1000 / freq;
+        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+    }
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlBackend::Capture(Engine& engine, std::vector<uint32_t>& out, int& w, int& h) {
+    DrawFrame(engine);
+    OutputSize(w, h);
+    if (w <= 0 || h <= 0) return false;
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, out.data(), w * 4) != 0)
+        return false;
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,88 @@
+// The desktop backend: a resizable SDL window (portrait, high-DPI aware)
+// with SDL's renderer. The mouse is the first touch, keys arrive with their
+// characters, F11 toggles full screen, and losing focus or minimising the
+// window pauses the app (OnApplicationPause). Frames are capped at the
+// engine's target rate, with vsync where the renderer offers it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SceneRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int width = 540, height = 960;  // window size in screen points
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Tovani";
+};
+
+class SdlBackend : public Backend {
+  public:
+    // Opens the window. On failure returns nullptr and sets `error` to a
+    // message for the user. With no display (SDL finds only its offscreen
+    // or dummy driver and SDL_VIDEODRIVER did not ask for it) it fails too,
+    // rather than running a window nobody can see.
+    static std::unique_ptr<SdlBackend> Open(const WindowOptions& options, std::string* error);
+    ~SdlBackend() override;
+
+    bool PollEvents(std::vector<InputEvent>& out) override;
+    double AdvanceClock() override;
+    void Render(Engine& engine) override;
+    void Throttle(int targetFps) override;
+    bool IsHeadless() const override { return false; }
+
+    // A scripted run: the user's mouse, keys and focus changes are ignored,
+    // input comes from Push, and frames do not wait (the runner forces the
+    // frame time). Closing the window still ends the run.
+    void SetScripted(bool scripted);
+    bool scripted() const { return scripted_; }
+    void Push(InputEvent e) { injected_.push_back(std::move(e)); }
+
+    void ToggleFullscreen();
+    bool fullscreen() const;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    SceneRenderer& sceneRenderer() { return *scene_; }
+    const Viewport& viewport() const { return scene_->viewport(); }
+    // Output size in pixels (larger than the window's points on high-DPI screens).
+    void OutputSize(int& w, int& h) const;
+    // A window position (SDL's points) in canvas units, origin lower left.
+    Vector2 WindowToCanvas(float x, float y) const;
+    // Draws the scene into the window's back buffer and reads it back
+    // (0xRRGGBBAA, row 0 at the top) without presenting it.
+    bool Capture(Engine& engine, std::vector<uint32_t>& out, int& w, int& h);
+
+    // What the user is told when there is no display to open a window on.
+    static std::string NoDisplayMessage();
+
+  private:
+    SdlBackend() = default;
+    void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+    void SetPaused(bool paused);
+    void DrawFrame(Engine& engine);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    bool videoStarted_ = false;
+    bool scripted_ = false;
+    bool paused_ = false;
+    bool closed_ = false;
+    std::deque<InputEvent> injected_;
+    uint64_t lastCounter_ = 0;
+    uint64_t nextFrameAt_ = 0;  // performance-counter time the next frame may start
+};
+
+}  // namespace engine::sdl

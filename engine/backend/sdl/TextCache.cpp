@@ -1,0 +1,246 @@
+#include "engine/backend/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+// Textures beyond this height are cut (no screen text is that long).
+constexpr int kMaxTextureSide = 8192;
+
+int Width(TTF_Font* font, const std::string& s) {
+    if (s.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+size_t Utf8Next(std::string_view s, size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+int LineHeight(TTF_Font* font, float spacing) {
+    return std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * spacing)));
+}
+
+int BlockHeight(TTF_Font* font, float spacing, size_t lines) {
+    if (lines == 0) return 0;
+    return TTF_FontHeight(font) + LineHeight(font, spacing) * static_cast<int>(lines - 1);
+}
+
+void HashMix(size_t& h, size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
+}  // namespace
+
+size_t TextCache::Hash::operator()(const KeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    HashMix(h, std::hash<std::string_view>{}(k.font));
+    for (int v : {k.size, k.wrap, k.spacing, k.aux1, k.aux2, static_cast<int>(k.bold),
+                  static_cast<int>(k.align)})
+        HashMix(h, static_cast<size_t>(v));
+    return h;
+}
+
+bool TextCache::Eq::operator()(const KeyView& a, const KeyView& b) const {
+    return a.size == b.size && a.wrap == b.wrap && a.spacing == b.spacing && a.aux1 == b.aux1 &&
+           a.aux2 == b.aux2 && a.bold == b.bold && a.align == b.align && a.text == b.text &&
+           a.font == b.font;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+TextCache::~TextCache() {
+    Clear();
+}
+
+void TextCache::Clear() {
+    for (auto& [k, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+    fits_.clear();
+}
+
+TextCache::KeyView TextCache::ViewOf(std::string_view text, const TextStyle& style) {
+    KeyView k;
+    k.text = text;
+    k.font = style.font;
+    k.size = style.pixelSize;
+    k.wrap = style.wrapWidth;
+    k.spacing = static_cast<int>(std::lround(style.lineSpacing * 1000));
+    k.bold = style.bold ? 1 : 0;
+    k.align = static_cast<uint8_t>(style.align);
+    return k;
+}
+
+void TextCache::LayoutLines(TTF_Font* font, std::string_view text, int wrapWidth,
+                            std::vector<std::string>& lines, std::vector<int>& widths) {
+    lines.clear();
+    widths.clear();
+    auto push = [&](std::string line) {
+        widths.push_back(Width(font, line));
+        lines.push_back(std::move(line));
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        if (wrapWidth <= 0) {
+            push(std::string(para));
+        } else {
+            std::string current;
+            size_t i = 0;
+            bool any = false;
+            while (i <= para.size()) {
+                size_t sp = para.find(' ', i);
+                std::string_view word =
+                    para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+                std::string candidate =
+                    current.empty() ? std::string(word) : current + " " + std::string(word);
+                if (current.empty() || Width(font, candidate) <= wrapWidth) {
+                    current = std::move(candidate);
+                } else {
+                    push(std::move(current));
+                    any = true;
+                    current = std::string(word);
+                }
+                // A word wider than the line is broken between characters.
+                while (Width(font, current) > wrapWidth && current.size() > 1) {
+                    size_t cut = 0, next = Utf8Next(current, 0);
+                    while (next < current.size() &&
+                           Width(font, current.substr(0, next)) <= wrapWidth) {
+                        cut = next;
+                        next = Utf8Next(current, next);
+                    }
+                    if (cut == 0) cut = Utf8Next(current, 0);
+                    push(current.substr(0, cut));
+                    any = true;
+                    current.erase(0, cut);
+                }
+                if (sp == std::string_view::npos) break;
+                i = sp + 1;
+            }
+            if (!current.empty() || !any) push(std::move(current));
+        }
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+}
+
+TextTexture TextCache::Render(std::string_view text, const TextStyle& style) {
+    TextTexture out;
+    TTF_Font* font = fonts_.Face(style.font, style.bold, style.pixelSize);
+    if (!font) return out;
+    LayoutLines(font, text, style.wrapWidth, lines_, widths_);
+    int width = 1;
+    for (int w : widths_) width = std::max(width, w);
+    width = std::min(width, kMaxTextureSide);
+    int lineH = LineHeight(font, style.lineSpacing);
+    int height = std::min(BlockHeight(font, style.lineSpacing, lines_.size()), kMaxTextureSide);
+    if (height <= 0) return out;
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return out;
+    SDL_FillRect(block, nullptr, 0x00FFFFFFu);
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        int y = static_cast<int>(i) * lineH;
+        if (y >= height) break;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white);
+        if (!line) continue;  // text that is not valid UTF-8 renders as nothing
+        int x = 0;
+        if (style.align == LineAlign::Center) x = (width - line->w) / 2;
+        if (style.align == LineAlign::Right) x = width - line->w;
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y, line->w, line->h};
+        SDL_BlitSurface(line, nullptr, block, &dst);
+        SDL_FreeSurface(line);
+    }
+    out.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    SDL_FreeSurface(block);
+    if (!out.texture) return out;
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+    out.width = width;
+    out.height = height;
+    ++renders_;
+    return out;
+}
+
+const TextTexture* TextCache::Get(std::string_view text, const TextStyle& style, uint64_t frame) {
+    if (text.empty() || style.pixelSize < 1) return nullptr;
+    KeyView key = ViewOf(text, style);
+    auto it = textures_.find(key);
+    if (it == textures_.end()) it = textures_.emplace(Own(key), Render(text, style)).first;
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+bool TextCache::Fits(std::string_view text, const TextStyle& style, int size, int boxWidth,
+                     int boxHeight) {
+    TTF_Font* font = fonts_.Face(style.font, style.bold, size);
+    if (!font) return true;
+    LayoutLines(font, text, style.wrapWidth > 0 ? boxWidth : 0, lines_, widths_);
+    if (BlockHeight(font, style.lineSpacing, lines_.size()) > boxHeight) return false;
+    for (int w : widths_)
+        if (w > boxWidth) return false;
+    return true;
+}
+
+int TextCache::BestFit(std::string_view text, const TextStyle& style, int minSize, int maxSize,
+                       int boxWidth, int boxHeight, uint64_t frame) {
+    minSize = std::max(1, minSize);
+    maxSize = std::max(minSize, maxSize);
+    KeyView key = ViewOf(text, style);
+    key.size = minSize;
+    key.aux1 = maxSize;
+    key.wrap = boxWidth * (style.wrapWidth > 0 ? 1 : -1);
+    key.aux2 = boxHeight;
+    auto it = fits_.find(key);
+    if (it == fits_.end()) {
+        int lo = minSize, hi = maxSize, best = minSize;
+        while (lo <= hi) {
+            int mid = lo + (hi - lo) / 2;
+            if (Fits(text, style, mid, boxWidth, boxHeight)) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        it = fits_.emplace(Own(key), FitEntry{best, frame}).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.size;
+}
+
+void TextCache::Evict(uint64_t frame, uint64_t maxAge) {
+    if (frame < maxAge) return;
+    uint64_t oldest = frame - maxAge;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.lastUsed < oldest) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = fits_.begin(); it != fits_.end();)
+        it = it->second.lastUsed < oldest ? fits_.erase(it) : std::next(it);
+}
+
+}  // namespace engine::sdl
