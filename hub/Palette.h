@@ -29,7 +29,7 @@ inline constexpr Color kGameColors[] = {
     Color::Hex(0xFF8A3D),  // word scramble
     Color::Hex(0x4C8DFF),  // crossword
     Color::Hex(0xB56CFF),  // trivia
-    Color::Hex(0x7F8CA8),  // minesweeper
+    Color::Hex(0x6C7BFF),  // minesweeper
     Color::Hex(0x3DB8FF),  // sudoku
     Color::Hex(0xF2C94C),  // 2048
     Color::Hex(0xFF5D8F),  // color blocks

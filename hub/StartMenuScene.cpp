@@ -73,8 +73,17 @@ GameObject* IconTile(GameObject* parent, const GameEntry& game, bool available, 
     auto* tile = ui::Panel("Icon", parent, anchor, pos, {size, size}, face, size * 0.24f);
     tile->raycastTarget = false;
     DrawGameIcon(game.icon, tile->gameObject(), size * 0.86f, ink, face);
-    if (!available)
-        ui::Icon("Lock", tile->gameObject(), {1, 1}, {-14, -14}, size * 0.26f, "lock", pal::kText);
+    if (!available) {
+        // A lock badge on the tile's corner, clear of the picture.
+        float d = size * 0.3f;
+        auto* badge = ui::Rect("Lock", tile->gameObject(), {1, 1}, {d * 0.3f, d * 0.3f}, {d, d})
+                          ->AddComponent<Image>();
+        badge->sprite = Sprite::MakeCircle();
+        badge->color = pal::kSurfaceHigh;
+        badge->raycastTarget = false;
+        ui::Icon("Icon", badge->gameObject(), {0.5f, 0.5f}, {0, 0}, d * 0.58f, "lock",
+                 pal::kTextMuted);
+    }
     return tile->gameObject();
 }
 
@@ -212,7 +221,7 @@ void BuildBackground(GameObject* canvas) {
         img->raycastTarget = false;
     };
     glow("GlowLeft", {0, 1}, {-260, 200}, 760, pal::kSecondary.WithAlpha(0.10f));
-    glow("GlowRight", {1, 1}, {300, 120}, 640, pal::kAccent.WithAlpha(0.08f));
+    glow("GlowRight", {1, 1}, {300, 120}, 640, pal::kGameColors[2].WithAlpha(0.10f));
     glow("GlowBottom", {0.5f, 0}, {0, -520}, 1100, pal::kGameColors[2].WithAlpha(0.06f));
 }
 
