@@ -2,13 +2,14 @@
 // rounds that keep a removal only while the puzzle has exactly one solution, until at most
 // `maxClues` clues remain.
 //
-// Clue selection can take several rounds at low targets, so it is stepwise: the scene runs it
-// as a routine and yields between rounds while its "loading" text shows:
+// A round takes a fraction of a millisecond, but low targets can need many rounds, so clue
+// selection is stepwise: the scene runs it as a routine that yields between slices of rounds
+// while its "loading" text shows:
 //
-//   SudokuGenerator gen(random, clueGenerator::automatic, maxClues, minClues);
-//   gen.generate();                              // full grid, well under a millisecond
+//   SudokuGenerator gen(random, clueGeneratorType, maxClues, simpleClueGeneratorMinClues);
+//   gen.generate();  // the full grid: about 0.3 ms on average
 //   while (!gen.RunFor(std::chrono::milliseconds(8))) co_await engine::NextFrame{};
-//   // gen.solution(), gen.clueMask(): the puzzle
+//   PuzzleSession session(gen.solution(), gen.clueMask());
 //
 // The outcome depends only on the random source, never on how the rounds are spread over frames.
 #pragma once
@@ -25,8 +26,9 @@ enum class clueGenerator { simple = 0, efficient = 1, automatic = 2 };
 
 // "max clues" when the stored value is 0 or absent.
 inline constexpr int kDefaultMaxClues = 50;
-// The slider's range. Below kMinMaxClues a target is often out of reach of a removal round and
-// generation time grows steeply (bench/sudoku/RESULTS.md); 81 keeps the full grid.
+// The slider's range. At kMinMaxClues a puzzle takes under 60 ms at the 99th percentile with
+// either generator; one clue lower that grows to 0.3-0.6 s and the round cap starts to bite
+// (bench/sudoku/RESULTS.md). 81 keeps the full grid.
 inline constexpr int kMinMaxClues = 22;
 inline constexpr int kMaxMaxClues = kCells;
 // With `automatic`, the efficient generator is used below this many clues.

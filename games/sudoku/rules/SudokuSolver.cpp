@@ -55,12 +55,13 @@ constexpr Tables kTables = MakeTables();
 
 using State = SudokuSolver::State;
 
-using Pending = std::array<std::uint8_t, 2 * kCells>;
+// A cell is queued at most twice per flush (once single, once empty), and a slot past the top
+// is written before each test, hence one spare slot.
+using Pending = std::array<std::uint8_t, 2 * kCells + 1>;
 
 // Fills the queued cells (each left with one candidate, or none: a contradiction) and every
 // cell that becomes single on the way; false on a contradiction. A filled cell keeps no
-// candidates, so striking a digit from all 20 peers needs no test per peer, and a cell is
-// queued at most twice (once single, once empty).
+// candidates, so striking a digit from all 20 peers needs no test per peer.
 bool Flush(State& s, Pending& pending, int n) {
     while (n > 0) {
         const int c = pending[--n];
@@ -74,7 +75,10 @@ bool Flush(State& s, Pending& pending, int n) {
             const std::uint16_t m = s.candidates[p];
             const std::uint16_t left = m & static_cast<std::uint16_t>(~b);
             s.candidates[p] = left;
-            if (m != left && (left & (left - 1)) == 0) pending[n++] = p;
+            // Queue the peer when this left it single or empty; written without a branch,
+            // which the processor could not predict.
+            pending[n] = p;
+            n += static_cast<int>(m != left) & static_cast<int>((left & (left - 1)) == 0);
         }
     }
     return true;
