@@ -23,7 +23,7 @@ int PercentScore(int wins, int attempts) {
 }
 
 PuzzleSession::PuzzleSession(const Digits& solution, const ClueMask& clues)
-    : solution_(solution), clue_(clues) {
+    : solution_(solution), clue_(clues), hasPuzzle_(true) {
     notClues_.reserve(kCells);
     for (int cell = 0; cell < kCells; ++cell) {
         if (!clue_[cell]) notClues_.push_back(cell);
@@ -70,7 +70,7 @@ bool PuzzleSession::AllRight() const {
 }
 
 bool PuzzleSession::RecordWin() {
-    if (won_ || revealed_ || !AllRight()) return false;
+    if (!hasPuzzle_ || won_ || revealed_ || !AllRight()) return false;
     won_ = true;
     return true;
 }

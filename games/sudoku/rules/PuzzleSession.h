@@ -45,7 +45,8 @@ class PuzzleSession {
     bool AllRight() const;
 
     // The check's verdict: counts a win (true) when every non-clue cell is right, no win was
-    // counted for this puzzle yet and the solution was not revealed.
+    // counted for this puzzle yet and the solution was not revealed. A default-made session
+    // (no puzzle yet, still generating) never counts one.
     bool RecordWin();
     // The reveal: the verdict of every non-clue cell as it was, then every cell holds its
     // solution and no win can be counted any more.
@@ -59,6 +60,7 @@ class PuzzleSession {
     ClueMask clue_{};
     Digits entry_{};
     std::vector<int> notClues_;
+    bool hasPuzzle_ = false;
     bool won_ = false;
     bool revealed_ = false;
 };

@@ -99,6 +99,12 @@ TEST_F(SudokuSession, APuzzleCountsOneWinAtMost) {
     EXPECT_FALSE(session.RecordWin());
 }
 
+TEST(SudokuSessionWithoutPuzzle, CountsNoWin) {
+    PuzzleSession none;  // the scene's session while the puzzle is still being generated
+    EXPECT_FALSE(none.RecordWin());
+    EXPECT_FALSE(none.won());
+}
+
 TEST_F(SudokuSession, NoWinAfterTheSolutionWasRevealed) {
     const int cell = session.notClues().front();
     session.SetEntry(cell, WrongDigit(cell));
