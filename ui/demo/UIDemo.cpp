@@ -55,19 +55,20 @@ Text* MakeText(GameObject* parent, const std::string& name, const std::string& c
 
 GameObject* MakeButton(GameObject* parent, const std::string& handlerName, const std::string& label,
                        Vector2 position, UIDemo* demo, void (UIDemo::*handler)(),
-                       Vector2 size = kButtonSize) {
+                       Vector2 size = kButtonSize, Color face = palette::kButton,
+                       Color ink = palette::kButtonText) {
     GameObject* g = GameObject::CreateUI(handlerName, parent);
     g->transform()->Anchor({0.5f, 0.5f}, position, size);
     Image* image = g->AddComponent<Image>();
     image->sprite = engine::Sprite::Rounded(kCornerRadius);
-    image->color = palette::kButton;
+    image->color = face;
     auto* button = g->AddComponent<engine::Button>();
     button->targetGraphic = image;
     engine::Ref<UIDemo> target(demo);
     button->onClick.AddListener([target, handler] {
         if (UIDemo* d = target.get()) (d->*handler)();
     });
-    Text* t = MakeText(g, "Label", label, 50, palette::kButtonText, {0.5f, 0.5f}, {0, 0}, size);
+    Text* t = MakeText(g, "Label", label, 50, ink, {0.5f, 0.5f}, {0, 0}, size);
     t->transform()->Stretch();
     t->bold = true;
     return g;
@@ -151,7 +152,8 @@ Popup* MakePopup(GameObject* canvas, UIDemo* demo) {
     title->bold = true;
     MakeText(card, "PopupBody", "It grows from the centre and dims the screen behind it.", 42,
              palette::kDarkText, {0.5f, 0.5f}, {0, 30}, {640, 180});
-    MakeButton(card, "ClosePopup", "OK", {0, -200}, demo, &UIDemo::ClosePopup, {320, 130});
+    MakeButton(card, "ClosePopup", "OK", {0, -200}, demo, &UIDemo::ClosePopup, {320, 130},
+               palette::kMain, palette::kTitle);
     popup->background = dim;
     popup->uiContainer = card;
     g->SetActive(false);
@@ -265,7 +267,10 @@ void BuildUIDemoScene(engine::Scene&) {
 
     // The overlay: a dimmed full screen with a card; the screen below stays current.
     UIDemoScreen* overlay = MakeScreen(canvas, controller, "overlay", "", "", palette::kOverlayDim);
+    // The card says what the overlay is; its own title and count would only cover the
+    // screen underneath.
     overlay->gameObject()->FindChild("overlayTitle")->SetActive(false);
+    overlay->visitsText->gameObject()->SetActive(false);
     GameObject* card = GameObject::CreateUI("OverlayCard", overlay->gameObject());
     card->transform()->Anchor({0.5f, 0.5f}, {0, 0}, {840, 760});
     Image* cardImage = card->AddComponent<Image>();
