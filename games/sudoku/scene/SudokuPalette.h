@@ -24,14 +24,14 @@ inline constexpr Color kBoxLine = Color::Hex(0x0B1226);
 inline constexpr Color kCellLine = Color::Hex(0x9AA6C4);
 
 // Cells (the Sudoku component's colour fields).
-inline constexpr Color kEmpty = Color::Hex(0xFFFFFF);       // a cell the player fills
-inline constexpr Color kLabel = Color::Hex(0x2563EB);       // the player's digits
-inline constexpr Color kClue = Color::Hex(0xE6EAF3);        // a clue's background
-inline constexpr Color kClueLabel = Color::Hex(0x141B31);   // a clue's digit
-inline constexpr Color kCorrect = Color::Hex(0x9BE8BE);     // a right cell after a check
-inline constexpr Color kWrong = Color::Hex(0xFF7A7A);       // a wrong or empty cell
-inline constexpr Color kCover = Color::Hex(0x3DB8FF);       // covers the cells until play starts
-inline constexpr Color kOutline = Color::Hex(0xFFB547);     // the cell a tile would drop on
+inline constexpr Color kEmpty = Color::Hex(0xFFFFFF);      // a cell the player fills
+inline constexpr Color kLabel = Color::Hex(0x2563EB);      // the player's digits
+inline constexpr Color kClue = Color::Hex(0xE6EAF3);       // a clue's background
+inline constexpr Color kClueLabel = Color::Hex(0x141B31);  // a clue's digit
+inline constexpr Color kCorrect = Color::Hex(0x9BE8BE);    // a right cell after a check
+inline constexpr Color kWrong = Color::Hex(0xFF7A7A);      // a wrong or empty cell
+inline constexpr Color kCover = Color::Hex(0x3DB8FF);      // covers the cells until play starts
+inline constexpr Color kOutline = Color::Hex(0xFFB547);    // the cell a tile would drop on
 
 // Number tiles.
 inline constexpr Color kTile = Color::Hex(0xFFFFFF);

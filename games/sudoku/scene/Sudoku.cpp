@@ -1,0 +1,435 @@
+#include "games/sudoku/scene/Sudoku.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/services/Prefs.h"
+#include "hub/SoundManagerMS.h"
+
+namespace sudoku {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::WaitForSeconds;
+
+namespace {
+
+// Generation work done per frame while the board builds or the "loading" text shows; the
+// rest of the frame is left for drawing, so the window never stalls.
+constexpr auto kGenerationSlice = std::chrono::microseconds(6000);
+// The verdict of a check is taken this long after it starts.
+constexpr float kVerdictDelay = 6.f;
+constexpr float kRightFlash = 0.05f;
+constexpr float kWrongFlash = 0.25f;
+constexpr float kBuildPause = 0.2f;
+constexpr float kHintDelay = 0.5f;
+constexpr float kDimmedButton = 0.3f;
+// Children of a cell object: the digit label, the cover, the drop outline.
+constexpr int kCoverChild = 1;
+constexpr int kOutlineChild = 2;
+// Children of the palette: 0 appears last; 1..10 are the tiles.
+constexpr int kLastTile = 10;
+
+engine::Prefs& Store() {
+    return engine::Prefs::Current();
+}
+
+void Sound(void (tovani::SoundManagerMS::*effect)()) {
+    if (auto* sm = tovani::SoundManagerMS::Instance()) (sm->*effect)();
+}
+
+void SetShown(const engine::Ref<GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scene start
+
+void Sudoku::Start() {
+    engine::Prefs& prefs = Store();
+
+    if (prefs.GetInt(keys::kCheckLabelOn, 0) == 1 && IsCheckCorrectLabelsONToggle) {
+        IsCheckCorrectLabelsONToggle->SetIsOnWithoutNotify(!IsCheckCorrectLabelsONToggle->isOn());
+    }
+    if (IsCheckCorrectLabelsONToggle) IsCorrectLabelon = IsCheckCorrectLabelsONToggle->isOn();
+
+    // Every scene start is an attempt, also one the player leaves without playing.
+    const int stored = std::max(0, prefs.GetInt(keys::kAttemptScore, 0));
+    const int attempts = stored < INT_MAX ? stored + 1 : stored;
+    prefs.SetInt(keys::kAttemptScore, attempts);
+    const int wins = prefs.GetInt(keys::kWinScore, 0);
+    StorePercent(attempts, wins);
+    ShowCounters(attempts, wins);
+
+    SetShown(numbers, false);
+    SetShown(NewGamePanel, false);
+    SetShown(SudokuScores, false);
+    SetShown(SolutionGamePanel, false);
+    SetShown(newGameWinPanel, false);
+    GameisOver = true;
+    SetNewButtonAlpha(kDimmedButton);
+
+    if (board) SizeGrid(board.get());
+
+    maxClues = ClampMaxClues(prefs.GetInt(keys::kMaxClues, 0));
+    if (maxCluesSlider) maxCluesSlider->SetValueWithoutNotify(static_cast<float>(maxClues));
+    if (maxCluesText) maxCluesText->text = std::to_string(maxClues);
+    SetHandleColour(static_cast<float>(maxClues));
+
+    generate();
+}
+
+void Sudoku::SizeGrid(GameObject* grid) const {
+    auto* layout = grid->GetComponent<engine::GridLayoutGroup>();
+    if (!layout) return;
+    const float width = grid->transform()->rect().width;
+    const float side = width / 3 - 2 * layout->spacing.x / 3 -
+                       static_cast<float>(layout->padding.left + layout->padding.right) / 3;
+    layout->cellSize = {side, side};
+}
+
+// ---------------------------------------------------------------- generation
+
+void Sudoku::generate() {
+    if (generation_) StopCoroutine(generation_);
+    boardReady_ = false;
+    generation_ = StartCoroutine(Generation());
+}
+
+bool Sudoku::Generating() const {
+    return !boardReady_;
+}
+
+void Sudoku::GenerationSlice() {
+    if (generator_ && !generator_->Finished()) generator_->RunFor(kGenerationSlice);
+}
+
+engine::Routine Sudoku::Generation() {
+    // The generator draws from a source of its own, seeded once from the engine's, so the
+    // puzzle depends on that seed only and not on how its rounds fall into frames.
+    const auto seed = (static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX)) << 31) ^
+                      static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX));
+    generator_ = std::make_unique<SudokuGenerator>(SeededRandom(seed), clueGeneratorType, maxClues,
+                                                   simpleClueGeneratorMinClues);
+    generator_->generate();
+
+    cells.assign(kCells, sudoku::cell{});
+    for (int i = 0; i < kCells; ++i) {
+        cells[i].solution = generator_->solution()[i];
+        cells[i].clue = true;
+        cells[i].gridIndex = BoxOf(i);
+    }
+
+    // The board builds cell by cell under opaque covers; clue selection runs in the gaps.
+    const engine::Vector2 boxSize = board && board->GetComponent<engine::GridLayoutGroup>()
+                                        ? board->GetComponent<engine::GridLayoutGroup>()->cellSize
+                                        : engine::Vector2{300, 300};
+    for (int b = 0; b < 9; ++b) {
+        GameObject* box = engine::Instantiate(cellGrid.get(), board.get());
+        if (!box) break;
+        box->name = "box" + std::to_string(b);
+        box->transform()->sizeDelta = boxSize;
+        box->SetActive(true);
+        SizeGrid(box);
+        for (int p = 0; p < 9; ++p) {
+            const int i = 9 * b + p;
+            GameObject* obj = engine::Instantiate(cell.get(), box);
+            obj->name = std::to_string(i);
+            obj->SetActive(true);
+            if (GameObject* first = obj->GetChild(0))
+                cells[i].label = first->GetComponent<engine::Text>();
+            GenerationSlice();
+            co_await WaitForSeconds{effectTime / kCells};
+        }
+    }
+    co_await WaitForSeconds{kBuildPause};
+
+    // What is left of clue selection, a slice per frame while "loading" shows.
+    for (;;) {
+        GenerationSlice();
+        if (generator_->Finished()) break;
+        co_await engine::NextFrame{};
+    }
+    ShowPuzzle();
+}
+
+void Sudoku::ShowPuzzle() {
+    const Digits& solution = generator_->solution();
+    const ClueMask& clues = generator_->clueMask();
+    clueAttempts = generator_->clueAttempts();
+    solutionCount = generator_->checkSolutions();
+    if (solutionCount != 1) {
+        engine::Log::Error("Sudoku: the generated puzzle has " + std::to_string(solutionCount) +
+                           " solutions");
+    }
+    if (!generator_->ReachedTarget()) {
+        engine::Log::Info("Sudoku: settled for " + std::to_string(generator_->clues()) +
+                          " clues after " + std::to_string(generator_->Rounds()) +
+                          " rounds (max clues " + std::to_string(maxClues) + ")");
+    }
+
+    session_ = PuzzleSession(solution, clues);
+    notClues = session_.notClues();
+    for (int i = 0; i < kCells; ++i) {
+        cells[i].solution = solution[i];
+        cells[i].clue = clues[i];
+        engine::Text* label = cells[i].label.get();
+        Image* background = Background(i);
+        if (!label || !background) continue;
+        if (clues[i]) {
+            label->text = std::to_string(solution[i]);
+            label->color = clueLabelColor;
+            label->bold = true;
+            background->color = clueColor;
+            background->sprite = nullptr;
+        } else {
+            label->text.clear();
+            label->color = labelColor;
+            label->bold = false;
+            background->color = emptyColor;
+            background->sprite = cellBackground;
+        }
+    }
+    boardReady_ = true;
+    fade = true;
+}
+
+// ---------------------------------------------------------------- cover fade and palette
+
+void Sudoku::Update() {
+    if (!fade) return;
+    SetNewButtonAlpha(1);
+    if (loadingText) loadingText->color.a = 0;
+    if (!paletteShown_) {
+        paletteShown_ = true;
+        StartCoroutine(PaletteEntrance());
+    }
+    Image* first = Cover(0);
+    if (first && first->color.a > 0) {
+        const float step = fadeSpeed * engine::Time::deltaTime();
+        for (int i = 0; i < kCells; ++i) {
+            if (Image* cover = Cover(i)) cover->color.a = std::max(0.f, cover->color.a - step);
+        }
+        return;
+    }
+    fade = false;
+    for (int i = 0; i < kCells; ++i) {
+        if (Image* cover = Cover(i)) cover->gameObject()->SetActive(false);
+    }
+}
+
+engine::Routine Sudoku::PaletteEntrance() {
+    GameObject* palette = numbers.get();
+    if (!palette) co_return;
+    for (const auto& child : palette->children()) child->SetActive(false);
+    palette->SetActive(true);
+    const int last = std::min(kLastTile, palette->childCount() - 1);
+    for (int k = 1; k <= last; ++k) {
+        if (GameObject* tile = palette->GetChild(k)) tile->SetActive(true);
+        co_await WaitForSeconds{effectTime / 15};
+    }
+    co_await WaitForSeconds{kHintDelay};
+    if (GameObject* hint = palette->GetChild(0)) hint->SetActive(true);
+}
+
+// ---------------------------------------------------------------- entering digits
+
+GameObject* Sudoku::CellObject(int index) const {
+    if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+    engine::Text* label = cells[index].label.get();
+    return label ? label->gameObject()->parent() : nullptr;
+}
+
+Image* Sudoku::Background(int index) const {
+    GameObject* obj = CellObject(index);
+    return obj ? obj->GetComponent<Image>() : nullptr;
+}
+
+Image* Sudoku::Cover(int index) const {
+    GameObject* obj = CellObject(index);
+    GameObject* cover = obj ? obj->GetChild(kCoverChild) : nullptr;
+    return cover ? cover->GetComponent<Image>() : nullptr;
+}
+
+void Sudoku::SetBackground(int index, Color color) {
+    if (Image* background = Background(index)) background->color = color;
+}
+
+bool Sudoku::AcceptsDrop(int index) const {
+    return Playing() && index >= 0 && index < kCells && !session_.IsClue(index);
+}
+
+bool Sudoku::WriteDigit(int index, const std::string& text) {
+    if (!AcceptsDrop(index)) return false;
+    int digit = 0;
+    if (!text.empty()) {
+        if (text.size() != 1 || text[0] < '1' || text[0] > '9') return false;
+        digit = text[0] - '0';
+    }
+    if (!session_.SetEntry(index, digit)) return false;
+    if (engine::Text* label = cells[index].label.get()) label->text = digit ? text : std::string();
+    // A changed cell no longer carries the colour of an earlier check.
+    SetBackground(index, emptyColor);
+    return true;
+}
+
+void Sudoku::Outline(int index) {
+    if (index == outlined_) return;
+    auto show = [this](int i, bool on) {
+        GameObject* obj = CellObject(i);
+        if (GameObject* outline = obj ? obj->GetChild(kOutlineChild) : nullptr)
+            outline->SetActive(on);
+    };
+    show(outlined_, false);
+    show(index, true);
+    outlined_ = index;
+}
+
+// ---------------------------------------------------------------- check and reveal
+
+void Sudoku::showSolution() {
+    if (!boardReady_) return;
+    GameisOver = true;
+    SetShown(NewGamePanel, false);
+    SetShown(SudokuScores, false);
+    // A new check restarts the colours; an earlier check keeps its own verdict.
+    if (colourPass_) StopCoroutine(colourPass_);
+    colourPass_ = StartCoroutine(ColourPass());
+    verdict_ = StartCoroutine(Verdict(session_.AllRight()));
+}
+
+engine::Routine Sudoku::ColourPass() {
+    // 1 = right cells lose their highlight after the flash, as wrong cells always do.
+    const bool flashOnly = Store().GetInt(keys::kCheckLabelOn, 0) == 1;
+    const std::vector<int> order = notClues;
+    for (int i : order) {
+        if (session_.IsRight(i)) {
+            SetBackground(i, correctColor);
+            co_await WaitForSeconds{kRightFlash};
+            if (flashOnly) SetBackground(i, emptyColor);
+        } else {
+            SetBackground(i, wrongColor);
+            GameisOver = false;
+            co_await WaitForSeconds{kWrongFlash};
+            SetBackground(i, emptyColor);
+        }
+        co_await WaitForSeconds{effectTime / kCells};
+    }
+}
+
+engine::Routine Sudoku::Verdict(bool rightAtCheck) {
+    co_await WaitForSeconds{kVerdictDelay};
+    // Right when checked and still right now, never revealed, not yet counted.
+    if (!rightAtCheck || !session_.RecordWin()) co_return;
+    Sound(&tovani::SoundManagerMS::MakeGameClearSound);
+    engine::Prefs& prefs = Store();
+    const int stored = std::max(0, prefs.GetInt(keys::kWinScore, 0));
+    const int wins = stored < INT_MAX ? stored + 1 : stored;
+    prefs.SetInt(keys::kWinScore, wins);
+    const int attempts = prefs.GetInt(keys::kAttemptScore, 0);
+    StorePercent(attempts, wins);
+    ShowCounters(attempts, wins);
+    SetShown(newGameWinPanel, true);
+    SetShown(SudokuScores, true);
+}
+
+void Sudoku::showSolutionAnswers() {
+    if (!boardReady_) return;
+    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    SetShown(SolutionGamePanel, true);
+    SetShown(newGameWinPanel, false);
+    SetShown(NewGamePanel, false);
+    if (session_.revealed()) return;
+    if (colourPass_) StopCoroutine(colourPass_);
+    Outline(-1);
+    reveal_ = StartCoroutine(RevealPass());
+}
+
+engine::Routine Sudoku::RevealPass() {
+    const std::vector<CellCheck> pass = session_.Reveal();
+    for (const CellCheck& c : pass) {
+        SetBackground(c.cell, c.right ? correctColor : wrongColor);
+        if (engine::Text* label = cells[c.cell].label.get())
+            label->text = std::to_string(cells[c.cell].solution);
+        Sound(&tovani::SoundManagerMS::MakeGameOverSound);
+        co_await WaitForSeconds{effectTime / kCells};
+    }
+}
+
+// ---------------------------------------------------------------- panels and options
+
+void Sudoku::showNewGamePanel() {
+    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    SetShown(NewGamePanel, true);
+    SetShown(SudokuScores, true);
+}
+
+void Sudoku::CloseNewGamePanel() {
+    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    SetShown(NewGamePanel, false);
+    SetShown(SudokuScores, false);
+}
+
+void Sudoku::restart() {
+    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    // Refused while the puzzle is still being made.
+    if (NewButtonAlpha() >= 1) {
+        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+    }
+    SetShown(newGameWinPanel, false);
+    SetShown(SudokuScores, false);
+}
+
+void Sudoku::updateMaxClues() {
+    if (!maxCluesSlider) return;
+    const int value = ClampMaxClues(static_cast<int>(std::lround(maxCluesSlider->value())));
+    Store().SetInt(keys::kMaxClues, value);
+    maxClues = value;  // for the next puzzle
+    if (maxCluesText) maxCluesText->text = std::to_string(value);
+    SetHandleColour(static_cast<float>(value));
+}
+
+void Sudoku::Toggle_CheckCorrectLabelsON(bool on) {
+    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    Store().SetInt(keys::kCheckLabelOn, on ? 0 : 1);
+    IsCorrectLabelon = on;
+}
+
+// ---------------------------------------------------------------- counters and looks
+
+void Sudoku::ShowCounters(int attempts, int wins) {
+    if (SudokuAttemptScore) SudokuAttemptScore->text = std::to_string(attempts);
+    if (SudokuWinScore) SudokuWinScore->text = std::to_string(wins);
+    if (SudokuPercentScore)
+        SudokuPercentScore->text = std::to_string(PercentScore(wins, attempts)) + "%";
+}
+
+void Sudoku::StorePercent(int attempts, int wins) {
+    Store().SetFloat(keys::kPercentScore, static_cast<float>(PercentScore(wins, attempts)));
+}
+
+void Sudoku::SetHandleColour(float v) {
+    if (maxCluesHandle) maxCluesHandle->color = Color((100 - v) / 100, v / 130, 0.2f, 1);
+}
+
+void Sudoku::SetNewButtonAlpha(float alpha) {
+    if (!newButton) return;
+    auto* group = newButton->GetComponent<engine::CanvasGroup>();
+    if (!group) group = newButton->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->alpha = alpha;
+}
+
+float Sudoku::NewButtonAlpha() const {
+    if (!newButton) return 1;
+    auto* group = newButton->GetComponent<engine::CanvasGroup>();
+    return group ? group->alpha : 1;
+}
+
+}  // namespace sudoku
