@@ -25,8 +25,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 using tovani::uifw::Tween;
@@ -86,8 +90,12 @@ void RunFrames(benchmark::State& state, bool withTweens) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
 
-void BM_FrameWith1000Tweens(benchmark::State& state) { RunFrames(state, true); }
-void BM_FrameWithoutTweens(benchmark::State& state) { RunFrames(state, false); }
+void BM_FrameWith1000Tweens(benchmark::State& state) {
+    RunFrames(state, true);
+}
+void BM_FrameWithoutTweens(benchmark::State& state) {
+    RunFrames(state, false);
+}
 BENCHMARK(BM_FrameWith1000Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithoutTweens)->Unit(benchmark::kMicrosecond);
 
