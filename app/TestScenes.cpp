@@ -219,6 +219,8 @@ void BuildUITest(Scene&) {
         GameObject* g = Place(std::string("Icon_") + icons[i], canvas,
                               {60.f + 120.f * static_cast<float>(i), 1590, 100, 100});
         AddImage(g, i % 2 == 0 ? 0xffffff : uitest::kYellow, Sprite::MakeIcon(icons[i]));
+        if (std::string_view(icons[i]) == "star")
+            g->transform()->SetLocalRotation(18);  // a turned picture
     }
 }
 

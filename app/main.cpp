@@ -117,6 +117,9 @@ int RunApp(const tovani::CommandLine& cl) {
         options.seeded = true;
     }
     engine::Engine engine(std::move(backend), options);
+    // The mixer's clock (it only frees ended voices when the device clocks it).
+    engine.frameHooks.push_back(
+        [&] { audio.Update(engine.time().frameCount, engine.time().unscaledDeltaTime); });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
 

@@ -336,7 +336,8 @@ Json ScriptRunner::Execute(std::string_view line) {
     if (step == "dump") {
         if (words.size() != 1) return Error("dump takes no argument");
         Json j = Ok();
-        for (auto& [k, val] : DumpScene(engine_).items()) j[k] = val;
+        Json dump = DumpScene(engine_);
+        for (auto& [k, val] : dump.items()) j[k] = std::move(val);
         return j;
     }
     if (step == "screenshot") {

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -275,9 +274,6 @@ void SdlBackend::DrawFrame(Engine& engine) {
 void SdlBackend::Render(Engine& engine) {
     DrawFrame(engine);
     SDL_RenderPresent(renderer_);
-    // The mixer's clock for this frame (a no-op when the device clocks it).
-    if (AudioSystem* audio = AudioSystem::Current())
-        audio->Update(engine.time().frameCount, engine.time().unscaledDeltaTime);
 }
 
 void SdlBackend::Throttle(int targetFps) {

@@ -1,0 +1,49 @@
+// Helpers shared by the front-end tests: colour checks on the offscreen
+// canvas and a counter of heap allocations.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+
+#include "engine/backend/sdl/OffscreenCanvas.h"
+#include "engine/core/Math.h"
+
+namespace frontend_test {
+
+// Counts operator new calls while armed (the replacement is in AllocCounter.cpp).
+struct AllocationCounter {
+    static std::atomic<long> count;
+    static std::atomic<bool> armed;
+    AllocationCounter() {
+        count = 0;
+        armed = true;
+    }
+    ~AllocationCounter() { armed = false; }
+    long value() const { return count.load(); }
+};
+
+inline std::string Hex(uint32_t rgba) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%08x", rgba);
+    return buf;
+}
+
+// The pixel at (x, y) (top-left origin) is within `tolerance` of 0xRRGGBB.
+inline ::testing::AssertionResult ColorNear(const engine::sdl::OffscreenCanvas& canvas, int x,
+                                            int y, unsigned rgb, int tolerance = 4) {
+    uint32_t p = canvas.RgbaAt(x, y);
+    int d[3] = {static_cast<int>((p >> 24) & 255) - static_cast<int>((rgb >> 16) & 255),
+                static_cast<int>((p >> 16) & 255) - static_cast<int>((rgb >> 8) & 255),
+                static_cast<int>((p >> 8) & 255) - static_cast<int>(rgb & 255)};
+    for (int v : d)
+        if (v > tolerance || v < -tolerance)
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is " << Hex(p) << ", expected #"
+                   << Hex(rgb << 8 | 0xff).substr(1);
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace frontend_test

@@ -1,0 +1,85 @@
+// PNG pictures: written and read back unchanged; a file that is missing or
+// does not decode gives the placeholder and an error line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/sdl/Png.h"
+#include "engine/core/Log.h"
+#include "engine/services/Resources.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TempDir() {
+    fs::path d =
+        fs::temp_directory_path() /
+        ("tovani-png-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(d);
+    return d;
+}
+
+TEST(PngTest, WrittenPicturesReadBackPixelForPixel) {
+    fs::path dir = TempDir();
+    Texture t(3, 2);
+    t.pixels = {0xff000080u, 0x00ff00ffu, 0x0000ffffu, 0x12345678u, 0xffffffffu, 0x00000000u};
+    std::string error;
+    ASSERT_TRUE(sdl::WritePng(dir / "sub" / "pic.png", t, &error)) << error;
+    EXPECT_FALSE(fs::exists(dir / "sub" / "pic.png.tmp"));
+    auto back = sdl::LoadPngFile(dir / "sub" / "pic.png");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(sdl::IsPlaceholder(*back));
+    EXPECT_EQ(back->width, 3);
+    EXPECT_EQ(back->height, 2);
+    EXPECT_EQ(back->pixels, t.pixels);
+    EXPECT_EQ(back->sourcePath, (dir / "sub" / "pic.png").string());
+
+    // Through the content folder, by resource name with or without extension.
+    Resources::SetContentDir(dir);
+    auto viaContent = sdl::LoadContentTexture("sub/pic");
+    EXPECT_EQ(viaContent->pixels, t.pixels);
+    Resources::SetContentDir({});
+    fs::remove_all(dir);
+}
+
+TEST(PngTest, BadPicturesGiveThePlaceholderAndAnError) {
+    fs::path dir = TempDir();
+    std::ofstream(dir / "junk.png") << "this is not a picture";
+    {
+        LogCapture log;
+        auto junk = sdl::LoadPngFile(dir / "junk.png");
+        EXPECT_TRUE(sdl::IsPlaceholder(*junk));
+        EXPECT_TRUE(log.Contains("does not decode"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+    {
+        LogCapture log;
+        auto missing = sdl::LoadPngFile(dir / "missing.png");
+        EXPECT_TRUE(sdl::IsPlaceholder(*missing));
+        EXPECT_TRUE(log.Contains("cannot open"));
+    }
+    {
+        LogCapture log;
+        Resources::SetContentDir(dir);
+        EXPECT_TRUE(sdl::IsPlaceholder(*sdl::LoadContentTexture("no/such/picture")));
+        EXPECT_TRUE(log.Contains("no content named 'no/such/picture'"));
+        Resources::SetContentDir({});
+    }
+    std::string error;
+    const char bytes[] = "\x89PNG\r\n\x1a\n truncated";
+    EXPECT_EQ(sdl::DecodePicture(bytes, sizeof bytes - 1, &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(sdl::DecodePicture(nullptr, 0, &error), nullptr);
+
+    auto ph = sdl::PlaceholderTexture();
+    EXPECT_TRUE(ph->pointFilter);
+    EXPECT_EQ(ph->pixels.size(), static_cast<size_t>(ph->width * ph->height));
+    EXPECT_FALSE(sdl::WritePng(dir / "x.png", 0, 0, nullptr, &error));
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// The window backend on SDL's offscreen video driver: it draws the canvas
+// letterboxed at the window's size, turns mouse and keys into engine input
+// in canvas units, pauses the app when the window loses focus, survives a
+// 1 x 1 window, and refuses to start without a display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/TestScenes.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+
+using namespace engine;
+using engine::sdl::SdlBackend;
+
+namespace {
+
+struct PauseProbe : Component {
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Tests never open a visible window unless the caller chose a driver.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        sdl::WindowOptions wo;
+        std::string error;
+        auto b = SdlBackend::Open(wo, &error);
+        if (!b) GTEST_SKIP() << "no window: " << error;
+        backend = b.get();
+        engine = std::make_unique<Engine>(std::move(b), EngineOptions{1, true});
+        tovani::RegisterTestScenes(*engine);
+        ASSERT_TRUE(engine->LoadNow(tovani::kUITestScene));
+        probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
+        engine->Frame(1.0 / 60);
+    }
+    void TearDown() override { engine.reset(); }
+
+    // A window point where a canvas point (top-left origin) is shown.
+    SDL_Point WindowPointOf(float x, float y) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(backend->window(), &ww, &wh);
+        backend->OutputSize(ow, oh);
+        Vector2 px = backend->viewport().CanvasToPixel({x, kCanvasHeight - y});
+        return {static_cast<int>(px.x * static_cast<float>(ww) / static_cast<float>(ow)),
+                static_cast<int>(px.y * static_cast<float>(wh) / static_cast<float>(oh))};
+    }
+    void PushMouse(Uint32 type, SDL_Point p) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(backend->window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = p.x;
+        e.button.y = p.y;
+        SDL_PushEvent(&e);
+    }
+    void PushKey(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(backend->window());
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    }
+    void PushWindowEvent(Uint8 which) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(backend->window());
+        e.window.event = which;
+        SDL_PushEvent(&e);
+    }
+    std::string Counter() {
+        GameObject* g = engine->FindByName("CounterText");
+        return g ? g->GetComponent<Text>()->text : "";
+    }
+
+    SdlBackend* backend = nullptr;
+    std::unique_ptr<Engine> engine;
+    PauseProbe* probe = nullptr;
+};
+
+TEST_F(WindowFixture, DrawsTheCanvasFittedIntoTheWindow) {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend->Capture(*engine, px, w, h));
+    const sdl::Viewport& v = backend->viewport();
+    EXPECT_NEAR(v.scale, std::min(w / 1080.f, h / 1920.f), 1e-5);
+    auto at = [&](float cx, float cy) {
+        Vector2 p = v.CanvasToPixel({cx, kCanvasHeight - cy});
+        return px[static_cast<size_t>(static_cast<int>(p.y) * w + static_cast<int>(p.x))] >> 8;
+    };
+    EXPECT_EQ(at(210, 300), tovani::uitest::kRed);
+    EXPECT_EQ(at(520, 300), tovani::uitest::kGreen);
+    EXPECT_NEAR(Canvas::scaleFactor(), v.scale, 1e-5);
+}
+
+TEST_F(WindowFixture, TheMouseIsTheFirstTouchInCanvasUnits) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(backend->window(), &ww, &wh);
+    Vector2 centre =
+        backend->WindowToCanvas(static_cast<float>(ww) / 2, static_cast<float>(wh) / 2);
+    EXPECT_NEAR(centre.x, 540, 2);
+    EXPECT_NEAR(centre.y, 960, 2);
+
+    SDL_Point button = WindowPointOf(280, 650);
+    PushMouse(SDL_MOUSEBUTTONDOWN, button);
+    std::vector<InputEvent> events;
+    ASSERT_TRUE(backend->PollEvents(events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].pointerId, 0);
+    EXPECT_NEAR(events[0].position.x, 280, 3);
+    EXPECT_NEAR(events[0].position.y, kCanvasHeight - 650, 3);
+
+    // A press and a release on the button, a frame each: the button fires.
+    PushMouse(SDL_MOUSEBUTTONDOWN, button);
+    engine->Frame(1.0 / 60);
+    PushMouse(SDL_MOUSEBUTTONUP, button);
+    engine->Frame(1.0 / 60);
+    EXPECT_EQ(Counter(), "Taps: 1");
+}
+
+TEST_F(WindowFixture, KeysArriveWithTheirCharacters) {
+    PushKey(SDLK_a);
+    PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_KP_ENTER);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "\xc3\xa9", sizeof text.text.text);
+    SDL_PushEvent(&text);
+    std::vector<InputEvent> events;
+    backend->PollEvents(events);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].key, KeyCode::A);
+    EXPECT_EQ(events[0].text, "a");
+    EXPECT_EQ(events[1].key, KeyCode::Escape);
+    EXPECT_EQ(events[2].key, KeyCode::Return);
+    EXPECT_EQ(events[3].type, InputEvent::Type::Text);
+    EXPECT_EQ(events[3].text, "\xc3\xa9");
+
+    PushKey(SDLK_ESCAPE);  // the test scene quits on the back key
+    engine->Frame(1.0 / 60);
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(WindowFixture, LosingFocusPausesTheAppOnce) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    engine->Frame(1.0 / 60);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine->Frame(1.0 / 60);
+    EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+
+    // A scripted run ignores the user's window and mouse.
+    backend->SetScripted(true);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushMouse(SDL_MOUSEBUTTONDOWN, WindowPointOf(280, 650));
+    std::vector<InputEvent> events;
+    backend->PollEvents(events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(probe->calls.size(), 2u);
+}
+
+TEST_F(WindowFixture, ATinyOrLetterboxedWindowMapsAndDrawsSafely) {
+    SDL_SetWindowSize(backend->window(), 1, 1);
+    engine->Frame(1.0 / 60);
+    Vector2 p = backend->WindowToCanvas(0, 0);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+
+    SDL_SetWindowSize(backend->window(), 1000, 960);
+    engine->Frame(1.0 / 60);
+    int ow = 0, oh = 0;
+    backend->OutputSize(ow, oh);
+    if (ow != 1000 || oh != 960) GTEST_SKIP() << "the driver did not resize the window";
+    EXPECT_NEAR(backend->viewport().scale, 0.5f, 1e-5);
+    EXPECT_NEAR(backend->viewport().left, 230, 1e-3);
+    Vector2 c = backend->WindowToCanvas(500, 480);
+    EXPECT_NEAR(c.x, 540, 1e-3);
+    EXPECT_NEAR(c.y, 960, 1e-3);
+    EXPECT_LT(backend->WindowToCanvas(100, 480).x, 0);  // in the bar beside the canvas
+}
+
+TEST(WindowNoDisplayTest, WithoutADisplayItSaysHowToRun) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "a display is present";
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    std::optional<std::string> keep = saved ? std::optional<std::string>(saved) : std::nullopt;
+    unsetenv("SDL_VIDEODRIVER");
+    std::string error;
+    auto b = SdlBackend::Open({}, &error);
+    if (keep) setenv("SDL_VIDEODRIVER", keep->c_str(), 1);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_NE(error.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << error;
+}
+
+}  // namespace
