@@ -138,6 +138,10 @@ engine::Routine Sudoku::Generation() {
         box->transform()->sizeDelta = boxSize;
         box->SetActive(true);
         SizeGrid(box);
+        // The box's own colour draws the thin lines between its cells: it shows once the
+        // nine cells are in, so a box being built is not a grey square.
+        auto* lines = box->GetComponent<Image>();
+        if (lines) lines->SetEnabled(false);
         for (int p = 0; p < 9; ++p) {
             const int i = 9 * b + p;
             GameObject* obj = engine::Instantiate(cell.get(), box);
@@ -148,6 +152,7 @@ engine::Routine Sudoku::Generation() {
             GenerationSlice();
             co_await WaitForSeconds{effectTime / kCells};
         }
+        if (lines) lines->SetEnabled(true);
     }
     co_await WaitForSeconds{kBuildPause};
 

@@ -57,22 +57,33 @@ constexpr float kCellLine = 4;
 constexpr float kCellRadius = 10;
 constexpr float kOutlineWidth = 7;
 
-constexpr float kPaletteTop = 1300;
+constexpr float kPaletteTop = 1316;
 constexpr Vector2 kTileSize{94, 124};
 constexpr float kTilePitch = 104;
 constexpr int kTiles = 10;  // 1..9 and the eraser
 
-constexpr float kActionTop = 1560;
+constexpr float kActionTop = 1600;
 constexpr Vector2 kActionSize{316, 140};
 constexpr float kActionPitch = 338;
 
 constexpr float kCardWidth = 920;
 
 ui::ButtonStyle Primary() {
-    return {pal::kAccent, pal::kAccentText, 50, 44};
+    return {pal::kAccent, pal::kAccentText, 48, 44};
 }
 ui::ButtonStyle Secondary() {
-    return {pal::kCardHigh, pal::kText, 50, 44};
+    return {pal::kCardHigh, pal::kText, 48, 44};
+}
+
+// A button of the row under the palette: one line of text.
+Button* ActionButton(const std::string& name, GameObject* canvas, float x, const std::string& label,
+                     const ui::ButtonStyle& style, std::function<void()> onClick) {
+    ui::ButtonStyle oneLine = style;
+    oneLine.fontSize = 44;
+    Button* b = ui::TextButton(name, canvas, kTop, {x, -kActionTop}, kActionSize, label, oneLine,
+                               std::move(onClick));
+    if (auto* text = b->GetComponentInChildren<Text>()) text->wrap = false;
+    return b;
 }
 
 // A handler bound to a button, reaching the component through a reference that reads empty
@@ -354,7 +365,7 @@ GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
 // ---------------------------------------------------------------- help
 
 // A small picture of play: a box of the board with clues, and a number tile lifted from the
-// palette on its way to the outlined empty square.
+// palette strip below on its way into the outlined empty square.
 void BuildHelpPicture(GameObject* parent, float side) {
     const float u = side / 10;
     auto* frame =
@@ -362,14 +373,14 @@ void BuildHelpPicture(GameObject* parent, float side) {
     frame->raycastTarget = false;
     GameObject* root = frame->gameObject();
 
-    const float cellSide = 1.9f * u;
+    const float cellSide = 1.7f * u;
     const float gap = 0.12f * u;
     const float boxSide = 3 * cellSide + 4 * gap;
     auto* boxImg =
-        ui::Panel("Box", root, kTop, {0, -0.5f * u}, {boxSide, boxSide}, pal::kBoxLine, 0.2f * u);
+        ui::Panel("Box", root, kTop, {0, -0.4f * u}, {boxSide, boxSide}, pal::kBoxLine, 0.2f * u);
     boxImg->raycastTarget = false;
-    const char* digits[9] = {"5", "", "3", "", "8", "", "1", "", "9"};
-    const int target = 5;
+    const char* digits[9] = {"5", "", "3", "", "8", "", "1", "", ""};
+    constexpr int kTarget = 8;
     for (int p = 0; p < 9; ++p) {
         const float x = gap + (cellSide + gap) * static_cast<float>(p % 3);
         const float y = -(gap + (cellSide + gap) * static_cast<float>(p / 3));
@@ -378,10 +389,10 @@ void BuildHelpPicture(GameObject* parent, float side) {
                             {cellSide, cellSide}, clue ? pal::kClue : pal::kEmpty, 0.12f * u);
         c->raycastTarget = false;
         if (clue) {
-            PlaceLabel("d", c->gameObject(), digits[p], static_cast<int>(1.2f * u), pal::kClueLabel,
+            PlaceLabel("d", c->gameObject(), digits[p], static_cast<int>(1.1f * u), pal::kClueLabel,
                        kCentre, {0, 0}, {cellSide, cellSide}, true);
         }
-        if (p == target) {
+        if (p == kTarget) {
             GameObject* o = c->gameObject();
             const float w = 0.14f * u;
             EdgeBar("top", o, {0, 1}, {1, 1}, {0.5f, 1}, {0, w}, pal::kOutline);
@@ -392,12 +403,13 @@ void BuildHelpPicture(GameObject* parent, float side) {
     }
 
     // The palette strip, with the gap the lifted tile came from.
-    const Vector2 tile{1.25f * u, 1.6f * u};
+    const Vector2 tile{1.25f * u, 1.5f * u};
     const float pitch = 1.45f * u;
+    constexpr int kLifted = 3;
     for (int k = 0; k < 5; ++k) {
         const float x = (static_cast<float>(k) - 2) * pitch;
-        const bool lifted = k == 3;
-        auto* t = ui::Panel("t" + std::to_string(k), root, kBottom, {x, 0.5f * u}, tile,
+        const bool lifted = k == kLifted;
+        auto* t = ui::Panel("t" + std::to_string(k), root, kBottom, {x, 0.4f * u}, tile,
                             lifted ? pal::kCardHigh : pal::kTile, 0.2f * u);
         t->raycastTarget = false;
         if (!lifted) {
@@ -405,11 +417,10 @@ void BuildHelpPicture(GameObject* parent, float side) {
                        pal::kTileText, kCentre, {0, 0}, tile, true);
         }
     }
-    // The lifted tile, over the target square's corner, and the way it went.
-    ui::Icon("Arrow", root, kBottom, {1.2f * pitch, 2.35f * u}, 1.1f * u, "arrow_up",
-             pal::kOutline);
+    // The way the tile went, and the tile itself over the target square's lower corner.
+    ui::Icon("Arrow", root, kTopLeft, {6.45f * u, -6.75f * u}, 1.1f * u, "arrow_up", pal::kOutline);
     auto* moving =
-        ui::Panel("Moving", root, kCentre, {1.95f * u, -0.4f * u}, tile, pal::kTile, 0.2f * u);
+        ui::Panel("Moving", root, kTopLeft, {6.9f * u, -5.1f * u}, tile, pal::kTile, 0.2f * u);
     moving->raycastTarget = false;
     PlaceLabel("d", moving->gameObject(), "4", static_cast<int>(1.0f * u), pal::kTileText, kCentre,
                {0, 0}, tile, true);
@@ -436,7 +447,11 @@ void BuildHelp(tovani::SudokuTutorial* tut, GameObject* canvas) {
     GameObject* thumb = ui::Rect("OpenZoomHelpImage", card, kBottom, {0, 350}, {330, 330});
     thumb->AddComponent<Image>()->color = Color::clear();
     BuildHelpPicture(thumb, 330);
-    ui::Icon("Zoom", thumb, {1, 0}, {30, -10}, 70, "plus", pal::kAccent);
+    auto* badge = ui::Rect("Zoom", thumb, kTopRight, {24, 24}, {84, 84})->AddComponent<Image>();
+    badge->sprite = engine::Sprite::MakeCircle();
+    badge->color = pal::kAccent;
+    badge->raycastTarget = false;
+    ui::Icon("Plus", badge->gameObject(), kCentre, {0, 0}, 52, "plus", pal::kAccentText);
     thumb->AddComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->OpenZoomHelpImage();
     });
@@ -492,13 +507,12 @@ void BuildSudokuScene(engine::Scene&) {
                                    pal::kTextMuted, kTop, {0, -kPaletteTop - 20}, {900, 90});
 
     // Check, solution, new game.
-    ui::TextButton("showSolution", canvas, kTop, {-kActionPitch, -kActionTop}, kActionSize, "CHECK",
-                   Primary(), Bind(game, &Sudoku::showSolution));
-    ui::TextButton("showSolutionAnswers", canvas, kTop, {0, -kActionTop}, kActionSize, "SOLUTION",
-                   Secondary(), Bind(game, &Sudoku::showSolutionAnswers));
-    game->newButton =
-        ui::TextButton("newButton", canvas, kTop, {kActionPitch, -kActionTop}, kActionSize,
-                       "NEW GAME", Secondary(), Bind(game, &Sudoku::showNewGamePanel));
+    ActionButton("showSolution", canvas, -kActionPitch, "CHECK", Primary(),
+                 Bind(game, &Sudoku::showSolution));
+    ActionButton("showSolutionAnswers", canvas, 0, "SOLUTION", Secondary(),
+                 Bind(game, &Sudoku::showSolutionAnswers));
+    game->newButton = ActionButton("newButton", canvas, kActionPitch, "NEW GAME", Secondary(),
+                                   Bind(game, &Sudoku::showNewGamePanel));
 
     // Panels above the board.
     GameObject* overlay = engine::Canvas::CreateRoot("PanelCanvas", 100);

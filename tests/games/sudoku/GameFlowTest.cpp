@@ -91,6 +91,7 @@ TEST(SudokuGame, RepeatedChecksAndRevealThenCheckDoNotInflateWins) {
     g.Load();
     g.WaitForPlay();
     Sudoku& game = g.game();
+    const uint64_t firstId = game.GetInstanceID();
     g.FillSolution();
     game.showSolution();
     g.h.StepSeconds(1);
@@ -107,7 +108,7 @@ TEST(SudokuGame, RepeatedChecksAndRevealThenCheckDoNotInflateWins) {
     g.h.Step(2);
     g.WaitForPlay();
     Sudoku& next = g.game();
-    ASSERT_NE(&next, &game);
+    ASSERT_NE(next.GetInstanceID(), firstId);
     const std::vector<int> open = next.notClues;
     const size_t half = open.size() / 2;
     for (size_t k = 0; k < half; ++k) g.Drop(next.cells[open[k]].solution, open[k]);

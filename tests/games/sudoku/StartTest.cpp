@@ -51,6 +51,7 @@ TEST(SudokuStart, WhileThePuzzleIsMadeThePanelsAreHiddenAndRestartIsRefused) {
     SudokuGame g;
     g.Load();
     Sudoku* first = &g.game();
+    const uint64_t firstId = first->GetInstanceID();
     EXPECT_TRUE(first->Generating());
     for (const char* hidden :
          {"numbers", "NewGamePanel", "SudokuScores", "SolutionGamePanel", "newGameWinPanel"}) {
@@ -62,7 +63,7 @@ TEST(SudokuStart, WhileThePuzzleIsMadeThePanelsAreHiddenAndRestartIsRefused) {
 
     first->restart();
     g.h.Step(2);
-    EXPECT_EQ(&g.game(), first);
+    EXPECT_EQ(g.game().GetInstanceID(), firstId);
     EXPECT_EQ(g.Attempts(), 1);
 
     // The scores come with the new-game panel, also while generating.
