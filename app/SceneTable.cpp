@@ -2,6 +2,7 @@
 
 #include "games/2048classic/scene/Classic2048Scene.h"
 #include "games/minesweeper/scene/MSGameScene.h"
+#include "games/sudoku/scene/SudokuScene.h"
 #include "hub/StartMenuScene.h"
 #include "ui/demo/UIDemo.h"
 
@@ -15,6 +16,7 @@ const std::vector<SceneEntry>& SceneTable() {
     static const std::vector<SceneEntry> table = {
         {"CS_StartMenu", BuildStartMenuScene},
         {"MSGame", ::minesweeper::BuildMSGameScene},
+        {"Sudoku", ::sudoku::BuildSudokuScene},
         {"Quorvel/Scenes/2048Classic", ::classic2048::Build2048ClassicScene},
         // Not on the start menu: the screen framework's demonstration.
         {"UIDemo", ::BuildUIDemoScene},
