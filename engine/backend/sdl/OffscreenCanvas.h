@@ -51,6 +51,7 @@ class OffscreenCanvas {
     bool WritePng(const std::filesystem::path& file, std::string* error = nullptr) const;
 
     SceneRenderer& renderer() { return *scene_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
     int width_, height_;

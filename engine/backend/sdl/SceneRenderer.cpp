@@ -18,8 +18,14 @@ constexpr Rect kScreenRect{0, 0, kCanvasWidth, kCanvasHeight};
 constexpr float kEpsilon = 1e-4f;
 constexpr uint64_t kEvictEvery = 60;  // frames between cache sweeps
 constexpr int kMaxShapeSide = 2048;
+// The straight part of a rounded rectangle's nine-slice texture: edges are
+// drawn in pieces of up to this length, unscaled.
+constexpr int kSliceStraight = 64;
+// Rounded rectangles up to this size are rasterized whole, bigger ones drawn
+// in nine parts (corners and edges copied, the middle filled).
+constexpr int kWholeRoundedSide = 256;
 
-enum ShapeKind : uint8_t { kEllipse = 1, kRing, kRounded, kDisk, kIcon };
+enum ShapeKind : uint8_t { kEllipse = 1, kRing, kRounded, kSlice, kIcon };
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -33,14 +39,13 @@ void Tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
 
-// Shapes are rasterized at their drawn size; big sizes are rounded up a
-// little so that an animated size does not make a new texture every frame.
+// Shapes are rasterized at their drawn size, so they are copied unscaled
+// (sharp, and the fastest copy in the software renderer). Big sizes are
+// rounded up a little so that an animated size does not rasterize a large
+// texture every frame.
 int Quantize(float v) {
     int n = std::max(1, static_cast<int>(std::lround(v)));
-    if (n > 256)
-        n = (n + 15) / 16 * 16;
-    else if (n > 64)
-        n = (n + 3) / 4 * 4;
+    if (n > 256) n = (n + 7) / 8 * 8;
     return std::min(n, kMaxShapeSide);
 }
 
@@ -538,10 +543,9 @@ bool SceneRenderer::ResolveSource(const Sprite* sp, float pw, float ph, float co
                 return shape(kRounded, w, h,
                              static_cast<int>(std::lround(static_cast<float>(r) * scale)), {});
             }
-            out.texture = Shape(kDisk, 2 * r, 2 * r, 0, {});
             out.kind = Source::Kind::Sliced;
             out.radius = r;
-            return out.texture != nullptr;
+            return true;
         }
         case SpriteShape::Circle:
             return shape(kEllipse, Quantize(pw), Quantize(ph), 0, {});
@@ -550,11 +554,9 @@ bool SceneRenderer::ResolveSource(const Sprite* sp, float pw, float ph, float co
                 static_cast<int>(std::lround(std::clamp(sp->ringThickness, 0.f, 1.f) * 1000));
             return shape(kRing, Quantize(pw), Quantize(ph), thickness, {});
         }
-        case SpriteShape::Icon: {
-            // Square; a non-square rectangle stretches it (preserveAspect keeps it square).
-            int side = Quantize(std::max(pw, ph));
-            return shape(kIcon, side, side, 0, sp->icon);
-        }
+        case SpriteShape::Icon:
+            // A non-square rectangle stretches the icon (preserveAspect keeps it square).
+            return shape(kIcon, Quantize(pw), Quantize(ph), 0, sp->icon);
         case SpriteShape::Texture: {
             if (!sp->texture) return false;
             out.texture = Uploaded(sp->texture);
@@ -847,31 +849,52 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
     int r = std::min({src.radius, w / 2, h / 2});
+    auto fill = [&](int ax, int ay, int bx, int by) {
+        FillRect(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx),
+                 static_cast<float>(by), color);
+    };
     if (r < 1) {
-        FillRect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
-                 static_cast<float>(y1), color);
+        fill(x0, y0, x1, y1);
         return;
     }
-    int R = src.radius;  // the corner texture is 2R x 2R
-    Tint(src.texture, color);
-    auto part = [&](int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
-        if (dw <= 0 || dh <= 0) return;
+    if (w <= kWholeRoundedSide && h <= kWholeRoundedSide) {
+        // Small enough to keep whole: one copy is cheaper than nine parts.
+        if (SDL_Texture* whole = Shape(kRounded, w, h, r, {})) {
+            Tint(whole, color);
+            SDL_Rect d{x0, y0, w, h};
+            SDL_RenderCopy(renderer_, whole, nullptr, &d);
+            return;
+        }
+    }
+    // A rounded rectangle of radius r with a straight part between its
+    // corners: corners and edge pieces are copied from it at their size.
+    constexpr int L = kSliceStraight;
+    SDL_Texture* t = Shape(kSlice, 2 * r + L, 2 * r + L, r, {});
+    if (!t) {
+        fill(x0, y0, x1, y1);
+        return;
+    }
+    Tint(t, color);
+    auto part = [&](int sx, int sy, int sw, int sh, int dx, int dy) {
         SDL_Rect s{sx, sy, sw, sh};
-        SDL_Rect d{dx, dy, dw, dh};
-        SDL_RenderCopy(renderer_, src.texture, &s, &d);
+        SDL_Rect d{dx, dy, sw, sh};
+        SDL_RenderCopy(renderer_, t, &s, &d);
     };
-    // Corners from the disk's quadrants (scaled when the rectangle is smaller than 2R).
-    part(0, 0, R, R, x0, y0, r, r);
-    part(R, 0, R, R, x1 - r, y0, r, r);
-    part(0, R, R, R, x0, y1 - r, r, r);
-    part(R, R, R, R, x1 - r, y1 - r, r, r);
-    // Edges from the disk's middle row and column.
-    part(R - 1, 0, 1, R, x0 + r, y0, w - 2 * r, r);
-    part(R - 1, R, 1, R, x0 + r, y1 - r, w - 2 * r, r);
-    part(0, R - 1, R, 1, x0, y0 + r, r, h - 2 * r);
-    part(R, R - 1, R, 1, x1 - r, y0 + r, r, h - 2 * r);
-    FillRect(static_cast<float>(x0 + r), static_cast<float>(y0 + r), static_cast<float>(x1 - r),
-             static_cast<float>(y1 - r), color);
+    part(0, 0, r, r, x0, y0);
+    part(r + L, 0, r, r, x1 - r, y0);
+    part(0, r + L, r, r, x0, y1 - r);
+    part(r + L, r + L, r, r, x1 - r, y1 - r);
+    for (int x = x0 + r; x < x1 - r; x += L) {
+        int len = std::min(L, x1 - r - x);
+        part(r, 0, len, r, x, y0);
+        part(r, r + L, len, r, x, y1 - r);
+    }
+    for (int y = y0 + r; y < y1 - r; y += L) {
+        int len = std::min(L, y1 - r - y);
+        part(0, r, r, len, x0, y);
+        part(r + L, r, r, len, x1 - r, y);
+    }
+    fill(x0 + r, y0 + r, x1 - r, y1 - r);
 }
 
 void SceneRenderer::SolidQuad(const Xf& px, Rect local, Color color) {
@@ -923,17 +946,17 @@ void SceneRenderer::RasterShape(uint8_t kind, int w, int h, int param, std::stri
                                 PixelBuffer& out) {
     switch (kind) {
         case kEllipse:
-        case kDisk:
             RasterEllipse(w, h, 0, out);
             break;
         case kRing:
             RasterEllipse(w, h, 1 - static_cast<float>(param) / 1000.f, out);
             break;
         case kRounded:
+        case kSlice:
             RasterRoundedRect(w, h, static_cast<float>(param), out);
             break;
         case kIcon:
-            if (!RasterIcon(icon, w, out) &&
+            if (!RasterIcon(icon, w, h, out) &&
                 std::find(badIcons_.begin(), badIcons_.end(), icon) == badIcons_.end()) {
                 badIcons_.emplace_back(icon);
                 Log::Error("icon: unknown icon '" + std::string(icon) + "', drawing a placeholder");

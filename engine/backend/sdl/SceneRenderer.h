@@ -100,7 +100,7 @@ class SceneRenderer {
     struct Source {
         enum class Kind : uint8_t { Solid, Sliced, Texture } kind = Kind::Solid;
         SDL_Texture* texture = nullptr;
-        int radius = 0;  // Sliced: corner radius in pixels
+        int radius = 0;  // Sliced: corner radius in pixels (drawn in nine parts)
         // Texture: the part of the texture to draw, in texels (srcW 0: all of it).
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
         // How the texture was made, so a radial fill can mask the same pixels.

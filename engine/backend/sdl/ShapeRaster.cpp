@@ -425,16 +425,18 @@ void RasterRoundedRect(int w, int h, float radius, PixelBuffer& out) {
         }
 }
 
-bool RasterIcon(std::string_view name, int size, PixelBuffer& out) {
-    size = std::max(size, 0);
-    out.assign(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
+bool RasterIcon(std::string_view name, int width, int height, PixelBuffer& out) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    out.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     IconFn fn = FindIcon(name);
     IconFn draw = fn ? fn : Placeholder;
-    float s = static_cast<float>(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float d = draw({(x + 0.5f) / s, (y + 0.5f) / s}) * s;
-            out[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    float pixelsPerUnit = std::min(w, h);  // distances are in the unit square
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float d = draw({(x + 0.5f) / w, (y + 0.5f) / h}) * pixelsPerUnit;
+            out[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
                 WhiteWithCoverage(CoverageOf(d));
         }
     return fn != nullptr;

@@ -18,9 +18,13 @@ using PixelBuffer = std::vector<uint32_t>;
 void RasterEllipse(int w, int h, float innerFraction, PixelBuffer& out);
 // A rectangle of w x h with corners of the given radius in pixels.
 void RasterRoundedRect(int w, int h, float radius, PixelBuffer& out);
-// An icon of the set in a size x size square. Returns false (and draws the
-// placeholder picture) for a name that is not in the set.
-bool RasterIcon(std::string_view name, int size, PixelBuffer& out);
+// An icon of the set drawn into width x height (its unit square stretched
+// to fit). Returns false (and draws the placeholder picture) for a name that
+// is not in the set.
+bool RasterIcon(std::string_view name, int width, int height, PixelBuffer& out);
+inline bool RasterIcon(std::string_view name, int size, PixelBuffer& out) {
+    return RasterIcon(name, size, size, out);
+}
 bool HasIcon(std::string_view name);
 // Every icon name, in the set's order.
 const std::vector<std::string_view>& IconNames();
