@@ -307,7 +307,7 @@ void Sudoku::showSolution() {
     // A new check restarts the colours; an earlier check keeps its own verdict.
     if (colourPass_) StopCoroutine(colourPass_);
     colourPass_ = StartCoroutine(ColourPass());
-    verdict_ = StartCoroutine(Verdict(session_.AllRight()));
+    StartCoroutine(Verdict(session_.AllRight()));
 }
 
 engine::Routine Sudoku::ColourPass() {
@@ -354,7 +354,7 @@ void Sudoku::showSolutionAnswers() {
     if (session_.revealed()) return;
     if (colourPass_) StopCoroutine(colourPass_);
     Outline(-1);
-    reveal_ = StartCoroutine(RevealPass());
+    StartCoroutine(RevealPass());
 }
 
 engine::Routine Sudoku::RevealPass() {

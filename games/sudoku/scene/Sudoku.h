@@ -51,9 +51,10 @@ class Sudoku : public engine::Component {
     int maxClues = kDefaultMaxClues;
     int clueAttempts = 0;
 
-    // Pacing: the board builds in `effectTime` seconds, the covers lose `fadeSpeed` alpha a
-    // second. The check's colour pass takes about effectTime + 0.25 s per wrong cell, well
-    // inside the 6 seconds before the verdict.
+    // Pacing: the board builds in about `effectTime` seconds, the covers lose `fadeSpeed` of
+    // alpha a second. A check's colour pass spends 0.05 s + effectTime / 81 on a right cell, so
+    // on an all-right board it is done well inside the 6 seconds before the verdict (wrong
+    // cells flash 0.25 s each and may take the pass past it; the verdict does not wait).
     float effectTime = 1.2f;
     float fadeSpeed = 1.6f;
 
@@ -157,8 +158,6 @@ class Sudoku : public engine::Component {
     int outlined_ = -1;
     engine::RoutineHandle generation_;
     engine::RoutineHandle colourPass_;
-    engine::RoutineHandle verdict_;
-    engine::RoutineHandle reveal_;
 };
 
 }  // namespace sudoku

@@ -250,7 +250,7 @@ GameObject* BuildScores(GameObject* overlay, Sudoku* game) {
         const float x = (static_cast<float>(i) - 1) * kCardWidth / 3;
         PlaceLabel("caption", card, columns[i].caption, 36, pal::kTextMuted, kCentre, {x, 55},
                    {280, 60});
-        game->*columns[i].text = PlaceLabel(columns[i].field, card, "0", 80, pal::kText, kCentre,
+        game->*columns[i].text = PlaceLabel(columns[i].field, card, "0", 72, pal::kText, kCentre,
                                             {x, -30}, {280, 100}, true);
     }
     return card;
