@@ -143,6 +143,16 @@ TEST_F(WindowFixture, KeysArriveWithTheirCharacters) {
     EXPECT_EQ(events[3].type, InputEvent::Type::Text);
     EXPECT_EQ(events[3].text, "\xc3\xa9");
 
+    // F11 is the window's own: full screen on and off, nothing for the game.
+    PushKey(SDLK_F11);
+    events.clear();
+    backend->PollEvents(events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(backend->fullscreen());
+    PushKey(SDLK_F11);
+    backend->PollEvents(events);
+    EXPECT_FALSE(backend->fullscreen());
+
     PushKey(SDLK_ESCAPE);  // the test scene quits on the back key
     engine->Frame(1.0 / 60);
     EXPECT_TRUE(engine->quitRequested());
