@@ -91,8 +91,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     b->videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string_view name = driver ? driver : "";
-    if ((name == "offscreen" || name == "dummy") && !SameDriver(requested, name))
-        return fail(NoDisplayMessage());
+    bool inMemory = name == "offscreen" || name == "dummy";
+    if (inMemory && !SameDriver(requested, name)) return fail(NoDisplayMessage());
+    // A window in memory is drawn in software, like screenshots: no GPU is
+    // shown anyway, and no GL driver is loaded for it.
+    if (inMemory) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -103,12 +106,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
                                   SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
-    if (!b->renderer_) {
+    if (!inMemory) b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
+    if (!b->renderer_ && !inMemory) {
         Log::Info(std::string("renderer: no accelerated renderer (") + SDL_GetError() +
                   "), drawing in software");
-        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
     b->scene_ = std::make_unique<SceneRenderer>(b->renderer_);
     SDL_StartTextInput();
