@@ -143,10 +143,7 @@ int RunApp(const tovani::CommandLine& cl) {
     }
     engine.LoadNow(first);
 
-    if (!batch) {
-        int status = engine.Run();
-        return status;
-    }
+    if (!batch) return engine.Run();
 
     // Batch runs: fixed 1/60 s frames, screenshots on the offscreen canvas.
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
@@ -163,9 +160,6 @@ int RunApp(const tovani::CommandLine& cl) {
         }
         canvas->Render(engine);
         return canvas->WritePng(file, &error);
-    };
-    hooks.afterFrame = [&] {
-        audio.Update(engine.time().frameCount, engine.time().unscaledDeltaTime);
     };
     engine::automation::ScriptRunner runner(engine, hooks);
 
