@@ -26,6 +26,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
+#include "ui/Utilities.h"
 
 #ifndef TOVANI_VERSION
 #define TOVANI_VERSION "0.0.0"
@@ -146,6 +147,9 @@ int RunApp(const tovani::CommandLine& cl) {
     if (!batch) return engine.Run();
 
     // Batch runs: fixed 1/60 s frames, screenshots on the offscreen canvas.
+    // The screen framework's millisecond tweens follow the frame clock too,
+    // so a slide takes its frames however fast the machine runs them.
+    tovani::uifw::ScopedClock frameClock(tovani::uifw::Utilities::EngineFrameClock());
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
     engine::automation::RunnerHooks hooks;
     hooks.push = [&](const engine::InputEvent& e) {
