@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/AppSettings.h"
+#include "engine/services/Http.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
@@ -121,6 +122,13 @@ int RunApp(const tovani::CommandLine& cl) {
     // The mixer's clock (it only frees ended voices when the device clocks it).
     engine.frameHooks.push_back(
         [&] { audio.Update(engine.time().frameCount, engine.time().unscaledDeltaTime); });
+    // Web requests (the feedback form) advance once per frame, never blocking it.
+    engine::Http http;
+    engine::Http::SetCurrent(&http);
+    struct HttpSlot {
+        ~HttpSlot() { engine::Http::SetCurrent(nullptr); }
+    } httpSlot;
+    engine.frameHooks.push_back([&] { http.Poll(); });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
 
