@@ -13,7 +13,8 @@ void ScoreTracker2048C::Start() {
     Prefs& prefs = Prefs::Current();
     if (!prefs.HasKey(kHighScoreKey)) {
         prefs.SetInt(kHighScoreKey, 0);
-        if (ScoreText) ScoreText->text = "0";
+        // assign() rather than = "0": GCC 12 reports a false -Wrestrict on the literal form.
+        if (ScoreText) ScoreText->text.assign(1, '0');
     }
     if (HighScoreText) HighScoreText->text = std::to_string(prefs.GetInt(kHighScoreKey, 0));
 }
