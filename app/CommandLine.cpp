@@ -39,6 +39,8 @@ std::string UsageText() {
            "  --script FILE|-     run an automation script (\"-\": standard input)\n"
            "  --screenshot FILE   write a PNG of the canvas (1080x1920) and exit\n"
            "  --frames N          frames to run (1/60 s each) before the screenshot or exit\n"
+           "  --bench             play every scene headlessly (--frames each, default 600)\n"
+           "                      with scripted taps and print the cost per frame\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n";
 }
@@ -123,6 +125,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             out.fullscreen = true;
         } else if (arg == "--headless") {
             if (!flag()) return false;
+            out.headless = true;
+        } else if (arg == "--bench") {
+            if (!flag()) return false;
+            out.bench = true;
             out.headless = true;
         } else if (arg == "--version") {
             if (!flag()) return false;

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> script;          // --script FILE, "-" = standard input
     std::optional<std::string> screenshot;      // --screenshot FILE
     std::optional<long> frames;                 // --frames N
+    bool bench = false;                         // --bench
     bool version = false;                       // --version
     bool help = false;                          // --help
 };

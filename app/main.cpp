@@ -12,9 +12,12 @@
 #include <system_error>
 #include <vector>
 
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "app/TestScenes.h"
+#include "hub/PrefKeys.h"
+#include "hub/TutorialTable.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -81,13 +84,34 @@ int RunApp(const tovani::CommandLine& cl) {
             script = &scriptFile;
         }
     }
-    bool batch = cl.script || cl.screenshot || cl.frames;
+    bool batch = cl.script || cl.screenshot || cl.frames || cl.bench;
     if (cl.headless && !batch)
         return Fail(
             2,
             "--headless needs something to do: --script FILE|-, --frames N or --screenshot FILE");
 
+    // A bench run plays with a throwaway data folder: its taps must never
+    // touch the player's scores or settings.
+    std::filesystem::path benchDir;
+    if (cl.bench) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tovani-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return Fail(1, "--bench: cannot make a temporary data folder");
+        benchDir = tmpl;
+        engine::DataDir::SetRoot(benchDir);
+    }
+    struct BenchDirCleanup {
+        std::filesystem::path dir;
+        ~BenchDirCleanup() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } benchCleanup{benchDir};
     PrefsSlot prefs(engine::DataDir::Root() / kPrefsFile);
+    if (cl.bench) {
+        // Play the games, not their first-launch help or the privacy notice.
+        prefs.prefs.SetInt(tovani::keys::kTovaniConsent, 1);
+        for (const auto& t : tovani::TutorialTable()) prefs.prefs.SetInt(t.key, 1);
+    }
 
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;
@@ -149,6 +173,10 @@ int RunApp(const tovani::CommandLine& cl) {
                              "' is not built yet, opening '" + first + "'");
     } else {
         return Fail(1, "no scenes are registered");
+    }
+    if (cl.bench) {
+        tovani::uifw::ScopedClock benchClock(tovani::uifw::Utilities::EngineFrameClock());
+        return tovani::RunBench(engine, *headless, cl.frames ? *cl.frames : 600, std::cout);
     }
     engine.LoadNow(first);
 

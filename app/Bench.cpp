@@ -1,0 +1,74 @@
+#include "app/Bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/SceneTable.h"
+#include "engine/ui/Canvas.h"
+
+namespace tovani {
+
+namespace {
+
+// Taps spread over the canvas, visited in turn: they press buttons, tiles
+// and cells much as a player would, without knowing the scene.
+constexpr float kTapPoints[][2] = {{540, 960}, {300, 700}, {780, 1200}, {200, 1500}, {880, 400},
+                                   {540, 1650}, {150, 300}, {930, 1500}, {540, 560}, {700, 900}};
+constexpr int kFramesBetweenTaps = 20;
+
+void Push(engine::HeadlessBackend& backend, engine::InputEvent::Type type, float x, float y) {
+    engine::InputEvent e(type);
+    e.position = {x, engine::kCanvasHeight - y};
+    backend.Push(e);
+}
+
+}  // namespace
+
+int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long frames, std::ostream& out) {
+    const double step = backend.step();
+    char line[256];
+    std::snprintf(line, sizeof line, "%-30s %8s %10s %10s %10s %8s\n", "scene", "frames", "mean ms", "p99 ms",
+                  "worst ms", "reloads");
+    out << line;
+    for (const SceneEntry& entry : SceneTable()) {
+        engine.LoadNow(entry.name);
+        for (int i = 0; i < 30; ++i) engine.Frame(step);  // the scene's own start-up animations
+        std::vector<double> ms;
+        ms.reserve(static_cast<size_t>(frames));
+        int reloads = 0;
+        size_t tap = 0;
+        for (long f = 0; f < frames; ++f) {
+            if (f % kFramesBetweenTaps == 0) {
+                const auto& p = kTapPoints[tap++ % std::size(kTapPoints)];
+                Push(backend, engine::InputEvent::Type::PointerDown, p[0], p[1]);
+            } else if (f % kFramesBetweenTaps == 1) {
+                const auto& p = kTapPoints[(tap - 1) % std::size(kTapPoints)];
+                Push(backend, engine::InputEvent::Type::PointerUp, p[0], p[1]);
+            }
+            auto t0 = std::chrono::steady_clock::now();
+            engine.Frame(step);
+            auto t1 = std::chrono::steady_clock::now();
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            if (engine.activeScene().name != entry.name) {
+                // A tap left the scene (a menu button): come back and go on.
+                engine.LoadNow(entry.name);
+                ++reloads;
+            }
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        double mean = 0;
+        for (double v : ms) mean += v;
+        mean /= static_cast<double>(std::max<size_t>(1, ms.size()));
+        double p99 = sorted.empty() ? 0 : sorted[static_cast<size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
+        double worst = sorted.empty() ? 0 : sorted.back();
+        std::snprintf(line, sizeof line, "%-30s %8ld %10.3f %10.3f %10.3f %8d\n", entry.name.c_str(), frames, mean, p99,
+                      worst, reloads);
+        out << line;
+    }
+    return 0;
+}
+
+}  // namespace tovani
