@@ -9,7 +9,7 @@ namespace tovani {
 using engine::Prefs;
 
 bool FirstLaunchTutorial::Seen() const {
-    return Prefs::Current().GetInt(std::string(spec_->key), 0) != 0;
+    return Prefs::Current().GetInt(std::string(info_->key), 0) != 0;
 }
 
 void FirstLaunchTutorial::Awake() {
@@ -28,7 +28,7 @@ void FirstLaunchTutorial::Open() {
 
 void FirstLaunchTutorial::Close() {
     SetPanelActive(false);
-    Prefs::Current().SetInt(std::string(spec_->key), 1);
+    Prefs::Current().SetInt(std::string(info_->key), 1);
     OnPanelClosed();
 }
 

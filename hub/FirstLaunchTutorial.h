@@ -17,7 +17,7 @@ namespace tovani {
 
 class FirstLaunchTutorial : public engine::Component {
   public:
-    const TutorialSpec& spec() const { return *spec_; }
+    const TutorialInfo& info() const { return *info_; }
     // The object that the panel field holds.
     virtual engine::Ref<engine::GameObject>& PanelField() = 0;
     engine::GameObject* panel() { return PanelField().get(); }
@@ -31,7 +31,7 @@ class FirstLaunchTutorial : public engine::Component {
     void Awake() override;
 
   protected:
-    explicit FirstLaunchTutorial(const TutorialSpec& spec) : spec_(&spec) {}
+    explicit FirstLaunchTutorial(const TutorialInfo& info) : info_(&info) {}
 
     // Particulars of a game, run when the panel is shown (at creation or by
     // Open) and when it is closed.
@@ -40,7 +40,7 @@ class FirstLaunchTutorial : public engine::Component {
 
   private:
     void SetPanelActive(bool on);
-    const TutorialSpec* spec_;
+    const TutorialInfo* info_;
 };
 
 }  // namespace tovani

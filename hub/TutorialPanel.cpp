@@ -28,8 +28,8 @@ constexpr float kDotSpacing = 48;
 
 GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent& content,
                                GameObject* parent) {
-    const TutorialSpec& spec = tutorial->spec();
-    std::string panelName(spec.panelField);
+    const TutorialInfo& info = tutorial->info();
+    std::string panelName(info.panelField);
     if (!parent) {
         parent = Canvas::CreateRoot(panelName + "Canvas", kTutorialSortingOrder);
     }
@@ -95,7 +95,7 @@ GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent&
     Ref<FirstLaunchTutorial> tutRef = tutorial;
     ui::ButtonStyle style = ui::PrimaryStyle();
     style.face = content.accent;
-    ui::TextButton(std::string(spec.closeHandler), card, {0.5f, 0}, {0, 60}, {560, 130},
+    ui::TextButton(std::string(info.closeHandler), card, {0.5f, 0}, {0, 60}, {560, 130},
                    content.closeLabel, style, [tutRef] {
                        if (tutRef) tutRef.get()->Close();
                    });
@@ -108,7 +108,7 @@ GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent&
 Button* BuildTutorialOpenButton(FirstLaunchTutorial* tutorial, GameObject* parent, Vector2 anchor,
                                 Vector2 pos, float diameter, Color face, Color iconColor) {
     Ref<FirstLaunchTutorial> tutRef = tutorial;
-    return ui::IconButton(std::string(tutorial->spec().openHandler), parent, anchor, pos, diameter,
+    return ui::IconButton(std::string(tutorial->info().openHandler), parent, anchor, pos, diameter,
                           "question", face, iconColor, [tutRef] {
                               if (tutRef) tutRef.get()->Open();
                           });

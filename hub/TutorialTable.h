@@ -17,7 +17,7 @@ enum class TutorialParticular {
     ZoomImage,  // OpenZoomHelpImage / CloseZoomHelpImage show a second object `ZoomImageSoduku`
 };
 
-struct TutorialSpec {
+struct TutorialInfo {
     std::string_view game;
     std::string_view className;
     std::string_view panelField;
@@ -29,26 +29,26 @@ struct TutorialSpec {
 
 namespace tutorials {
 // clang-format off
-inline constexpr TutorialSpec kScramble     {"Word Scramble",  "ScrambleTutorial",      "TutorialScramble",    "TutorialScramble",       "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
-inline constexpr TutorialSpec kMinesweeper  {"Minesweeper",    "MSTutorial",            "MStutorial",          "MSfirstlaunch",          "OpenMStutorial",         "CloseMStutorial",         TutorialParticular::None};
-inline constexpr TutorialSpec kSudoku       {"Sudoku",         "SudokuTutorial",        "Sudokututorial",      "Sudokufirstlaunch",      "OpenSudokututorial",     "CloseSudokututorial",     TutorialParticular::ZoomImage};
-inline constexpr TutorialSpec kClassic2048  {"Classic 2048",   "Tutorial2048Classic",   "Classic2048Tutorial", "Classic2048firstlaunch", "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
-inline constexpr TutorialSpec kFalling2048  {"Falling 2048",   "Tutorial2048Falling",   "Falling048Tutorial",  "Falling048Tutorial",     "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::FreezesTime};
-inline constexpr TutorialSpec kColorBlocks  {"Color Blocks",   "BlockTutorial",         "BlocksTutorial",      "BlocksTutorial",         "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
-inline constexpr TutorialSpec kWordSearch   {"Word Search",    "WordSearchTutorial",    "WordSearchtutorial",  "WordSearchfirstlaunch",  "OpenWordSearchtutorial", "CloseWordSearchtutorial", TutorialParticular::None};
-inline constexpr TutorialSpec kMemory       {"Memory",         "memoryTutorial",        "Memorytutorial",      "Memoryfirstlaunch",      "OpenMemorytutorial",     "CloseMemorytutorial",     TutorialParticular::None};
-inline constexpr TutorialSpec kSliding      {"Sliding puzzle", "SlidingPuzzleTutorial", "Slidingtutorial",     "Slidingfirstlaunch",     "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
-inline constexpr TutorialSpec kHangman      {"Hangman",        "HangTutorial",          "HangMantutorial",     "HangManfirstlaunch",     "OpenHangMantutorial",    "CloseHangMantutorial",    TutorialParticular::BoardStartPiece};
-inline constexpr TutorialSpec kEnergyLink   {"Energy-link",    "DotsTutorial",          "Dotstutorial",        "Dotsfirstlaunch",        "OpenDotstutorial",       "CloseDotstutorial",       TutorialParticular::None};
-inline constexpr TutorialSpec kTileRecall   {"Tile recall",    "BrainTutorial",         "BrainTraintutorial",  "BrainTrainfirstlaunch",  "OpenBrainTraintutorial", "CloseBrainTraintutorial", TutorialParticular::None};
+inline constexpr TutorialInfo kScramble     {"Word Scramble",  "ScrambleTutorial",      "TutorialScramble",    "TutorialScramble",       "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
+inline constexpr TutorialInfo kMinesweeper  {"Minesweeper",    "MSTutorial",            "MStutorial",          "MSfirstlaunch",          "OpenMStutorial",         "CloseMStutorial",         TutorialParticular::None};
+inline constexpr TutorialInfo kSudoku       {"Sudoku",         "SudokuTutorial",        "Sudokututorial",      "Sudokufirstlaunch",      "OpenSudokututorial",     "CloseSudokututorial",     TutorialParticular::ZoomImage};
+inline constexpr TutorialInfo kClassic2048  {"Classic 2048",   "Tutorial2048Classic",   "Classic2048Tutorial", "Classic2048firstlaunch", "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
+inline constexpr TutorialInfo kFalling2048  {"Falling 2048",   "Tutorial2048Falling",   "Falling048Tutorial",  "Falling048Tutorial",     "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::FreezesTime};
+inline constexpr TutorialInfo kColorBlocks  {"Color Blocks",   "BlockTutorial",         "BlocksTutorial",      "BlocksTutorial",         "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
+inline constexpr TutorialInfo kWordSearch   {"Word Search",    "WordSearchTutorial",    "WordSearchtutorial",  "WordSearchfirstlaunch",  "OpenWordSearchtutorial", "CloseWordSearchtutorial", TutorialParticular::None};
+inline constexpr TutorialInfo kMemory       {"Memory",         "memoryTutorial",        "Memorytutorial",      "Memoryfirstlaunch",      "OpenMemorytutorial",     "CloseMemorytutorial",     TutorialParticular::None};
+inline constexpr TutorialInfo kSliding      {"Sliding puzzle", "SlidingPuzzleTutorial", "Slidingtutorial",     "Slidingfirstlaunch",     "OpenSlidingtutorial",    "CloseSlidingtutorial",    TutorialParticular::None};
+inline constexpr TutorialInfo kHangman      {"Hangman",        "HangTutorial",          "HangMantutorial",     "HangManfirstlaunch",     "OpenHangMantutorial",    "CloseHangMantutorial",    TutorialParticular::BoardStartPiece};
+inline constexpr TutorialInfo kEnergyLink   {"Energy-link",    "DotsTutorial",          "Dotstutorial",        "Dotsfirstlaunch",        "OpenDotstutorial",       "CloseDotstutorial",       TutorialParticular::None};
+inline constexpr TutorialInfo kTileRecall   {"Tile recall",    "BrainTutorial",         "BrainTraintutorial",  "BrainTrainfirstlaunch",  "OpenBrainTraintutorial", "CloseBrainTraintutorial", TutorialParticular::None};
 // clang-format on
 
-inline constexpr TutorialSpec kAll[] = {kScramble,    kMinesweeper, kSudoku,     kClassic2048,
+inline constexpr TutorialInfo kAll[] = {kScramble,    kMinesweeper, kSudoku,     kClassic2048,
                                         kFalling2048, kColorBlocks, kWordSearch, kMemory,
                                         kSliding,     kHangman,     kEnergyLink, kTileRecall};
 }  // namespace tutorials
 
-inline std::span<const TutorialSpec> TutorialTable() {
+inline std::span<const TutorialInfo> TutorialTable() {
     return tutorials::kAll;
 }
 

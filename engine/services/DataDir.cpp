@@ -46,7 +46,7 @@ fs::path HomeDir() {
 }
 
 fs::path DefaultRoot() {
-    // The base directory specification ignores relative values.
+    // XDG base-directory rules ignore relative values.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return fs::path(xdg) / "tovani";
     }

@@ -66,15 +66,15 @@ class TutorialTest : public hubtest::HubTest {
 
 TEST(TutorialTableTest, EveryRowHasItsOwnKeyAndClassesUseTheirRows) {
     std::set<std::string_view> keys, classes;
-    for (const TutorialSpec& row : TutorialTable()) {
+    for (const TutorialInfo& row : TutorialTable()) {
         keys.insert(row.key);
         classes.insert(row.className);
     }
     EXPECT_EQ(keys.size(), 12u);
     EXPECT_EQ(classes.size(), 12u);
-    EXPECT_EQ(MSTutorial().spec().key, "MSfirstlaunch");
-    EXPECT_EQ(Tutorial2048Falling().spec().key, "Falling048Tutorial");
-    EXPECT_EQ(HangTutorial().spec().particular, TutorialParticular::BoardStartPiece);
+    EXPECT_EQ(MSTutorial().info().key, "MSfirstlaunch");
+    EXPECT_EQ(Tutorial2048Falling().info().key, "Falling048Tutorial");
+    EXPECT_EQ(HangTutorial().info().particular, TutorialParticular::BoardStartPiece);
 }
 
 TEST_F(TutorialTest, EveryGameShowsItsPanelUntilClosedOnceThenHelpReopensIt) {
@@ -86,9 +86,9 @@ TEST_F(TutorialTest, EveryGameShowsItsPanelUntilClosedOnceThenHelpReopensIt) {
         h.Step();
         FirstLaunchTutorial* tut = Tutorial();
         ASSERT_NE(tut, nullptr);
-        const TutorialSpec& spec = tut->spec();
-        EXPECT_EQ(spec.className, className);
-        std::string panel(spec.panelField), close(spec.closeHandler), open(spec.openHandler);
+        const TutorialInfo& info = tut->info();
+        EXPECT_EQ(info.className, className);
+        std::string panel(info.panelField), close(info.closeHandler), open(info.openHandler);
         EXPECT_EQ(tut->panel(), h.Find(panel));
         EXPECT_TRUE(h.IsActive(panel));
 
@@ -96,11 +96,11 @@ TEST_F(TutorialTest, EveryGameShowsItsPanelUntilClosedOnceThenHelpReopensIt) {
         h.engine().LoadNow("Game");
         h.Step();
         EXPECT_TRUE(h.IsActive(panel));
-        EXPECT_FALSE(prefs.HasKey(spec.key));
+        EXPECT_FALSE(prefs.HasKey(info.key));
 
         ASSERT_TRUE(h.TapObject(close));
         EXPECT_FALSE(h.IsActive(panel));
-        EXPECT_EQ(prefs.GetInt(spec.key), 1);
+        EXPECT_EQ(prefs.GetInt(info.key), 1);
         Time::SetTimeScale(1);
 
         h.engine().LoadNow("Game");
@@ -108,7 +108,7 @@ TEST_F(TutorialTest, EveryGameShowsItsPanelUntilClosedOnceThenHelpReopensIt) {
         EXPECT_FALSE(h.IsActive(panel));
         ASSERT_TRUE(h.TapObject(open));
         EXPECT_TRUE(h.IsActive(panel));
-        EXPECT_EQ(prefs.GetInt(spec.key), 1);
+        EXPECT_EQ(prefs.GetInt(info.key), 1);
         Time::SetTimeScale(1);
     }
 }
