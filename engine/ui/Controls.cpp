@@ -167,7 +167,17 @@ void Slider::OnDrag(PointerEventData& e) {
 
 void InputField::SetText(const std::string& t) {
     std::string v = t;
-    if (characterLimit > 0 && static_cast<int>(v.size()) > characterLimit) v.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0) {
+        // The limit counts UTF-8 characters; cutting by bytes could split one.
+        int chars = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if ((static_cast<unsigned char>(v[i]) & 0xC0) == 0x80) continue;
+            if (++chars > characterLimit) {
+                v.resize(i);
+                break;
+            }
+        }
+    }
     if (v == text_) {
         Refresh();
         return;

@@ -153,3 +153,30 @@ TEST(UiInputTest, KeysAndTypedTextArriveForOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The limit counts characters, and a cut never splits one: the text stays
+// valid UTF-8 however it was typed.
+TEST(UiInputTest, InputFieldLimitCountsCharactersAndNeverSplitsOne) {
+    Harness h;
+    h.Register("S", [](Scene&) {
+        auto* g = GameObject::CreateUI("Field", Canvas::CreateRoot("Canvas"));
+        g->AddComponent<Image>();
+        g->AddComponent<InputField>()->characterLimit = 3;
+    });
+    h.Load("S");
+    auto* field = FindObjectOfType<InputField>();
+    field->SetText("h\xC3\xA9llo");  // "héllo"
+    EXPECT_EQ(field->text(), "h\xC3\xA9l");
+    field->SetText("");
+    field->ActivateInputField();
+    h.Type("ab");
+    h.Type("\xC3\xA9");  // "é" as the third character
+    h.Type("c");         // over the limit
+    EXPECT_EQ(field->text(), "ab\xC3\xA9");
+    field->SetText("\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC");  // four euro signs
+    EXPECT_EQ(field->text(), "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC");
+}
+
+}  // namespace
