@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -107,8 +108,9 @@ void Animator::Update() {
     float dt = (updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
     time_ += dt;
     if (c->loop && c->length > 0) {
-        while (time_ >= c->length) time_ -= c->length;
-        while (time_ < 0) time_ += c->length;
+        time_ = std::fmod(time_, c->length);
+        if (time_ < 0) time_ += c->length;
+        if (time_ >= c->length) time_ = 0;  // a tiny negative time rounds up to the length
     } else if (time_ >= c->length) {
         time_ = c->length;
         ended_ = true;

@@ -69,3 +69,25 @@ TEST(AnimTest, ValueTweenReachesItsEndAndCallsCompletion) {
     EXPECT_FLOAT_EQ(seen, 20);
     EXPECT_TRUE(done);
 }
+
+// A looping state wraps a far-off time in one step: stepping it off by a
+// clip length at a time would never end once the length is below the
+// float spacing at that time.
+TEST(AnimTest, LoopingStateWrapsAFarTimeAtOnce) {
+    Harness h;
+    h.Register("S", [](Scene&) {
+        auto* a = GameObject::Create("Spinner")->AddComponent<Animator>();
+        a->AddState({"Spin", 0.5f, true, nullptr});
+    });
+    h.Load("S");
+    auto* a = h.Find("Spinner")->GetComponent<Animator>();
+    a->Play("Spin", 1e9f);
+    h.Step();
+    EXPECT_GE(a->stateTime(), 0.f);
+    EXPECT_LT(a->stateTime(), 0.5f);
+    a->speed = -1;
+    a->Play("Spin", -1e9f);
+    h.Step();
+    EXPECT_GE(a->stateTime(), 0.f);
+    EXPECT_LT(a->stateTime(), 0.5f);
+}
