@@ -243,7 +243,7 @@ void Build2048ClassicScene(Scene&) {
         "After every move a new 2 or 4 appears. Make a 2048 tile to win. The game is over when the "
         "board is full and no neighbours match.",
     };
-    tovani::BuildTutorialPanel(tutorial, help);
+    gm->helpPanel = tovani::BuildTutorialPanel(tutorial, help);
 }
 
 }  // namespace classic2048

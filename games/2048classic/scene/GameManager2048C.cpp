@@ -88,6 +88,12 @@ int GameManager2048C::LineOf(Cell cell, MoveDirection direction) const {
     return IsHorizontal(direction) ? cell.row : cell.col;
 }
 
+bool GameManager2048C::TakesInput() const {
+    if (state != GameState2048C::Playing) return false;
+    const GameObject* help = helpPanel.get();
+    return !help || !help->activeInHierarchy();
+}
+
 void GameManager2048C::Move(MoveDirection direction) {
     if (state != GameState2048C::Playing) return;
     for (const Line& line : AllTiles) {

@@ -3,8 +3,9 @@
 // (slides, merges, the new tile) and shows it, either at once (delay <= 0)
 // or animated, the tiles gliding one cell every `delay` seconds, each line
 // by its own routine, before the merged values pop and the new tile appears.
-// Input is taken only while the state is Playing, so a move cannot start
-// during an animated move or after the game has ended.
+// Input is taken only while the state is Playing and the help panel is not
+// up, so a move cannot start during an animated move, after the game has
+// ended, or unseen beneath the help.
 #pragma once
 
 #include <array>
@@ -42,10 +43,14 @@ class GameManager2048C : public engine::Component {
     engine::Ref<engine::GameObject> gameOverPanel;
     engine::Ref<engine::GameObject> soundOnButton;   // shown while the effects are on
     engine::Ref<engine::GameObject> soundOffButton;  // shown while they are off
+    // The help panel lies over the board; while it is up the board takes no moves.
+    engine::Ref<engine::GameObject> helpPanel;
 
     GameManager2048C();
 
     void Move(MoveDirection direction);
+    // True when keys and swipes may move: Playing, with no help panel over the board.
+    bool TakesInput() const;
     // Places one new tile (2, or 4 one time in ten) on a random empty cell.
     void Generate();
     bool CanMove() const;

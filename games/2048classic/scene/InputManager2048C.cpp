@@ -21,7 +21,7 @@ void InputManager2048C::Start() {
 }
 
 void InputManager2048C::Update() {
-    if (!gameManager || gameManager->state != GameState2048C::Playing) return;
+    if (!gameManager || !gameManager->TakesInput()) return;
     std::optional<MoveDirection> direction;
     if (Input::GetKeyDown(KeyCode::RightArrow)) {
         direction = MoveDirection::Right;

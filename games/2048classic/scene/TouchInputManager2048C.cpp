@@ -21,7 +21,7 @@ void TouchInputManager2048C::Update() {
         const Touch touch = Input::GetTouch(i);
         // Beginnings are recorded in every state, so a swipe begun while a
         // move was still gliding is measured from its real start; a swipe
-        // counts once and only if it ends while the game is Playing.
+        // counts once and only if it ends while the board takes input.
         switch (touch.phase) {
             case TouchPhase::Began:
                 isSwipe = true;
@@ -34,8 +34,7 @@ void TouchInputManager2048C::Update() {
             case TouchPhase::Ended: {
                 const bool wasSwipe = isSwipe;
                 isSwipe = false;
-                if (!wasSwipe || !gameManager || gameManager->state != GameState2048C::Playing)
-                    break;
+                if (!wasSwipe || !gameManager || !gameManager->TakesInput()) break;
                 const float gestureTime = Time::unscaledTime() - fingerStartTime;
                 const Vector2 travel = touch.position - fingerStartPos;
                 if (gestureTime >= maxSwipeTime || travel.magnitude() <= minSwipeDist) break;

@@ -2,7 +2,7 @@
 // first touch). A touch is a swipe when it lasted less than maxSwipeTime and
 // ended more than minSwipeDist from where it began; the larger of its
 // horizontal and vertical travel gives the direction (a tie is vertical).
-// Swipes are taken only while the game is Playing.
+// Swipes are taken only while the game is Playing and no help panel is up.
 #pragma once
 
 #include "engine/core/Component.h"

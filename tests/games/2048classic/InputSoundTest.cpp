@@ -133,5 +133,33 @@ TEST(Tutorial2048C, ShownUntilClosedOnceAndOpenedByTheHelpButton) {
     EXPECT_TRUE(g.h.IsActive("Classic2048Tutorial"));
 }
 
+// The help panel covers the board: swipes across it and arrow keys leave the
+// board, the score and "HighScore" alone until it is closed.
+TEST(Tutorial2048C, BoardTakesNoMovesWhileTheHelpPanelIsUp) {
+    Game2048C g;
+    g.Load(false);
+    ASSERT_TRUE(g.h.IsActive("Classic2048Tutorial"));
+    const Grid start = g.gm().board().Values();
+    for (MoveDirection d :
+         {MoveDirection::Left, MoveDirection::Down, MoveDirection::Right, MoveDirection::Up}) {
+        g.Key(d);
+        g.Swipe(d);
+    }
+    EXPECT_EQ(g.gm().board().Values(), start);
+    EXPECT_EQ(g.Score(), 0);
+    EXPECT_EQ(g.h.prefs().GetInt("HighScore", -1), 0);
+    EXPECT_EQ(g.Count("merge"), 0);
+
+    ASSERT_TRUE(g.h.TapObject("CloseSlidingtutorial"));
+    bool moved = false;
+    for (MoveDirection d :
+         {MoveDirection::Left, MoveDirection::Down, MoveDirection::Right, MoveDirection::Up}) {
+        g.Key(d);
+        moved = moved || g.gm().board().Values() != start;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(g.Count("merge"), 4);
+}
+
 }  // namespace
 }  // namespace classic2048::test
