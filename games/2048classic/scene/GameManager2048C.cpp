@@ -165,6 +165,8 @@ void GameManager2048C::FinishMove(const MoveResult& result) {
     // The Board does not check a winning move for a loss, so a win that
     // fills the board is not followed by the game-over sound.
     if (result.lost) GameOver();
+    // A win shows the panel mid-move; merges of later lines still scored.
+    if (state == GameState2048C::GameOver) ShowFinalScore();
 }
 
 Routine GameManager2048C::MoveLineRoutine(int line, MoveResult result, MoveDirection direction) {
@@ -209,11 +211,14 @@ Routine GameManager2048C::WaitForMoveToEnd(MoveResult result) {
     if (state == GameState2048C::WaitingForMoveToEnd) state = GameState2048C::Playing;
 }
 
+void GameManager2048C::ShowFinalScore() {
+    if (!finalScoreText) return;
+    const ScoreTracker2048C* tracker = ScoreTracker2048C::Instance();
+    finalScoreText->text = std::to_string(tracker ? tracker->Score() : board_.Score());
+}
+
 void GameManager2048C::GameOver() {
-    if (finalScoreText) {
-        const ScoreTracker2048C* tracker = ScoreTracker2048C::Instance();
-        finalScoreText->text = std::to_string(tracker ? tracker->Score() : board_.Score());
-    }
+    ShowFinalScore();
     if (gameOverPanel) gameOverPanel->SetActive(true);
     state = GameState2048C::GameOver;
     if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayGameOver();
@@ -222,10 +227,7 @@ void GameManager2048C::GameOver() {
 void GameManager2048C::YouWin() {
     if (gameOverText) gameOverText->SetActive(false);
     if (youWinText) youWinText->SetActive(true);
-    if (finalScoreText) {
-        const ScoreTracker2048C* tracker = ScoreTracker2048C::Instance();
-        finalScoreText->text = std::to_string(tracker ? tracker->Score() : board_.Score());
-    }
+    ShowFinalScore();
     if (gameOverPanel) gameOverPanel->SetActive(true);
     state = GameState2048C::GameOver;
     if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayGameWin();

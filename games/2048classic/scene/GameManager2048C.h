@@ -73,6 +73,7 @@ class GameManager2048C : public engine::Component {
     // new tile's cell stays empty until FinishMove.
     void ShowLine(int line, const MoveResult& result, MoveDirection direction);
     void FinishMove(const MoveResult& result);
+    void ShowFinalScore();
     void ShowSpawn(const Spawn& spawn);
     void ShowSoundButtons(int tovaniSound);
     void RebuildEmptyTiles();

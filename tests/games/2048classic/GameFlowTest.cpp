@@ -116,6 +116,23 @@ TEST(Game2048C, TwoTwentyFortyEightsInOneMoveEachRunTheWin) {
     EXPECT_EQ(g.h.TextOf("finalScoreText"), "4096");
 }
 
+// The win shows the panel mid-move; merges of later lines in the same move
+// still count, and the panel's score is the one the score box ends on.
+TEST(Game2048C, WinPanelShowsTheScoreOfTheWholeMove) {
+    for (float delay : {0.f, 0.035f}) {
+        SCOPED_TRACE("delay " + std::to_string(delay));
+        Game2048C g;
+        g.Load();
+        g.gm().delay = delay;
+        g.gm().SetBoard({{{1024, 1024, 0, 0}, {2, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+        g.Key(MoveDirection::Left);
+        EXPECT_EQ(g.Score(), 2052);
+        EXPECT_EQ(g.h.TextOf("ScoreText"), "2052");
+        EXPECT_EQ(g.h.TextOf("finalScoreText"), "2052");
+        EXPECT_TRUE(g.h.IsActive("youWinText"));
+    }
+}
+
 TEST(Game2048C, LastCellFilledEndsTheGameOnlyWithoutEqualNeighbours) {
     Game2048C g;
     g.Load();
