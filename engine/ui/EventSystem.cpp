@@ -23,7 +23,7 @@ bool InsideRect(const GameObject* g, Vector2 p) {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     g_current = this;
-    engine_.layoutPasses.push_back(&LayoutGroup::LayoutAll);
+    engine_.layoutPasses.push_back([this] { LayoutGroup::LayoutAll(layoutScratch_); });
 }
 
 EventSystem* EventSystem::current() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -94,6 +95,7 @@ private:
 
     Engine& engine_;
     std::vector<PointerState> pointers_;
+    LayoutGroup::PassList layoutScratch_;
     GameObject* selected_ = nullptr;
     Vector2 lastMouse_;
 };

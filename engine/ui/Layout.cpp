@@ -7,8 +7,9 @@
 
 namespace engine {
 
-std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
-    std::vector<GameObject*> out;
+const std::vector<GameObject*>& LayoutGroup::LayoutChildren() const {
+    std::vector<GameObject*>& out = layoutChildren_;
+    out.clear();
     for (auto& c : gameObject()->children()) {
         if (!c->activeSelf() || c->IsDestroyPending() || !c->transform()->isRect) continue;
         if (auto* le = c->GetComponent<LayoutElement>(); le && le->ignoreLayout) continue;
@@ -18,31 +19,39 @@ std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
 }
 
 void LayoutGroup::LayoutAll() {
+    PassList groups;
+    LayoutAll(groups);
+}
+
+void LayoutGroup::LayoutAll(PassList& groups) {
     Engine* e = Engine::Current();
     if (!e) return;
     // Parents first: a group's size may come from its own parent's layout.
-    std::vector<std::pair<int, Component*>> groups;
+    groups.clear();
     for (Component* c : e->Components()) {
         if (c->IsDestroyPending() || !c->isActiveAndEnabled()) continue;
         if (dynamic_cast<LayoutGroup*>(c) || dynamic_cast<ContentSizeFitter*>(c)) {
             int depth = 0;
             for (GameObject* g = c->gameObject(); g; g = g->parent()) ++depth;
-            groups.push_back({depth, c});
+            groups.push_back({depth, static_cast<int>(groups.size()), c});
         }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Not stable_sort: its buffer would be an allocation every frame.
+    std::sort(groups.begin(), groups.end(), [](const PassEntry& a, const PassEntry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.seq < b.seq;
+    });
     // Fitters after the groups of the same object so the size is known first.
-    for (auto& [d, c] : groups)
-        if (auto* lg = dynamic_cast<LayoutGroup*>(c)) lg->SetLayout();
-    for (auto& [d, c] : groups)
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->Fit();
-    for (auto& [d, c] : groups)
-        if (auto* lg = dynamic_cast<LayoutGroup*>(c)) lg->SetLayout();
+    for (const PassEntry& g : groups)
+        if (auto* lg = dynamic_cast<LayoutGroup*>(g.component)) lg->SetLayout();
+    for (const PassEntry& g : groups)
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(g.component)) f->Fit();
+    for (const PassEntry& g : groups)
+        if (auto* lg = dynamic_cast<LayoutGroup*>(g.component)) lg->SetLayout();
 }
 
 void LayoutGroup::Install() {
     Engine* e = Engine::Current();
-    if (e) e->layoutPasses.push_back(&LayoutGroup::LayoutAll);
+    if (e) e->layoutPasses.push_back([scratch = PassList{}]() mutable { LayoutAll(scratch); });
 }
 
 namespace {
@@ -74,7 +83,7 @@ float AlignFactorY(TextAnchor a) {  // 0 top, 1 bottom
 }  // namespace
 
 void GridLayoutGroup::SetLayout() {
-    auto kids = LayoutChildren();
+    const auto& kids = LayoutChildren();
     if (kids.empty()) return;
     Rect r = transform()->rect();
     int n = static_cast<int>(kids.size());
@@ -149,7 +158,7 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(GameObject* child, bool hor
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    auto kids = LayoutChildren();
+    const auto& kids = LayoutChildren();
     if (kids.empty()) return;
     Rect r = transform()->rect();
     bool vert = isVertical_;
@@ -159,7 +168,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     bool controlCross = vert ? childControlWidth : childControlHeight;
     bool expandMain = vert ? childForceExpandHeight : childForceExpandWidth;
     bool expandCross = vert ? childForceExpandWidth : childForceExpandHeight;
-    std::vector<float> mainSizes;
+    std::vector<float>& mainSizes = mainSizes_;
+    mainSizes.clear();
     float total = 0;
     for (GameObject* k : kids) {
         float s = controlMain ? PreferredSize(k, !vert) : (vert ? k->transform()->size().y : k->transform()->size().x);

@@ -2,6 +2,8 @@
 // the layout pass that runs after LateUpdate each frame.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
@@ -27,10 +29,23 @@ public:
     virtual void SetLayout() = 0;
     // Runs every layout group of the current scene (parents before children).
     static void LayoutAll();
+    // The same with a list the caller keeps, so a pass every frame does not allocate.
+    struct PassEntry {
+        int depth;
+        int seq;  // position in the execution order, so equal depths keep it
+        Component* component;
+    };
+    using PassList = std::vector<PassEntry>;
+    static void LayoutAll(PassList& scratch);
     static void Install();  // hooks LayoutAll into the engine's layout pass
 
 protected:
-    std::vector<GameObject*> LayoutChildren() const;
+    // The children that take part, refilled on each call (kept to spare
+    // the allocation each frame).
+    const std::vector<GameObject*>& LayoutChildren() const;
+
+private:
+    mutable std::vector<GameObject*> layoutChildren_;
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -60,6 +75,9 @@ public:
 
 protected:
     bool isVertical_ = false;
+
+private:
+    std::vector<float> mainSizes_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
