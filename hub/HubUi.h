@@ -42,6 +42,17 @@ ButtonStyle PrimaryStyle();
 ButtonStyle SecondaryStyle();
 ButtonStyle DangerStyle();
 
+// A button handler that calls `handler` on `target` through a reference that
+// reads empty once the target is destroyed (with its scene), so a late press
+// does nothing instead of reaching a component that is gone.
+template <class T>
+std::function<void()> Bind(T* target, void (T::*handler)()) {
+    engine::Ref<T> ref = target;
+    return [ref, handler] {
+        if (T* t = ref.get()) (t->*handler)();
+    };
+}
+
 // A rounded button with a centred label; `onClick` may be empty.
 engine::Button* TextButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
                            Vector2 size, const std::string& label, const ButtonStyle& style,

@@ -46,10 +46,7 @@ std::function<void()> WithClick(std::function<void()> fn) {
 
 template <class T>
 std::function<void()> Call(T* target, void (T::*method)()) {
-    Ref<T> ref = target;
-    return WithClick([ref, method] {
-        if (T* t = ref.get()) (t->*method)();
-    });
+    return WithClick(ui::Bind(target, method));
 }
 
 void AddEntrance(GameObject* panel, float slide) {

@@ -30,7 +30,6 @@ using engine::Button;
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
-using engine::Ref;
 using engine::Text;
 using engine::TextAnchor;
 using engine::Vector2;
@@ -72,16 +71,6 @@ ui::ButtonStyle Primary() {
 }
 ui::ButtonStyle Secondary() {
     return {palette::kCardHigh, palette::kText, 50, 44};
-}
-
-// A handler bound to a button, reaching the component through a reference
-// that reads empty once the scene is gone.
-template <class T>
-std::function<void()> Bind(T* target, void (T::*handler)()) {
-    Ref<T> ref = target;
-    return [ref, handler] {
-        if (T* t = ref.get()) (t->*handler)();
-    };
 }
 
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
@@ -181,7 +170,7 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
 
     // Row one: pause, the title, sound and help.
     ui::IconButton("Pause", canvas, kTopLeft, {40, kRowOneY + kRoundButton / 2}, kRoundButton,
-                   "pause", palette::kCard, palette::kText, Bind(screen, &GameUIMS::Pause));
+                   "pause", palette::kCard, palette::kText, ui::Bind(screen, &GameUIMS::Pause));
     PlaceLabel("Title", canvas, "MINESWEEPER", 52, palette::kText, kTop, {0, kRowOneY + 50},
                {520, 100}, true);
     auto* pair = tovani::PlaceSoundButtonsMS(canvas, sound, kTopRight,
@@ -218,7 +207,7 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
         GameObject* g = card(name, kCardSpacing, color);
         auto* b = g->AddComponent<Button>();
         b->targetGraphic = g->GetComponent<Image>();
-        b->onClick.AddListener(Bind(screen, handler));
+        b->onClick.AddListener(ui::Bind(screen, handler));
         PlaceSprite("FlagIcon", g, art.flag, {0, 0.5f}, {6, 6}, 128,
                     Color::white().WithAlpha(flagAlpha));
         PlaceLabel("Caption", g, "FLAG", 40, textColor, {1, 0.5f}, {-22, 30}, {170, 56}, true);
@@ -273,11 +262,11 @@ void BuildPausePanel(GameObject* canvas, GameUIMS* screen) {
                true);
     PlaceLabel("Note", card, "The clock is stopped.", 42, palette::kTextMuted, kTop, Below(335, 60),
                {700, 60});
-    AddButton("Resume", card, 480, "RESUME", Primary(), Bind(screen, &GameUIMS::Resume));
+    AddButton("Resume", card, 480, "RESUME", Primary(), ui::Bind(screen, &GameUIMS::Resume));
     AddButton("Restart", card, 480 + kPanelButtonGap, "NEW GAME", Secondary(),
-              Bind(screen, &GameUIMS::Restart));
+              ui::Bind(screen, &GameUIMS::Restart));
     AddButton("GoTop", card, 480 + 2 * kPanelButtonGap, "MENU", Secondary(),
-              Bind(screen, &GameUIMS::GoTop));
+              ui::Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->pausePanel = panel;
 }
@@ -300,9 +289,9 @@ void BuildClearPanel(GameObject* canvas, GameUIMS* screen) {
                {300, 56});
     screen->bestTime = PlaceLabel("bestTime", card, "00:00", 84, palette::kAccent, kTop,
                                   column(kColumn, 470, 110), {340, 110}, true);
-    AddButton("Restart", card, 650, "PLAY AGAIN", Primary(), Bind(screen, &GameUIMS::Restart));
+    AddButton("Restart", card, 650, "PLAY AGAIN", Primary(), ui::Bind(screen, &GameUIMS::Restart));
     AddButton("GoTop", card, 650 + kPanelButtonGap, "MENU", Secondary(),
-              Bind(screen, &GameUIMS::GoTop));
+              ui::Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->gameClearPanel = panel;
 }
@@ -314,9 +303,9 @@ void BuildOverPanel(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     PlaceLabel("Title", card, "BOOM!", 96, palette::kLose, kTop, Below(345, 120), {700, 120}, true);
     PlaceLabel("Note", card, "You stepped on a mine.", 44, palette::kTextMuted, kTop,
                Below(435, 60), {740, 60});
-    AddButton("Restart", card, 580, "TRY AGAIN", Primary(), Bind(screen, &GameUIMS::Restart));
+    AddButton("Restart", card, 580, "TRY AGAIN", Primary(), ui::Bind(screen, &GameUIMS::Restart));
     AddButton("GoTop", card, 580 + kPanelButtonGap, "MENU", Secondary(),
-              Bind(screen, &GameUIMS::GoTop));
+              ui::Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->gameOverPanel = panel;
 }

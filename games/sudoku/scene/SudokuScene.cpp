@@ -86,16 +86,6 @@ Button* ActionButton(const std::string& name, GameObject* canvas, float x, const
     return b;
 }
 
-// A handler bound to a button, reaching the component through a reference that reads empty
-// once the scene is gone.
-template <class T>
-std::function<void()> Bind(T* target, void (T::*handler)()) {
-    Ref<T> ref = target;
-    return [ref, handler] {
-        if (T* t = ref.get()) (t->*handler)();
-    };
-}
-
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
                  Color color, Vector2 anchor, Vector2 pos, Vector2 box, bool bold = false,
                  TextAnchor align = TextAnchor::MiddleCenter) {
@@ -326,9 +316,9 @@ GameObject* BuildNewGamePanel(GameObject* overlay, Sudoku* game) {
                {0, -390}, {760, 60});
     BuildToggle(card, game);
     ui::TextButton("restart", card, {0.5f, 0}, {-200, 56}, {380, 136}, "START", Primary(),
-                   Bind(game, &Sudoku::restart));
+                   ui::Bind(game, &Sudoku::restart));
     ui::TextButton("CloseNewGamePanel", card, {0.5f, 0}, {200, 56}, {380, 136}, "CANCEL",
-                   Secondary(), Bind(game, &Sudoku::CloseNewGamePanel));
+                   Secondary(), ui::Bind(game, &Sudoku::CloseNewGamePanel));
     return panel;
 }
 
@@ -342,7 +332,7 @@ GameObject* BuildWinPanel(GameObject* overlay, Sudoku* game) {
     PlaceLabel("Body", card, "Every square is right.", 44, pal::kTextMuted, kTop, {0, -340},
                {800, 70});
     ui::TextButton("restart", card, {0.5f, 0}, {0, 60}, {560, 136}, "NEW PUZZLE", Primary(),
-                   Bind(game, &Sudoku::restart));
+                   ui::Bind(game, &Sudoku::restart));
     return panel;
 }
 
@@ -358,7 +348,7 @@ GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
     PlaceLabel("Body", panel, "Green squares were right, red ones wrong or empty.", 40,
                pal::kTextMuted, kTop, {0, -150}, {940, 110});
     ui::TextButton("restart", panel, kTop, {0, -290}, {560, 136}, "NEW PUZZLE", Primary(),
-                   Bind(game, &Sudoku::restart));
+                   ui::Bind(game, &Sudoku::restart));
     return panel;
 }
 
@@ -508,11 +498,11 @@ void BuildSudokuScene(engine::Scene&) {
 
     // Check, solution, new game.
     ActionButton("showSolution", canvas, -kActionPitch, "CHECK", Primary(),
-                 Bind(game, &Sudoku::showSolution));
+                 ui::Bind(game, &Sudoku::showSolution));
     ActionButton("showSolutionAnswers", canvas, 0, "SOLUTION", Secondary(),
-                 Bind(game, &Sudoku::showSolutionAnswers));
+                 ui::Bind(game, &Sudoku::showSolutionAnswers));
     game->newButton = ActionButton("newButton", canvas, kActionPitch, "NEW GAME", Secondary(),
-                                   Bind(game, &Sudoku::showNewGamePanel));
+                                   ui::Bind(game, &Sudoku::showNewGamePanel));
 
     // Panels above the board.
     GameObject* overlay = engine::Canvas::CreateRoot("PanelCanvas", 100);
