@@ -223,31 +223,43 @@ bool InputField::Accepts(unsigned char c) const {
 void InputField::Update() {
     if (!focused_) return;
     caretClock_ += Time::unscaledDeltaTime();
-    std::string t = text_;
-    for (unsigned char c : Input::inputString())
-        if (Accepts(c)) t += static_cast<char>(c);
-    for (KeyCode k : Input::keysDownThisFrame()) {
-        if (k == KeyCode::Backspace && !t.empty()) {
-            // Remove a whole UTF-8 character.
-            size_t i = t.size() - 1;
-            while (i > 0 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;
-            t.erase(i);
-        } else if (k == KeyCode::Return && !multiLine) {
-            SetText(t);
-            DeactivateInputField();
-            return;
-        } else if (k == KeyCode::Return && multiLine) {
-            t += '\n';
+    // Only a frame with input edits the text: a waiting field costs nothing.
+    if (!Input::inputString().empty() || !Input::keysDownThisFrame().empty()) {
+        std::string t = text_;
+        for (unsigned char c : Input::inputString())
+            if (Accepts(c)) t += static_cast<char>(c);
+        for (KeyCode k : Input::keysDownThisFrame()) {
+            if (k == KeyCode::Backspace && !t.empty()) {
+                // Remove a whole UTF-8 character.
+                size_t i = t.size() - 1;
+                while (i > 0 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;
+                t.erase(i);
+            } else if (k == KeyCode::Return && !multiLine) {
+                SetText(t);
+                DeactivateInputField();
+                return;
+            } else if (k == KeyCode::Return && multiLine) {
+                t += '\n';
+            }
         }
+        if (t != text_) SetText(t);
     }
-    if (t != text_) SetText(t);
-    Refresh();
+    if (CaretVisible() != caretShown_) Refresh();
 }
 
+bool InputField::CaretVisible() const { return focused_ && std::fmod(caretClock_, 1.0f) < 0.5f; }
+
 void InputField::Refresh() {
-    bool caret = focused_ && std::fmod(caretClock_, 1.0f) < 0.5f;
-    std::string shown = contentType == ContentType::Password ? std::string(text_.size(), '*') : text_;
-    if (Text* tc = textComponent.get()) tc->text = shown + (caret ? "|" : "");
+    caretShown_ = CaretVisible();
+    if (Text* tc = textComponent.get()) {
+        // Written in place, so a caret blink reuses the text's buffer.
+        std::string& shown = tc->text;
+        if (contentType == ContentType::Password)
+            shown.assign(text_.size(), '*');
+        else
+            shown.assign(text_);
+        if (caretShown_) shown += '|';
+    }
     if (Text* ph = placeholder.get()) ph->gameObject()->SetActive(text_.empty() && !focused_);
 }
 

@@ -115,9 +115,11 @@ public:
 
 private:
     bool Accepts(unsigned char c) const;
+    bool CaretVisible() const;
     void Refresh();
     std::string text_;
     bool focused_ = false;
+    bool caretShown_ = false;
     float caretClock_ = 0;
 };
 

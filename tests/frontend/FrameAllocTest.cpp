@@ -43,3 +43,29 @@ TEST(FrameAllocTest, SteadyFramesWithLayoutGroupsDoNotAllocate) {
 }
 
 }  // namespace
+
+// A focused field waiting for the player shows a blinking caret without
+// rebuilding its text on every frame.
+TEST(FrameAllocTest, FocusedInputFieldDoesNotAllocateWhileWaiting) {
+    Harness h;
+    h.Register("S", [](Scene&) {
+        auto* g = GameObject::CreateUI("Field", Canvas::CreateRoot("Canvas"));
+        g->AddComponent<Image>();
+        auto* field = g->AddComponent<InputField>();
+        field->textComponent = GameObject::CreateUI("Text", g)->AddComponent<Text>();
+    });
+    ASSERT_TRUE(h.Load("S"));
+    auto* field = FindObjectOfType<InputField>();
+    field->SetText("a message longer than any small-string buffer");
+    field->ActivateInputField();
+    h.Step(5);
+    const std::string& shown = field->textComponent->text;
+    bool sawCaret = false, sawNone = false;
+    frontend_test::AllocationCounter count;
+    for (int i = 0; i < 60; ++i) {  // a whole blink: the caret shows and hides again
+        h.Step();
+        (shown.back() == '|' ? sawCaret : sawNone) = true;
+    }
+    EXPECT_EQ(count.value(), 0);
+    EXPECT_TRUE(sawCaret && sawNone);
+}
