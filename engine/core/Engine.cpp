@@ -128,7 +128,7 @@ bool Engine::LoadNow(const std::string& name) {
     }
     loading_ = false;
     for (auto& r : std::vector(scene_.roots_)) RunAwakeAndEnable(r.get());
-    for (auto& fn : loadedListeners_) fn(scene_);
+    for (size_t i = 0; i < loadedListeners_.size(); ++i) loadedListeners_[i](scene_);  // may add listeners
     return true;
 }
 
@@ -264,20 +264,23 @@ void Engine::DestroyComponent(Component* comp) {
     if (it != g->components_.end()) pendingComponentDestroy_.push_back(*it);
 }
 
+void Engine::TearDown(Component* c) {
+    c->destroyPending_ = true;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    StopRoutinesOf(c);
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    componentsNeedCompact_ = true;
+}
+
 void Engine::DestroyNow(const std::shared_ptr<GameObject>& obj) {
-    // Children first lose their components' hooks in hierarchy order.
+    // Parents before children, components in their order, as a scene unload does.
     std::function<void(GameObject*)> visit = [&](GameObject* g) {
         g->destroyPending_ = true;
-        for (auto& c : std::vector(g->components_)) {
-            c->destroyPending_ = true;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            StopRoutinesOf(c.get());
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-        }
+        for (auto& c : std::vector(g->components_)) TearDown(c.get());
         for (auto& ch : std::vector(g->children_)) visit(ch.get());
         g->destroyed_ = true;
     };
@@ -297,18 +300,11 @@ void Engine::FinishDestroys() {
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (auto& c : comps) {
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            StopRoutinesOf(c.get());
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
+            TearDown(c.get());
             GameObject* g = c->gameObject();
             g->components_.erase(std::remove(g->components_.begin(), g->components_.end(), c),
                                  g->components_.end());
             graveyard_.push_back(c);
-            componentsNeedCompact_ = true;
         }
     }
 }
@@ -339,8 +335,14 @@ void Engine::SortComponentsIfNeeded() {
 
 GameObject* Engine::Clone(GameObject* original, GameObject* parent) {
     detail::CloneContext ctx;
-    detail::CloneContext* outer = detail::CloneContext::active;
-    detail::CloneContext::active = &ctx;
+    struct ActiveContext {
+        detail::CloneContext* outer;
+        explicit ActiveContext(detail::CloneContext* c) : outer(detail::CloneContext::active) {
+            detail::CloneContext::active = c;
+        }
+        ~ActiveContext() { detail::CloneContext::active = outer; }  // also when a copy throws
+    } active(&ctx);
+    detail::CloneContext* outer = active.outer;
     std::unordered_map<Object*, std::shared_ptr<Object>> map;
     std::vector<std::pair<Component*, Component*>> copies;  // copy, original
 
@@ -688,7 +690,7 @@ void Engine::Frame(double forcedDelta) {
         Component* c = components_[i];
         if (c->started_ && Live(c) && c->isActiveAndEnabled()) c->LateUpdate();
     }
-    for (auto& pass : layoutPasses) pass();
+    for (size_t i = 0; i < layoutPasses.size(); ++i) layoutPasses[i]();
     backend_->Render(*this);
     StepRoutines(WaitKind::EndOfFrame);
     FinishDestroys();

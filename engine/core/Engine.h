@@ -149,6 +149,8 @@ private:
     bool ReadyToResume(const Routine::promise_type& p, WaitKind phase) const;
     void FinishDestroys();
     void DestroyNow(const std::shared_ptr<GameObject>& obj);
+    // OnDisable, routines stopped, OnDestroy: the end of one component.
+    void TearDown(Component* c);
     void SortComponentsIfNeeded();
     void CompactComponents();
 
