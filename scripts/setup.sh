@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tovani needs to build, test and run, when any
-# is missing. Works as root or through sudo; says clearly what is wrong when
+# is missing (plus any package named on the command line). Works as root or through sudo; says clearly what is wrong when
 # it cannot install.
 set -euo pipefail
 
@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qqwing
 )
+# Extra packages a caller needs (CI adds the fuzzing compiler).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
