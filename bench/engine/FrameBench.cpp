@@ -3,27 +3,10 @@
 // allocations per frame. Steady-state frames should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/common/AllocCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -52,7 +35,9 @@ void BuildScene(Scene&) {
     GameObject* canvas = Canvas::CreateRoot("Canvas");
     for (int i = 0; i < 2000; ++i) {
         GameObject* g = GameObject::CreateUI("Item" + std::to_string(i), canvas);
-        g->transform()->Anchor({0.5f, 0.5f}, {static_cast<float>(i % 40) * 20, static_cast<float>(i / 40) * 20}, {16, 16});
+        g->transform()->Anchor({0.5f, 0.5f},
+                               {static_cast<float>(i % 40) * 20, static_cast<float>(i / 40) * 20},
+                               {16, 16});
         g->AddComponent<Image>();
         if (i % 4 == 0) g->AddComponent<Spinner>();
         if (i % 10 == 0) g->AddComponent<Pulser>();
@@ -66,9 +51,9 @@ void BM_Frame(benchmark::State& state) {
     h.Step(120);  // warm up: every routine has waited and resumed
     long allocs = 0, frames = 0;
     for (auto _ : state) {
-        long before = g_allocations.load();
+        long before = bench::AllocationCount();
         h.Step(1);
-        allocs += g_allocations.load() - before;
+        allocs += bench::AllocationCount() - before;
         ++frames;
     }
     state.counters["routines"] = static_cast<double>(h.engine().RoutineCount());

@@ -6,33 +6,14 @@
 // Nearly all of a frame is SDL's pixel work; the scene walk is a few percent.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/common/AllocCounter.h"
 #include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/World.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 
@@ -107,9 +88,10 @@ void BM_RenderStaticCanvas(benchmark::State& state) {
     g_kind = static_cast<int>(state.range(0));
     Fixture f;
     uint64_t renders0 = f.canvas.renderer().stats().textRenders;
-    long a0 = g_allocations.load();
+    long a0 = bench::AllocationCount();
     for (auto _ : state) f.canvas.Render(f.h.engine());
-    Report(state, g_allocations.load() - a0, f.canvas.renderer().stats().textRenders - renders0);
+    Report(state, bench::AllocationCount() - a0,
+           f.canvas.renderer().stats().textRenders - renders0);
 }
 BENCHMARK(BM_RenderStaticCanvas)
     ->Arg(-1)
@@ -132,10 +114,10 @@ void BM_RenderChangingTexts(benchmark::State& state) {
         ++frame;
         for (size_t i = 0; i < g_texts.size(); ++i)
             g_texts[i]->text = std::to_string(frame * 1000 + static_cast<long>(i));
-        long a0 = g_allocations.load();
+        long a0 = bench::AllocationCount();
         state.ResumeTiming();
         f.canvas.Render(f.h.engine());
-        allocations += g_allocations.load() - a0;
+        allocations += bench::AllocationCount() - a0;
     }
     Report(state, allocations, f.canvas.renderer().stats().textRenders - renders0);
 }

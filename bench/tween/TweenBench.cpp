@@ -4,33 +4,13 @@
 // runs end and restart during the measurement as they would in play.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/common/AllocCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "ui/Tween.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counting replacements of the global allocation functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 using tovani::uifw::Tween;
@@ -78,9 +58,9 @@ void RunFrames(benchmark::State& state, bool withTweens) {
     h.Step(120);  // warm up: every tween has started its clock
     long allocs = 0, frames = 0;
     for (auto _ : state) {
-        long before = g_allocations.load();
+        long before = bench::AllocationCount();
         h.Step(1);
-        allocs += g_allocations.load() - before;
+        allocs += bench::AllocationCount() - before;
         ++frames;
     }
     long live = 0;
