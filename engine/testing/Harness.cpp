@@ -50,29 +50,17 @@ void Harness::StepSeconds(double seconds) {
     Step(frames < 1 ? 1 : frames);
 }
 
-void Harness::Down(float x, float y, int pointer) {
-    InputEvent e{InputEvent::Type::PointerDown};
+void Harness::Pointer(InputEvent::Type type, float x, float y, int pointer) {
+    InputEvent e{type};
     e.pointerId = pointer;
     e.position = ToEngine(x, y);
     backend_->Push(e);
     Step();
 }
 
-void Harness::Move(float x, float y, int pointer) {
-    InputEvent e{InputEvent::Type::PointerMove};
-    e.pointerId = pointer;
-    e.position = ToEngine(x, y);
-    backend_->Push(e);
-    Step();
-}
-
-void Harness::Up(float x, float y, int pointer) {
-    InputEvent e{InputEvent::Type::PointerUp};
-    e.pointerId = pointer;
-    e.position = ToEngine(x, y);
-    backend_->Push(e);
-    Step();
-}
+void Harness::Down(float x, float y, int pointer) { Pointer(InputEvent::Type::PointerDown, x, y, pointer); }
+void Harness::Move(float x, float y, int pointer) { Pointer(InputEvent::Type::PointerMove, x, y, pointer); }
+void Harness::Up(float x, float y, int pointer) { Pointer(InputEvent::Type::PointerUp, x, y, pointer); }
 
 void Harness::Tap(float x, float y) {
     Down(x, y);

@@ -64,6 +64,8 @@ public:
     static Vector2 ToEngine(float x, float y) { return {x, kCanvasHeight - y}; }
 
 private:
+    // One pointer event, then a frame.
+    void Pointer(InputEvent::Type type, float x, float y, int pointer);
     LogCapture log_;
     std::filesystem::path dataDir_;
     Prefs prefs_;
