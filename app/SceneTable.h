@@ -1,23 +1,20 @@
-// Every scene of the app, in the start menu's order. A game adds its row to
-// the table in SceneTable.cpp.
+// Every scene of the app: the start menu, then each game's scenes (from its
+// own Scenes.h, gathered at configure time), then the scenes that are not on
+// the start menu.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
+#include "kit/SceneEntry.h"
 
 namespace tovani {
-
-struct SceneEntry {
-    std::string name;
-    engine::SceneBuilder build;
-};
 
 // The first scene the app opens.
 inline constexpr const char* kFirstScene = "CS_StartMenu";
 
-const std::vector<SceneEntry>& SceneTable();
+const SceneList& SceneTable();
 void RegisterAllScenes(engine::Engine& engine);
+
+// Made by CMake from every tovani_game() call: appends each game's scenes.
+void AppendGameScenes(SceneList& table);
 
 }  // namespace tovani

@@ -16,8 +16,8 @@
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "app/TestScenes.h"
-#include "hub/PrefKeys.h"
-#include "hub/TutorialTable.h"
+#include "kit/PrefKeys.h"
+#include "kit/TutorialTable.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -30,7 +30,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
-#include "ui/Utilities.h"
+#include "uifw/Utilities.h"
 
 #ifndef TOVANI_VERSION
 #define TOVANI_VERSION "0.0.0"

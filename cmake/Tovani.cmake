@@ -49,3 +49,50 @@ function(tovani_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# tovani_game(NAME SCENES <function> [RULES_DEPS t...] [SCENE_DEPS t...] [TEST_DEPS t...]
+#             [E2E_TIMEOUT seconds])
+# Everything one game needs, from its folder games/NAME/:
+#   tovani_NAME_rules  every rules/*.cpp: plain C++, may use kit/pure only;
+#   tovani_NAME        every scene/*.cpp: components and scene builders;
+#   the scenes         <function> (declared in games/NAME/scene/Scenes.h)
+#                      returns the game's scenes; the app registers them;
+#   NAME_rules_tests   every tests/games/NAME_rules/*.cpp;
+#   test_NAME          every tests/games/NAME/*.cpp, with the headless harness;
+#   e2e_NAME           tests/e2e/NAME_e2e.py (or .sh), run on the built app as
+#                      SCRIPT PATH/TO/tovani WORK_DIR.
+function(tovani_game name)
+  cmake_parse_arguments(ARG "" "SCENES;E2E_TIMEOUT" "RULES_DEPS;SCENE_DEPS;TEST_DEPS" ${ARGN})
+  if(NOT ARG_SCENES)
+    message(FATAL_ERROR "tovani_game(${name}): SCENES <function> is required")
+  endif()
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  tovani_library(tovani_${name}_rules DIRS ${dir}/rules DEPS tovani_kit_pure ${ARG_RULES_DEPS})
+  tovani_library(tovani_${name} DIRS ${dir}/scene
+    DEPS tovani_${name}_rules tovani_kit tovani_engine tovani_services tovani_audio ${ARG_SCENE_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_LIBS tovani_${name})
+  set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_SCENES "games/${name}/scene/Scenes.h|${ARG_SCENES}")
+
+  set(tests ${PROJECT_SOURCE_DIR}/tests/games)
+  tovani_test(${name}_rules_tests DIRS ${tests}/${name}_rules DEPS tovani_${name}_rules)
+  tovani_test(test_${name} DIRS ${tests}/${name}
+    DEPS tovani_${name} tovani_testing ${ARG_TEST_DEPS})
+
+  set(e2e ${PROJECT_SOURCE_DIR}/tests/e2e/${name}_e2e)
+  set(timeout 180)
+  if(ARG_E2E_TIMEOUT)
+    set(timeout ${ARG_E2E_TIMEOUT})
+  endif()
+  if(EXISTS ${e2e}.py)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(cmd ${Python3_EXECUTABLE} ${e2e}.py)
+  elseif(EXISTS ${e2e}.sh)
+    set(cmd ${e2e}.sh)
+  else()
+    return()
+  endif()
+  add_test(NAME e2e_${name}
+    COMMAND ${cmd} $<TARGET_FILE:tovani> ${PROJECT_BINARY_DIR}/e2e/${name})
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT ${timeout}
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;PYTHONDONTWRITEBYTECODE=1;PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/e2e")
+endfunction()

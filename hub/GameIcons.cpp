@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
-#include "hub/Palette.h"
+#include "kit/Palette.h"
 
 namespace tovani {
 

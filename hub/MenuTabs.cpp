@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Prefs.h"
-#include "hub/PrefKeys.h"
+#include "kit/PrefKeys.h"
 
 namespace tovani {
 

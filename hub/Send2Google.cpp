@@ -4,7 +4,7 @@
 #include "engine/services/Alert.h"
 #include "engine/services/AppSettings.h"
 #include "engine/services/Url.h"
-#include "hub/MenuAnimation.h"
+#include "kit/MenuAnimation.h"
 
 namespace tovani {
 

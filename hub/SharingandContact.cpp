@@ -9,8 +9,8 @@
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/RatePrompt.h"
-#include "hub/MenuAnimation.h"
-#include "hub/PrefKeys.h"
+#include "kit/MenuAnimation.h"
+#include "kit/PrefKeys.h"
 
 namespace tovani {
 

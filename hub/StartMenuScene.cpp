@@ -9,11 +9,11 @@
 #include "engine/ui/Layout.h"
 #include "hub/GameCatalog.h"
 #include "hub/GameIcons.h"
-#include "hub/HubUi.h"
-#include "hub/MenuAnimation.h"
+#include "kit/Widgets.h"
+#include "kit/MenuAnimation.h"
 #include "hub/MenuTabs.h"
-#include "hub/OrbLoadLevel.h"
-#include "hub/Palette.h"
+#include "kit/OrbLoadLevel.h"
+#include "kit/Palette.h"
 #include "hub/Send2Google.h"
 #include "hub/SharingandContact.h"
 #include "hub/TovaniConsent.h"
@@ -46,7 +46,7 @@ std::function<void()> WithClick(std::function<void()> fn) {
 
 template <class T>
 std::function<void()> Call(T* target, void (T::*method)()) {
-    return WithClick(ui::Bind(target, method));
+    return WithClick(kit::Bind(target, method));
 }
 
 void AddEntrance(GameObject* panel, float slide) {
@@ -64,30 +64,30 @@ GameObject* IconTile(GameObject* parent, const GameEntry& game, bool available, 
                      Vector2 pos, float size) {
     Color face = available ? pal::kGameColors[game.colorIndex] : pal::kDisabled;
     Color ink = available ? pal::kText : pal::kDisabledText;
-    auto* shadow = ui::Panel("Shadow", parent, anchor, pos + Vector2{0, -8}, {size, size},
+    auto* shadow = kit::Panel("Shadow", parent, anchor, pos + Vector2{0, -8}, {size, size},
                              Color::black().WithAlpha(0.25f), size * 0.24f);
     shadow->raycastTarget = false;
-    auto* tile = ui::Panel("Icon", parent, anchor, pos, {size, size}, face, size * 0.24f);
+    auto* tile = kit::Panel("Icon", parent, anchor, pos, {size, size}, face, size * 0.24f);
     tile->raycastTarget = false;
     DrawGameIcon(game.icon, tile->gameObject(), size * 0.86f, ink, face);
     if (!available) {
         // A lock badge on the tile's corner, clear of the picture.
         float d = size * 0.3f;
-        auto* badge = ui::Rect("Lock", tile->gameObject(), {1, 1}, {d * 0.3f, d * 0.3f}, {d, d})
+        auto* badge = kit::Rect("Lock", tile->gameObject(), {1, 1}, {d * 0.3f, d * 0.3f}, {d, d})
                           ->AddComponent<Image>();
         badge->sprite = Sprite::MakeCircle();
         badge->color = pal::kSurfaceHigh;
         badge->raycastTarget = false;
-        ui::Icon("Icon", badge->gameObject(), {0.5f, 0.5f}, {0, 0}, d * 0.58f, "lock",
+        kit::Icon("Icon", badge->gameObject(), {0.5f, 0.5f}, {0, 0}, d * 0.58f, "lock",
                  pal::kTextMuted);
     }
     return tile->gameObject();
 }
 
 void ComingSoonPill(GameObject* parent, Vector2 anchor, Vector2 pos) {
-    auto* pill = ui::Panel("ComingSoon", parent, anchor, pos, {250, 54}, pal::kSurfaceHigh, 27);
+    auto* pill = kit::Panel("ComingSoon", parent, anchor, pos, {250, 54}, pal::kSurfaceHigh, 27);
     pill->raycastTarget = false;
-    ui::FillLabel(pill->gameObject(), "Coming soon", 28, pal::kTextMuted)->bold = true;
+    kit::FillLabel(pill->gameObject(), "Coming soon", 28, pal::kTextMuted)->bold = true;
 }
 
 bool Available(const GameEntry& game) {
@@ -127,18 +127,18 @@ void GameCard(GameObject* grid, const GameEntry& game, SharingandContact* menu) 
     bool available = Available(game);
     std::string name =
         game.scene.empty() ? "MoreTwoOFourEightGames" : std::string(game.id) + "Card";
-    auto* bg = ui::Panel(name, grid, {0.5f, 0.5f}, {0, 0}, kCardSize, pal::kSurface, 48);
+    auto* bg = kit::Panel(name, grid, {0.5f, 0.5f}, {0, 0}, kCardSize, pal::kSurface, 48);
     GameObject* card = bg->gameObject();
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = bg;
     IconTile(card, game, available, {0.5f, 1}, {0, -36}, 210);
-    auto* title = ui::Label("Title", card, std::string(game.title), 44,
+    auto* title = kit::Label("Title", card, std::string(game.title), 44,
                             available ? pal::kText : pal::kTextMuted);
     title->bold = true;
     title->transform()->Anchor({0.5f, 0}, {0, 84}, {kCardSize.x - 30, 60});
     Text* blurb = nullptr;
     if (available) {
-        blurb = ui::Label("Blurb", card, std::string(game.blurb), 30, pal::kTextMuted);
+        blurb = kit::Label("Blurb", card, std::string(game.blurb), 30, pal::kTextMuted);
         blurb->transform()->Anchor({0.5f, 0}, {0, 36}, {kCardSize.x - 30, 44});
     } else {
         ComingSoonPill(card, {0.5f, 0}, {0, 26});
@@ -149,22 +149,22 @@ void GameCard(GameObject* grid, const GameEntry& game, SharingandContact* menu) 
 // A wide card of the 2048 sub-panel.
 void WideGameCard(GameObject* parent, const GameEntry& game, float y, SharingandContact* menu) {
     bool available = Available(game);
-    auto* bg = ui::Panel(std::string(game.id) + "Card", parent, {0.5f, 1}, {0, y}, {kRowWidth, 400},
+    auto* bg = kit::Panel(std::string(game.id) + "Card", parent, {0.5f, 1}, {0, y}, {kRowWidth, 400},
                          pal::kSurface, 52);
     GameObject* card = bg->gameObject();
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = bg;
     IconTile(card, game, available, {0, 0.5f}, {50, 0}, 280);
-    auto* title = ui::Label("Title", card, std::string(game.title), 58,
+    auto* title = kit::Label("Title", card, std::string(game.title), 58,
                             available ? pal::kText : pal::kTextMuted, TextAnchor::MiddleLeft);
     title->bold = true;
     title->transform()->Anchor({0, 0.5f}, {380, 50}, {560, 80});
     Text* blurb = nullptr;
     if (available) {
-        blurb = ui::Label("Blurb", card, std::string(game.blurb), 34, pal::kTextMuted,
+        blurb = kit::Label("Blurb", card, std::string(game.blurb), 34, pal::kTextMuted,
                           TextAnchor::MiddleLeft);
         blurb->transform()->Anchor({0, 0.5f}, {380, -30}, {560, 90});
-        ui::Icon("Play", card, {1, 0.5f}, {-50, 0}, 80, "play", pal::kAccent);
+        kit::Icon("Play", card, {1, 0.5f}, {-50, 0}, 80, "play", pal::kAccent);
     } else {
         ComingSoonPill(card, {0, 0.5f}, {380, -40});
     }
@@ -176,30 +176,30 @@ void ActionRow(const std::string& name, GameObject* parent, float y, const std::
                const std::string& title, const std::string& detail, Color color,
                std::function<void()> onClick) {
     auto* bg =
-        ui::Panel(name, parent, {0.5f, 1}, {0, y}, {kRowWidth, kRowHeight}, pal::kSurface, 44);
+        kit::Panel(name, parent, {0.5f, 1}, {0, y}, {kRowWidth, kRowHeight}, pal::kSurface, 44);
     auto* b = bg->gameObject()->AddComponent<Button>();
     b->targetGraphic = bg;
     b->onClick.AddListener(std::move(onClick));
-    auto* circle = ui::Rect("IconCircle", bg->gameObject(), {0, 0.5f}, {40, 0}, {120, 120})
+    auto* circle = kit::Rect("IconCircle", bg->gameObject(), {0, 0.5f}, {40, 0}, {120, 120})
                        ->AddComponent<Image>();
     circle->sprite = Sprite::MakeCircle();
     circle->color = color;
     circle->raycastTarget = false;
-    ui::Icon("Icon", circle->gameObject(), {0.5f, 0.5f}, {0, 0}, 70, icon, pal::kText);
-    auto* t = ui::Label("Title", bg->gameObject(), title, 46, pal::kText, TextAnchor::MiddleLeft);
+    kit::Icon("Icon", circle->gameObject(), {0.5f, 0.5f}, {0, 0}, 70, icon, pal::kText);
+    auto* t = kit::Label("Title", bg->gameObject(), title, 46, pal::kText, TextAnchor::MiddleLeft);
     t->bold = true;
     t->transform()->Anchor({0, 0.5f}, {200, 30}, {680, 64});
     auto* d =
-        ui::Label("Detail", bg->gameObject(), detail, 32, pal::kTextMuted, TextAnchor::MiddleLeft);
+        kit::Label("Detail", bg->gameObject(), detail, 32, pal::kTextMuted, TextAnchor::MiddleLeft);
     d->transform()->Anchor({0, 0.5f}, {200, -34}, {680, 50});
-    ui::Icon("Chevron", bg->gameObject(), {1, 0.5f}, {-40, 0}, 60, "arrow_right", pal::kTextMuted);
+    kit::Icon("Chevron", bg->gameObject(), {1, 0.5f}, {-40, 0}, 60, "arrow_right", pal::kTextMuted);
 }
 
 void PanelHeading(GameObject* panel, const std::string& title, const std::string& subtitle) {
-    auto* t = ui::Label("Heading", panel, title, 64, pal::kText);
+    auto* t = kit::Label("Heading", panel, title, 64, pal::kText);
     t->bold = true;
     t->transform()->Anchor({0.5f, 1}, {0, -30}, {kRowWidth, 90});
-    auto* s = ui::Label("Subheading", panel, subtitle, 34, pal::kTextMuted);
+    auto* s = kit::Label("Subheading", panel, subtitle, 34, pal::kTextMuted);
     s->transform()->Anchor({0.5f, 1}, {0, -120}, {kRowWidth, 50});
 }
 
@@ -210,9 +210,9 @@ GameObject* RegionPanel(const std::string& name, GameObject* parent) {
 }
 
 void BuildBackground(GameObject* canvas) {
-    ui::Dimmer("Background", canvas, pal::kBackground)->raycastTarget = false;
+    kit::Dimmer("Background", canvas, pal::kBackground)->raycastTarget = false;
     auto glow = [&](const char* name, Vector2 anchor, Vector2 pos, float d, Color c) {
-        auto* img = ui::Rect(name, canvas, anchor, pos, {d, d})->AddComponent<Image>();
+        auto* img = kit::Rect(name, canvas, anchor, pos, {d, d})->AddComponent<Image>();
         img->sprite = Sprite::MakeCircle();
         img->color = c;
         img->raycastTarget = false;
@@ -223,16 +223,16 @@ void BuildBackground(GameObject* canvas) {
 }
 
 void BuildHeader(GameObject* canvas, SharingandContact* menu) {
-    auto* header = ui::Rect("Header", canvas, {0.5f, 1}, {0, 0}, {kCanvasWidth, kHeaderHeight});
-    auto* title = ui::Label("Title", header, "TOVANI", 124, pal::kText);
+    auto* header = kit::Rect("Header", canvas, {0.5f, 1}, {0, 0}, {kCanvasWidth, kHeaderHeight});
+    auto* title = kit::Label("Title", header, "TOVANI", 124, pal::kText);
     title->bold = true;
     title->transform()->Anchor({0.5f, 1}, {0, -70}, {700, 140});
-    auto* sub = ui::Label("Subtitle", header, "Classic puzzle games", 38, pal::kAccent);
+    auto* sub = kit::Label("Subtitle", header, "Classic puzzle games", 38, pal::kAccent);
     sub->transform()->Anchor({0.5f, 1}, {0, -205}, {700, 56});
-    auto* on = ui::IconButton("TovaniMSoundONBTN", header, {1, 1}, {-50, -90}, 120, "sound_on",
+    auto* on = kit::IconButton("TovaniMSoundONBTN", header, {1, 1}, {-50, -90}, 120, "sound_on",
                               pal::kSurfaceHigh, pal::kText,
                               Call(menu, &SharingandContact::TovaniSoundOFF));
-    auto* off = ui::IconButton("TovaniMSoundOFFBTN", header, {1, 1}, {-50, -90}, 120, "sound_off",
+    auto* off = kit::IconButton("TovaniMSoundOFFBTN", header, {1, 1}, {-50, -90}, 120, "sound_off",
                                pal::kSurfaceHigh, pal::kTextMuted,
                                Call(menu, &SharingandContact::TovaniSoundON));
     off->gameObject()->SetActive(false);
@@ -273,13 +273,13 @@ GameObject* BuildGamesPanel(GameObject* panels, SharingandContact* menu) {
 
 GameObject* Build2048Panel(GameObject* panels, SharingandContact* menu) {
     GameObject* panel = RegionPanel("TwoOFourRight", panels);
-    ui::IconButton("BacktoTovaniGames", panel, {0, 1}, {50, -30}, 110, "arrow_left",
+    kit::IconButton("BacktoTovaniGames", panel, {0, 1}, {50, -30}, 110, "arrow_left",
                    pal::kSurfaceHigh, pal::kText,
                    Call(menu, &SharingandContact::BacktoTovaniGames));
-    auto* t = ui::Label("Heading", panel, "2048", 72, pal::kText);
+    auto* t = kit::Label("Heading", panel, "2048", 72, pal::kText);
     t->bold = true;
     t->transform()->Anchor({0.5f, 1}, {0, -30}, {600, 110});
-    auto* s = ui::Label("Subheading", panel, "Pick your way to play", 34, pal::kTextMuted);
+    auto* s = kit::Label("Subheading", panel, "Pick your way to play", 34, pal::kTextMuted);
     s->transform()->Anchor({0.5f, 1}, {0, -140}, {kRowWidth, 50});
     float y = -230;
     for (const GameEntry& game : Menu2048Games()) {
@@ -316,7 +316,7 @@ GameObject* BuildSettingsPanel(GameObject* panels, SharingandContact* menu, Send
               "Delete every score and setting", pal::kDanger,
               Call(menu, &SharingandContact::DeleteAllScores));
     auto* foot =
-        ui::Label("About", panel, "Tovani 0.1  -  usage events stay in a file on this device", 28,
+        kit::Label("About", panel, "Tovani 0.1  -  usage events stay in a file on this device", 28,
                   pal::kTextMuted);
     foot->transform()->Anchor({0.5f, 0}, {0, 40}, {kRowWidth, 90});
     AddEntrance(panel, 60);
@@ -325,10 +325,10 @@ GameObject* BuildSettingsPanel(GameObject* panels, SharingandContact* menu, Send
 
 void BuildTabBar(GameObject* canvas, SharingandContact* menu, GameObject* games,
                  GameObject* twoOFour, GameObject* share, GameObject* settings, MenuTabs* tabs) {
-    auto* bar = ui::Rect("TabBar", canvas, {0.5f, 0}, {0, 0}, {kCanvasWidth, kTabBarHeight});
+    auto* bar = kit::Rect("TabBar", canvas, {0.5f, 0}, {0, 0}, {kCanvasWidth, kTabBarHeight});
     auto* bg = bar->AddComponent<Image>();
     bg->color = pal::kSurface;
-    auto* line = ui::Rect("Line", bar, {0.5f, 1}, {0, 0}, {kCanvasWidth, 3})->AddComponent<Image>();
+    auto* line = kit::Rect("Line", bar, {0.5f, 1}, {0, 0}, {kCanvasWidth, 3})->AddComponent<Image>();
     line->color = pal::kSurfaceHigh;
     line->raycastTarget = false;
     struct Def {
@@ -354,16 +354,16 @@ void BuildTabBar(GameObject* canvas, SharingandContact* menu, GameObject* games,
     float w = kCanvasWidth / static_cast<float>(defs.size());
     for (size_t i = 0; i < defs.size(); ++i) {
         auto* tab =
-            ui::Rect(defs[i].name, bar, {0, 0}, {w * static_cast<float>(i), 0}, {w, kTabBarHeight});
+            kit::Rect(defs[i].name, bar, {0, 0}, {w * static_cast<float>(i), 0}, {w, kTabBarHeight});
         auto* img = tab->AddComponent<Image>();
         img->color = Color::clear();
         auto* b = tab->AddComponent<Button>();
         b->targetGraphic = img;
         b->onClick.AddListener(Call(menu, defs[i].handler));
-        auto* marker = ui::Panel("Marker", tab, {0.5f, 1}, {0, -14}, {150, 8}, pal::kAccent, 4);
+        auto* marker = kit::Panel("Marker", tab, {0.5f, 1}, {0, -14}, {150, 8}, pal::kAccent, 4);
         marker->raycastTarget = false;
-        auto* icon = ui::Icon("Icon", tab, {0.5f, 1}, {0, -40}, 78, defs[i].icon, pal::kTextMuted);
-        auto* label = ui::Label("Label", tab, defs[i].label, 32, pal::kTextMuted);
+        auto* icon = kit::Icon("Icon", tab, {0.5f, 1}, {0, -40}, 78, defs[i].icon, pal::kTextMuted);
+        auto* label = kit::Label("Label", tab, defs[i].label, 32, pal::kTextMuted);
         label->transform()->Anchor({0.5f, 0}, {0, 26}, {w, 46});
         tabs->tabs.push_back({defs[i].panels, icon, label, marker->gameObject()});
     }
@@ -373,16 +373,16 @@ void BuildTabBar(GameObject* canvas, SharingandContact* menu, GameObject* games,
 
 InputField* FormField(GameObject* card, const std::string& name, const std::string& label,
                       const std::string& placeholder, float y, InputField::ContentType type) {
-    auto* l = ui::Label(name + "Label", card, label, 32, pal::kTextMuted, TextAnchor::MiddleLeft);
+    auto* l = kit::Label(name + "Label", card, label, 32, pal::kTextMuted, TextAnchor::MiddleLeft);
     l->transform()->Anchor({0.5f, 1}, {0, y}, {820, 44});
-    auto* bg = ui::Panel(name, card, {0.5f, 1}, {0, y - 56}, {820, 120}, pal::kBackground, 30);
+    auto* bg = kit::Panel(name, card, {0.5f, 1}, {0, y - 56}, {820, 120}, pal::kBackground, 30);
     auto* field = bg->gameObject()->AddComponent<InputField>();
     field->targetGraphic = bg;
     field->contentType = type;
     field->characterLimit = 100;
-    auto* text = ui::FillLabel(bg->gameObject(), "", 42, pal::kText, TextAnchor::MiddleLeft, 32);
+    auto* text = kit::FillLabel(bg->gameObject(), "", 42, pal::kText, TextAnchor::MiddleLeft, 32);
     text->wrap = false;
-    auto* ph = ui::FillLabel(bg->gameObject(), placeholder, 42, pal::kDisabledText,
+    auto* ph = kit::FillLabel(bg->gameObject(), placeholder, 42, pal::kDisabledText,
                              TextAnchor::MiddleLeft, 32);
     ph->gameObject()->name = "Placeholder";
     field->textComponent = text;
@@ -393,19 +393,19 @@ InputField* FormField(GameObject* card, const std::string& name, const std::stri
 void BuildFeedbackPanel(Send2Google* feedback) {
     GameObject* canvas = Canvas::CreateRoot("FeedbackCanvas", 100);
     // Larger than the screen, so the entrance's scaling never shows an edge.
-    auto* dim = ui::Dimmer("feedbackPanel", canvas, pal::kDimmer);
+    auto* dim = kit::Dimmer("feedbackPanel", canvas, pal::kDimmer);
     dim->transform()->Stretch(-80, -80, -80, -80);
     GameObject* panel = dim->gameObject();
-    auto* card = ui::Panel("Card", panel, {0.5f, 0.5f}, {0, 90}, {940, 1200}, pal::kSurface, 56)
+    auto* card = kit::Panel("Card", panel, {0.5f, 0.5f}, {0, 90}, {940, 1200}, pal::kSurface, 56)
                      ->gameObject();
-    auto* band = ui::Panel("Band", card, {0.5f, 1}, {0, -26}, {140, 12}, pal::kSecondary, 6);
+    auto* band = kit::Panel("Band", card, {0.5f, 1}, {0, -26}, {140, 12}, pal::kSecondary, 6);
     band->raycastTarget = false;
-    auto* title = ui::Label("Title", card, "SEND FEEDBACK", 60, pal::kText);
+    auto* title = kit::Label("Title", card, "SEND FEEDBACK", 60, pal::kText);
     title->bold = true;
     title->transform()->Anchor({0.5f, 1}, {0, -60}, {700, 90});
-    ui::IconButton("closeFeedbackPanel", card, {1, 1}, {-36, -50}, 100, "close", pal::kSurfaceHigh,
+    kit::IconButton("closeFeedbackPanel", card, {1, 1}, {-36, -50}, 100, "close", pal::kSurfaceHigh,
                    pal::kText, Call(feedback, &Send2Google::closeFeedbackPanel));
-    auto* intro = ui::Label("Intro", card,
+    auto* intro = kit::Label("Intro", card,
                             "Leave your name, e-mail address and phone number and the Tovani team "
                             "will get back to you.",
                             34, pal::kTextMuted);
@@ -416,9 +416,9 @@ void BuildFeedbackPanel(Send2Google* feedback) {
                                 InputField::ContentType::EmailAddress);
     feedback->phone = FormField(card, "phone", "PHONE", "Your phone number", -730,
                                 InputField::ContentType::Standard);
-    ui::TextButton("Send", card, {0.5f, 0}, {0, 110}, {600, 130}, "SEND", ui::PrimaryStyle(),
+    kit::TextButton("Send", card, {0.5f, 0}, {0, 110}, {600, 130}, "SEND", kit::PrimaryStyle(),
                    Call(feedback, &Send2Google::Send));
-    auto* note = ui::Label("Note", card, "Sent over a secure connection.", 28, pal::kTextMuted);
+    auto* note = kit::Label("Note", card, "Sent over a secure connection.", 28, pal::kTextMuted);
     note->transform()->Anchor({0.5f, 0}, {0, 40}, {820, 44});
     auto* anim = panel->AddComponent<MenuAnimation>();
     anim->offset = true;

@@ -3,7 +3,7 @@
 #include "engine/services/Alert.h"
 #include "engine/services/AppSettings.h"
 #include "engine/services/Prefs.h"
-#include "hub/PrefKeys.h"
+#include "kit/PrefKeys.h"
 #include "hub/SharingandContact.h"
 
 namespace tovani {

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
-#include "ui/Tween.h"
+#include "uifw/Tween.h"
 
 using namespace engine;
 using tovani::uifw::Tween;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "hub/BackToStartMenu.h"
-#include "hub/OrbLoadLevel.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/OrbLoadLevel.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;

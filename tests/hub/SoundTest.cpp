@@ -6,12 +6,12 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "hub/OrbGlobalMusic.h"
-#include "hub/OrbPlaySound.h"
-#include "hub/OrbToggleSound.h"
-#include "hub/PrefKeys.h"
-#include "hub/SoundButtonMS.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/OrbGlobalMusic.h"
+#include "kit/OrbPlaySound.h"
+#include "kit/OrbToggleSound.h"
+#include "kit/PrefKeys.h"
+#include "kit/SoundButtonMS.h"
+#include "kit/SoundManagerMS.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;

@@ -5,12 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/dialogs/DialogLayer.h"
 #include "engine/services/DataDir.h"
-#include "hub/BackToStartMenu.h"
+#include "kit/BackToStartMenu.h"
 #include "hub/GameCatalog.h"
 #include "hub/SharingandContact.h"
 #include "hub/StartMenuScene.h"
 #include "hub/TovaniConsent.h"
-#include "hub/Tutorials.h"
+#include "kit/Tutorials.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;

@@ -9,8 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
-#include "hub/TutorialPanel.h"
-#include "hub/Tutorials.h"
+#include "kit/TutorialPanel.h"
+#include "kit/Tutorials.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include "UifwFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "ui/ObjectPool.h"
-#include "ui/SingletonComponent.h"
+#include "uifw/ObjectPool.h"
+#include "uifw/SingletonComponent.h"
 
 using namespace engine;
 using tovani::uifw::ObjectPool;

@@ -7,9 +7,9 @@
 #include "UifwFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "ui/Popup.h"
-#include "ui/ProgressRing.h"
-#include "ui/Utilities.h"
+#include "uifw/Popup.h"
+#include "uifw/ProgressRing.h"
+#include "uifw/Utilities.h"
 
 using namespace engine;
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/World.h"
-#include "ui/UIScreenController.h"
+#include "uifw/UIScreenController.h"
 
 using namespace engine;
 using Hexloom::WordGame::UIScreen;

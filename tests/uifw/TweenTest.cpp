@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/World.h"
-#include "ui/Tween.h"
+#include "uifw/Tween.h"
 
 using namespace engine;
 using tovani::uifw::Tween;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UifwFixture.h"
-#include "ui/demo/UIDemo.h"
+#include "uifw/demo/UIDemo.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/testing/Harness.h"
-#include "ui/Utilities.h"
+#include "uifw/Utilities.h"
 
 namespace uifw_test {
 

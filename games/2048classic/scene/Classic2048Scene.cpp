@@ -15,10 +15,10 @@
 #include "games/2048classic/scene/Tile2048C.h"
 #include "games/2048classic/scene/TileStyleHolder2048C.h"
 #include "games/2048classic/scene/TouchInputManager2048C.h"
-#include "hub/BackToStartMenu.h"
-#include "hub/HubUi.h"
-#include "hub/TutorialPanel.h"
-#include "hub/Tutorials.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Widgets.h"
+#include "kit/TutorialPanel.h"
+#include "kit/Tutorials.h"
 
 using namespace engine;
 namespace palette = classic2048::palette;
@@ -46,7 +46,7 @@ Vector2 TopLeft() {
 
 Text* BoldLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
                 Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = tovani::ui::Label(name, parent, text, size, color, align);
+    Text* t = tovani::kit::Label(name, parent, text, size, color, align);
     t->bold = true;
     t->wrap = false;
     return t;
@@ -55,7 +55,7 @@ Text* BoldLabel(const std::string& name, GameObject* parent, const std::string& 
 // A brown box with a small caption over a large white number.
 Text* ScoreBox(const std::string& boxName, const std::string& caption, const std::string& valueName,
                GameObject* parent, float xFromRight) {
-    GameObject* box = tovani::ui::Panel(boxName, parent, {1, 1}, {-xFromRight, -kTop},
+    GameObject* box = tovani::kit::Panel(boxName, parent, {1, 1}, {-xFromRight, -kTop},
                                         kScoreBoxSize, palette::kBoard, 12)
                           ->gameObject();
     box->GetComponent<Image>()->raycastTarget = false;
@@ -71,8 +71,8 @@ Text* ScoreBox(const std::string& boxName, const std::string& caption, const std
 
 Button* BrownButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
                     Vector2 size, const std::string& label) {
-    tovani::ui::ButtonStyle style{palette::kButton, palette::kLightText, 46, 12};
-    return tovani::ui::TextButton(name, parent, anchor, pos, size, label, style);
+    tovani::kit::ButtonStyle style{palette::kButton, palette::kLightText, 46, 12};
+    return tovani::kit::TextButton(name, parent, anchor, pos, size, label, style);
 }
 
 void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTracker2048C* tracker,
@@ -95,7 +95,7 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -kTop - 210},
                                     kIconButton, palette::kButton, palette::kLightText);
     auto soundButton = [&](const std::string& name, const std::string& icon) {
-        Button* b = tovani::ui::IconButton(name, canvas, TopLeft(),
+        Button* b = tovani::kit::IconButton(name, canvas, TopLeft(),
                                            {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
                                            icon, palette::kButton, palette::kLightText);
         b->onClick.AddListener([gmRef] {
@@ -107,7 +107,7 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     gm->soundOffButton = soundButton("soundOffButton", "sound_off");
     gm->soundOffButton->SetActive(false);
 
-    Text* intro = tovani::ui::Label("Intro", canvas, "Join the numbers and get to the 2048 tile!",
+    Text* intro = tovani::kit::Label("Intro", canvas, "Join the numbers and get to the 2048 tile!",
                                     40, palette::kDarkText, TextAnchor::MiddleLeft);
     intro->transform()->Anchor(TopLeft(), {kMargin, -kTop - 360}, {1080 - 2 * kMargin, 70});
 }
@@ -157,13 +157,13 @@ void BuildCells(GameObject* board) {
 }
 
 void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
-    Image* overlay = tovani::ui::Panel("gameOverPanel", board, {0.5f, 0.5f}, {0, 0},
+    Image* overlay = tovani::kit::Panel("gameOverPanel", board, {0.5f, 0.5f}, {0, 0},
                                        {kBoardSize, kBoardSize}, palette::kOverlay, kBoardRadius);
     overlay->raycastTarget = true;  // the board beneath takes no taps
     GameObject* panel = overlay->gameObject();
     gm->gameOverPanel = panel;
     // A plain card over the veiled board keeps the result easy to read.
-    GameObject* card = tovani::ui::Panel("Card", panel, {0.5f, 0.5f}, {0, 0}, kEndCardSize,
+    GameObject* card = tovani::kit::Panel("Card", panel, {0.5f, 0.5f}, {0, 0}, kEndCardSize,
                                          palette::kBackground, 28)
                            ->gameObject();
     card->GetComponent<Image>()->raycastTarget = false;
@@ -172,7 +172,7 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
     over->transform()->Anchor({0.5f, 1}, {0, -50}, {kEndCardSize.x - 60, 160});
     gm->gameOverText = over->gameObject();
 
-    Image* banner = tovani::ui::Panel("youWinText", card, {0.5f, 1}, {0, -40},
+    Image* banner = tovani::kit::Panel("youWinText", card, {0.5f, 1}, {0, -40},
                                       {kEndCardSize.x - 80, 180}, palette::kWinBanner, 20);
     banner->raycastTarget = false;
     Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 110, palette::kLightText);
@@ -216,17 +216,17 @@ void Build2048ClassicScene(Scene&) {
         GameObject::Create("Tutorial2048Classic")->AddComponent<tovani::Tutorial2048Classic>();
 
     GameObject* canvas = Canvas::CreateRoot("Canvas2048C");
-    tovani::ui::Dimmer("Background", canvas, palette::kBackground)->raycastTarget = false;
+    tovani::kit::Dimmer("Background", canvas, palette::kBackground)->raycastTarget = false;
     BuildHeader(canvas, gm, tracker, tutorial);
 
-    GameObject* board = tovani::ui::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},
+    GameObject* board = tovani::kit::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},
                                           {kBoardSize, kBoardSize}, palette::kBoard, kBoardRadius)
                             ->gameObject();
     BuildCells(board);
     BuildEndPanel(board, gm);
 
     Text* hint =
-        tovani::ui::Label("Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36,
+        tovani::kit::Label("Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36,
                           palette::kDarkText.WithAlpha(0.75f));
     hint->transform()->Anchor({0.5f, 1}, {0, -kBoardTop - kBoardSize - 50},
                               {1080 - 2 * kMargin, 60});

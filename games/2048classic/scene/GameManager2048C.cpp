@@ -12,7 +12,7 @@
 #include "engine/services/Prefs.h"
 #include "games/2048classic/scene/ScoreTracker2048C.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
-#include "hub/PrefKeys.h"
+#include "kit/PrefKeys.h"
 
 namespace classic2048 {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
-#include "hub/PrefKeys.h"
-#include "hub/Singleton.h"
+#include "kit/PrefKeys.h"
+#include "kit/Singleton.h"
 
 namespace classic2048 {
 

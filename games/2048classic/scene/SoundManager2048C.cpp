@@ -4,7 +4,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Prefs.h"
-#include "hub/PrefKeys.h"
+#include "kit/PrefKeys.h"
 
 namespace classic2048 {
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
-#include "hub/Singleton.h"
+#include "kit/Singleton.h"
 
 namespace classic2048 {
 

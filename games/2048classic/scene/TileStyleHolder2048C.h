@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "hub/Singleton.h"
+#include "kit/Singleton.h"
 
 namespace classic2048 {
 

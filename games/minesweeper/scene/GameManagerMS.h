@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "hub/Singleton.h"
+#include "kit/Singleton.h"
 
 namespace minesweeper {
 

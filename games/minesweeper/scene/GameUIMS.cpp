@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "games/minesweeper/rules/PlayTime.h"
-#include "hub/BackToStartMenu.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/SoundManagerMS.h"
 
 namespace minesweeper {
 

@@ -17,12 +17,12 @@
 #include "games/minesweeper/scene/MSPalette.h"
 #include "games/minesweeper/scene/Tile.h"
 #include "games/minesweeper/scene/TopUIMS.h"
-#include "hub/BackToStartMenu.h"
-#include "hub/HubUi.h"
-#include "hub/SoundButtonMS.h"
-#include "hub/SoundManagerMS.h"
-#include "hub/TutorialPanel.h"
-#include "hub/Tutorials.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Widgets.h"
+#include "kit/SoundButtonMS.h"
+#include "kit/SoundManagerMS.h"
+#include "kit/TutorialPanel.h"
+#include "kit/Tutorials.h"
 
 namespace minesweeper {
 
@@ -33,8 +33,8 @@ using engine::Image;
 using engine::Text;
 using engine::TextAnchor;
 using engine::Vector2;
-namespace ui = tovani::ui;
 
+namespace kit = tovani::kit;
 namespace {
 
 // ---------------------------------------------------------------- layout
@@ -66,17 +66,17 @@ constexpr float kBurstSize = 1.6f;  // tiles
 constexpr Vector2 kPanelButton{620, 132};
 constexpr float kPanelButtonGap = 155;
 
-ui::ButtonStyle Primary() {
+kit::ButtonStyle Primary() {
     return {palette::kAccent, palette::kAccentText, 50, 44};
 }
-ui::ButtonStyle Secondary() {
+kit::ButtonStyle Secondary() {
     return {palette::kCardHigh, palette::kText, 50, 44};
 }
 
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
                  Color color, Vector2 anchor, Vector2 pos, Vector2 box, bool bold = false,
                  TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = ui::Label(name, parent, text, size, color, align);
+    Text* t = kit::Label(name, parent, text, size, color, align);
     t->transform()->Anchor(anchor, pos, box);
     t->bold = bold;
     t->wrap = false;
@@ -85,7 +85,7 @@ Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string&
 
 Image* PlaceSprite(const std::string& name, GameObject* parent, const engine::SpritePtr& sprite,
                    Vector2 anchor, Vector2 pos, float size, Color tint = Color::white()) {
-    auto* img = ui::Rect(name, parent, anchor, pos, {size, size})->AddComponent<Image>();
+    auto* img = kit::Rect(name, parent, anchor, pos, {size, size})->AddComponent<Image>();
     img->sprite = sprite;
     img->color = tint;
     img->raycastTarget = false;
@@ -163,14 +163,14 @@ World BuildWorld(const MSArt& art) {
 void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* sound,
                  tovani::MSTutorial* tutorial, const MSArt& art) {
     GameObject* bar =
-        ui::Panel("TopBar", canvas, kTop, {0, kBarRadius},
+        kit::Panel("TopBar", canvas, kTop, {0, kBarRadius},
                   {engine::kCanvasWidth, kBarHeight + kBarRadius}, palette::kBar, kBarRadius)
             ->gameObject();
     bar->GetComponent<Image>()->raycastTarget = true;  // presses on the bar never reach the board
 
     // Row one: pause, the title, sound and help.
-    ui::IconButton("Pause", canvas, kTopLeft, {40, kRowOneY + kRoundButton / 2}, kRoundButton,
-                   "pause", palette::kCard, palette::kText, ui::Bind(screen, &GameUIMS::Pause));
+    kit::IconButton("Pause", canvas, kTopLeft, {40, kRowOneY + kRoundButton / 2}, kRoundButton,
+                   "pause", palette::kCard, palette::kText, kit::Bind(screen, &GameUIMS::Pause));
     PlaceLabel("Title", canvas, "MINESWEEPER", 52, palette::kText, kTop, {0, kRowOneY + 50},
                {520, 100}, true);
     auto* pair = tovani::PlaceSoundButtonsMS(canvas, sound, kTopRight,
@@ -187,7 +187,7 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
     // Row two: three cards.
     const Vector2 cardAnchor = kTop;
     auto card = [&](const std::string& name, float x, Color face) {
-        return ui::Panel(name, canvas, cardAnchor, {x, kRowTwoY + kCardSize.y / 2}, kCardSize, face,
+        return kit::Panel(name, canvas, cardAnchor, {x, kRowTwoY + kCardSize.y / 2}, kCardSize, face,
                          36)
             ->gameObject();
     };
@@ -197,7 +197,7 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
                                   {180, 120}, true, TextAnchor::MiddleCenter);
 
     GameObject* clock = card("Clock", 0, palette::kCard);
-    ui::Icon("ClockIcon", clock, {0, 0.5f}, {20, 0}, 54, "clock", palette::kTextMuted);
+    kit::Icon("ClockIcon", clock, {0, 0.5f}, {20, 0}, 54, "clock", palette::kTextMuted);
     screen->time = PlaceLabel("time", clock, "00:00", 64, palette::kText, {1, 0.5f}, {-12, 0},
                               {226, 120}, true, TextAnchor::MiddleCenter);
 
@@ -207,7 +207,7 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
         GameObject* g = card(name, kCardSpacing, color);
         auto* b = g->AddComponent<Button>();
         b->targetGraphic = g->GetComponent<Image>();
-        b->onClick.AddListener(ui::Bind(screen, handler));
+        b->onClick.AddListener(kit::Bind(screen, handler));
         PlaceSprite("FlagIcon", g, art.flag, {0, 0.5f}, {6, 6}, 128,
                     Color::white().WithAlpha(flagAlpha));
         PlaceLabel("Caption", g, "FLAG", 40, textColor, {1, 0.5f}, {-22, 30}, {170, 56}, true);
@@ -233,8 +233,8 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
 // ---------------------------------------------------------------- panels
 
 GameObject* PanelCard(const std::string& name, GameObject* canvas, Vector2 size) {
-    GameObject* panel = ui::Dimmer(name, canvas, palette::kDimmer)->gameObject();
-    ui::Panel("Card", panel, kCentre, {0, 0}, size, palette::kPanel, 60);
+    GameObject* panel = kit::Dimmer(name, canvas, palette::kDimmer)->gameObject();
+    kit::Panel("Card", panel, kCentre, {0, 0}, size, palette::kPanel, 60);
     return panel;
 }
 
@@ -248,25 +248,25 @@ Vector2 Below(float centreFromTop, float height) {
 }
 
 void AddButton(const std::string& handlerName, GameObject* card, float centreFromTop,
-               const std::string& label, const ui::ButtonStyle& style,
+               const std::string& label, const kit::ButtonStyle& style,
                std::function<void()> onClick) {
-    ui::TextButton(handlerName, card, kTop, Below(centreFromTop, kPanelButton.y), kPanelButton,
+    kit::TextButton(handlerName, card, kTop, Below(centreFromTop, kPanelButton.y), kPanelButton,
                    label, style, std::move(onClick));
 }
 
 void BuildPausePanel(GameObject* canvas, GameUIMS* screen) {
     GameObject* panel = PanelCard("pausePanel", canvas, {820, 920});
     GameObject* card = CardOf(panel);
-    ui::Icon("PauseIcon", card, kTop, Below(110, 110), 110, "pause", palette::kAccent);
+    kit::Icon("PauseIcon", card, kTop, Below(110, 110), 110, "pause", palette::kAccent);
     PlaceLabel("Title", card, "PAUSED", 84, palette::kText, kTop, Below(250, 110), {700, 110},
                true);
     PlaceLabel("Note", card, "The clock is stopped.", 42, palette::kTextMuted, kTop, Below(335, 60),
                {700, 60});
-    AddButton("Resume", card, 480, "RESUME", Primary(), ui::Bind(screen, &GameUIMS::Resume));
+    AddButton("Resume", card, 480, "RESUME", Primary(), kit::Bind(screen, &GameUIMS::Resume));
     AddButton("Restart", card, 480 + kPanelButtonGap, "NEW GAME", Secondary(),
-              ui::Bind(screen, &GameUIMS::Restart));
+              kit::Bind(screen, &GameUIMS::Restart));
     AddButton("GoTop", card, 480 + 2 * kPanelButtonGap, "MENU", Secondary(),
-              ui::Bind(screen, &GameUIMS::GoTop));
+              kit::Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->pausePanel = panel;
 }
@@ -274,7 +274,7 @@ void BuildPausePanel(GameObject* canvas, GameUIMS* screen) {
 void BuildClearPanel(GameObject* canvas, GameUIMS* screen) {
     GameObject* panel = PanelCard("gameClearPanel", canvas, {820, 940});
     GameObject* card = CardOf(panel);
-    ui::Icon("TrophyIcon", card, kTop, Below(115, 150), 150, "trophy", palette::kAccent);
+    kit::Icon("TrophyIcon", card, kTop, Below(115, 150), 150, "trophy", palette::kAccent);
     PlaceLabel("Title", card, "YOU WIN!", 90, palette::kWin, kTop, Below(280, 120), {700, 120},
                true);
     constexpr float kColumn = 180;
@@ -289,9 +289,9 @@ void BuildClearPanel(GameObject* canvas, GameUIMS* screen) {
                {300, 56});
     screen->bestTime = PlaceLabel("bestTime", card, "00:00", 84, palette::kAccent, kTop,
                                   column(kColumn, 470, 110), {340, 110}, true);
-    AddButton("Restart", card, 650, "PLAY AGAIN", Primary(), ui::Bind(screen, &GameUIMS::Restart));
+    AddButton("Restart", card, 650, "PLAY AGAIN", Primary(), kit::Bind(screen, &GameUIMS::Restart));
     AddButton("GoTop", card, 650 + kPanelButtonGap, "MENU", Secondary(),
-              ui::Bind(screen, &GameUIMS::GoTop));
+              kit::Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->gameClearPanel = panel;
 }
@@ -303,9 +303,9 @@ void BuildOverPanel(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     PlaceLabel("Title", card, "BOOM!", 96, palette::kLose, kTop, Below(345, 120), {700, 120}, true);
     PlaceLabel("Note", card, "You stepped on a mine.", 44, palette::kTextMuted, kTop,
                Below(435, 60), {740, 60});
-    AddButton("Restart", card, 580, "TRY AGAIN", Primary(), ui::Bind(screen, &GameUIMS::Restart));
+    AddButton("Restart", card, 580, "TRY AGAIN", Primary(), kit::Bind(screen, &GameUIMS::Restart));
     AddButton("GoTop", card, 580 + kPanelButtonGap, "MENU", Secondary(),
-              ui::Bind(screen, &GameUIMS::GoTop));
+              kit::Bind(screen, &GameUIMS::GoTop));
     panel->SetActive(false);
     screen->gameOverPanel = panel;
 }
@@ -361,12 +361,12 @@ void BuildMSTitleScene(engine::Scene&) {
 
     GameObject* canvas = engine::Canvas::CreateRoot("TitleUI", 10);
     // A field of closed tiles fills in behind the title.
-    GameObject* cellTemplate = ui::Rect("cell", canvas, kCentre, {0, 0}, {100, 100});
+    GameObject* cellTemplate = kit::Rect("cell", canvas, kCentre, {0, 0}, {100, 100});
     auto* cellImage = cellTemplate->AddComponent<Image>();
     cellImage->sprite = art.closed;
     cellImage->raycastTarget = false;
     cellTemplate->SetActive(false);
-    GameObject* gridObj = ui::Rect("grid_object", canvas, kCentre, {0, 0}, {1000, 1000});
+    GameObject* gridObj = kit::Rect("grid_object", canvas, kCentre, {0, 0}, {1000, 1000});
     auto* layout = gridObj->AddComponent<engine::GridLayoutGroup>();
     layout->spacing = {12, 12};
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -381,15 +381,15 @@ void BuildMSTitleScene(engine::Scene&) {
     auto* top = controller->AddComponent<TopUIMS>();
     top->gameScene = kMSGameScene;
     GameObject* titleCard =
-        ui::Panel("TitleCard", canvas, kCentre, {0, 0}, {900, 700}, palette::kPanel, 60)
+        kit::Panel("TitleCard", canvas, kCentre, {0, 0}, {900, 700}, palette::kPanel, 60)
             ->gameObject();
     PlaceSprite("MineIcon", titleCard, art.mineIcon, kTop, Below(130, 180), 180);
     PlaceLabel("Title", titleCard, "MINESWEEPER", 96, palette::kText, kTop, Below(310, 120),
                {860, 120}, true);
-    top->newGame = ui::TextButton("newGame", titleCard, kTop, Below(455, kPanelButton.y),
+    top->newGame = kit::TextButton("newGame", titleCard, kTop, Below(455, kPanelButton.y),
                                   kPanelButton, "NEW GAME", Primary());
     top->howToPlay =
-        ui::TextButton("howToPlay", titleCard, kTop, Below(455 + kPanelButtonGap, kPanelButton.y),
+        kit::TextButton("howToPlay", titleCard, kTop, Below(455 + kPanelButtonGap, kPanelButton.y),
                        kPanelButton, "HOW TO PLAY", Secondary());
 
     GameObject* panel = PanelCard("howToPlayPanel", canvas, {920, 1500});
@@ -398,10 +398,10 @@ void BuildMSTitleScene(engine::Scene&) {
                true);
     std::string text;
     for (const std::string& page : Help().pages) text += (text.empty() ? "" : "\n\n") + page;
-    auto* body = ui::Label("Body", card, text, 40, palette::kText, TextAnchor::UpperCenter);
+    auto* body = kit::Label("Body", card, text, 40, palette::kText, TextAnchor::UpperCenter);
     body->transform()->Anchor(kTop, {0, -200}, {800, 1050});
     top->htpClose =
-        ui::TextButton("htpClose", card, {0.5f, 0}, {0, 60}, kPanelButton, "CLOSE", Primary());
+        kit::TextButton("htpClose", card, {0.5f, 0}, {0, 60}, kPanelButton, "CLOSE", Primary());
     top->howToPlayPanel = panel;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "games/minesweeper/scene/Board.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/SoundManagerMS.h"
 
 namespace minesweeper {
 

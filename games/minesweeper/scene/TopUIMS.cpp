@@ -2,7 +2,7 @@
 #include "games/minesweeper/scene/TopUIMS.h"
 
 #include "engine/core/Engine.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/SoundManagerMS.h"
 
 namespace minesweeper {
 

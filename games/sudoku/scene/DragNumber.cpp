@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "games/sudoku/scene/Sudoku.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/SoundManagerMS.h"
 
 namespace sudoku {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/SoundManagerMS.h"
 
 namespace sudoku {
 

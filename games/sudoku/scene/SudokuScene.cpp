@@ -12,12 +12,12 @@
 #include "games/sudoku/scene/DragNumber.h"
 #include "games/sudoku/scene/Sudoku.h"
 #include "games/sudoku/scene/SudokuPalette.h"
-#include "hub/BackToStartMenu.h"
-#include "hub/HubUi.h"
-#include "hub/SoundButtonMS.h"
-#include "hub/SoundManagerMS.h"
-#include "hub/TutorialPanel.h"
-#include "hub/Tutorials.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Widgets.h"
+#include "kit/SoundButtonMS.h"
+#include "kit/SoundManagerMS.h"
+#include "kit/TutorialPanel.h"
+#include "kit/Tutorials.h"
 
 namespace sudoku {
 
@@ -29,9 +29,9 @@ using engine::Ref;
 using engine::Text;
 using engine::TextAnchor;
 using engine::Vector2;
-namespace ui = tovani::ui;
 namespace pal = sudoku::palette;
 
+namespace kit = tovani::kit;
 namespace {
 
 // ---------------------------------------------------------------- layout
@@ -68,19 +68,19 @@ constexpr float kActionPitch = 338;
 
 constexpr float kCardWidth = 920;
 
-ui::ButtonStyle Primary() {
+kit::ButtonStyle Primary() {
     return {pal::kAccent, pal::kAccentText, 48, 44};
 }
-ui::ButtonStyle Secondary() {
+kit::ButtonStyle Secondary() {
     return {pal::kCardHigh, pal::kText, 48, 44};
 }
 
 // A button of the row under the palette: one line of text.
 Button* ActionButton(const std::string& name, GameObject* canvas, float x, const std::string& label,
-                     const ui::ButtonStyle& style, std::function<void()> onClick) {
-    ui::ButtonStyle oneLine = style;
+                     const kit::ButtonStyle& style, std::function<void()> onClick) {
+    kit::ButtonStyle oneLine = style;
     oneLine.fontSize = 44;
-    Button* b = ui::TextButton(name, canvas, kTop, {x, -kActionTop}, kActionSize, label, oneLine,
+    Button* b = kit::TextButton(name, canvas, kTop, {x, -kActionTop}, kActionSize, label, oneLine,
                                std::move(onClick));
     if (auto* text = b->GetComponentInChildren<Text>()) text->wrap = false;
     return b;
@@ -89,7 +89,7 @@ Button* ActionButton(const std::string& name, GameObject* canvas, float x, const
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
                  Color color, Vector2 anchor, Vector2 pos, Vector2 box, bool bold = false,
                  TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = ui::Label(name, parent, text, size, color, align);
+    Text* t = kit::Label(name, parent, text, size, color, align);
     t->transform()->Anchor(anchor, pos, box);
     t->bold = bold;
     return t;
@@ -133,7 +133,7 @@ GameObject* BuildCellTemplate(GameObject* holder, const engine::SpritePtr& backg
     bg->sprite = background;
     bg->raycastTarget = false;
 
-    Text* label = ui::Label("label", c, "", 70, pal::kLabel);
+    Text* label = kit::Label("label", c, "", 70, pal::kLabel);
     label->transform()->Stretch();
     label->wrap = false;
 
@@ -163,7 +163,7 @@ GameObject* BuildBoxTemplate(GameObject* holder) {
 }
 
 GameObject* BuildBoard(GameObject* canvas) {
-    auto* img = ui::Panel("Board", canvas, kTop, {0, -kBoardTop}, {kBoardSide, kBoardSide},
+    auto* img = kit::Panel("Board", canvas, kTop, {0, -kBoardTop}, {kBoardSide, kBoardSide},
                           pal::kBoxLine, 20);
     img->raycastTarget = false;
     auto* grid = img->gameObject()->AddComponent<engine::GridLayoutGroup>();
@@ -196,7 +196,7 @@ void AddTileAnimator(GameObject* tile, DragNumber* drag) {
 
 GameObject* BuildPalette(GameObject* canvas, Sudoku* game) {
     GameObject* numbers =
-        ui::Rect("numbers", canvas, kTop, {0, -kPaletteTop}, {kTilePitch * kTiles, kTileSize.y});
+        kit::Rect("numbers", canvas, kTop, {0, -kPaletteTop}, {kTilePitch * kTiles, kTileSize.y});
     // Child 0 comes in last, after the tiles.
     PlaceLabel("hint", numbers, "Drag a number onto a square", 40, pal::kTextMuted, kBottom,
                {0, -78}, {1000, 60});
@@ -204,7 +204,7 @@ GameObject* BuildPalette(GameObject* canvas, Sudoku* game) {
     for (int k = 1; k <= kTiles; ++k) {
         const bool eraser = k == kTiles;
         const std::string name = eraser ? "eraser" : "number" + std::to_string(k);
-        auto* face = ui::Panel(name, numbers, kCentre, {x0 + kTilePitch * (k - 1), 0}, kTileSize,
+        auto* face = kit::Panel(name, numbers, kCentre, {x0 + kTilePitch * (k - 1), 0}, kTileSize,
                                eraser ? pal::kEraser : pal::kTile, 22);
         GameObject* tile = face->gameObject();
         // The first child holds what the tile writes: a digit, or nothing for the eraser.
@@ -212,7 +212,7 @@ GameObject* BuildPalette(GameObject* canvas, Sudoku* game) {
                                  kCentre, {0, 0}, kTileSize, true);
         digit->wrap = false;
         if (eraser) {
-            ui::Icon("icon", tile, kCentre, {0, 0}, 64, "trash", pal::kEraserIcon);
+            kit::Icon("icon", tile, kCentre, {0, 0}, 64, "trash", pal::kEraserIcon);
         }
         auto* drag = tile->AddComponent<DragNumber>();
         drag->sudoku = game;
@@ -226,7 +226,7 @@ GameObject* BuildPalette(GameObject* canvas, Sudoku* game) {
 // The three counters, shown with the new-game panel and the win panel.
 GameObject* BuildScores(GameObject* overlay, Sudoku* game) {
     GameObject* card =
-        ui::Panel("SudokuScores", overlay, kTop, {0, -250}, {kCardWidth, 240}, pal::kCard, 44)
+        kit::Panel("SudokuScores", overlay, kTop, {0, -250}, {kCardWidth, 240}, pal::kCard, 44)
             ->gameObject();
     struct Column {
         const char* caption;
@@ -247,7 +247,7 @@ GameObject* BuildScores(GameObject* overlay, Sudoku* game) {
 }
 
 engine::Slider* BuildSlider(GameObject* card, Sudoku* game) {
-    GameObject* s = ui::Rect("maxCluesSlider", card, kTop, {0, -290}, {740, 96});
+    GameObject* s = kit::Rect("maxCluesSlider", card, kTop, {0, -290}, {740, 96});
     auto* hit = s->AddComponent<Image>();
     hit->color = Color::clear();  // the whole strip takes presses, not only the thin track
     auto* track = FillImage("Background", s, pal::kCardHigh, 0, 36, 0, 36);
@@ -282,12 +282,12 @@ engine::Slider* BuildSlider(GameObject* card, Sudoku* game) {
 }
 
 engine::Toggle* BuildToggle(GameObject* card, Sudoku* game) {
-    GameObject* row = ui::Rect("IsCheckCorrectLabelsONToggle", card, kTop, {0, -470}, {760, 110});
+    GameObject* row = kit::Rect("IsCheckCorrectLabelsONToggle", card, kTop, {0, -470}, {760, 110});
     row->AddComponent<Image>()->color = Color::clear();
-    auto* box = ui::Panel("Box", row, kLeft, {0, 0}, {84, 84}, pal::kCardHigh, 18);
+    auto* box = kit::Panel("Box", row, kLeft, {0, 0}, {84, 84}, pal::kCardHigh, 18);
     box->raycastTarget = false;
     Image* check =
-        ui::Icon("Checkmark", box->gameObject(), kCentre, {0, 0}, 62, "check", pal::kSuccess);
+        kit::Icon("Checkmark", box->gameObject(), kCentre, {0, 0}, 62, "check", pal::kSuccess);
     PlaceLabel("Label", row, "Keep right squares green after a check", 40, pal::kText, kLeft,
                {116, 0}, {644, 110}, false, TextAnchor::MiddleLeft);
     auto* toggle = row->AddComponent<engine::Toggle>();
@@ -302,9 +302,9 @@ engine::Toggle* BuildToggle(GameObject* card, Sudoku* game) {
 }
 
 GameObject* BuildNewGamePanel(GameObject* overlay, Sudoku* game) {
-    GameObject* panel = ui::Dimmer("NewGamePanel", overlay, pal::kDimmer)->gameObject();
+    GameObject* panel = kit::Dimmer("NewGamePanel", overlay, pal::kDimmer)->gameObject();
     GameObject* card =
-        ui::Panel("Card", panel, kCentre, {0, -130}, {kCardWidth, 860}, pal::kCard, 56)
+        kit::Panel("Card", panel, kCentre, {0, -130}, {kCardWidth, 860}, pal::kCard, 56)
             ->gameObject();
     PlaceLabel("Title", card, "NEW PUZZLE", 64, pal::kText, kTop, {0, -50}, {800, 90}, true);
     PlaceLabel("Caption", card, "MAX CLUES", 40, pal::kTextMuted, kTop, {-200, -170}, {360, 70},
@@ -315,31 +315,31 @@ GameObject* BuildNewGamePanel(GameObject* overlay, Sudoku* game) {
     PlaceLabel("SliderHint", card, "Fewer clues make a harder puzzle", 36, pal::kTextMuted, kTop,
                {0, -390}, {760, 60});
     BuildToggle(card, game);
-    ui::TextButton("restart", card, {0.5f, 0}, {-200, 56}, {380, 136}, "START", Primary(),
-                   ui::Bind(game, &Sudoku::restart));
-    ui::TextButton("CloseNewGamePanel", card, {0.5f, 0}, {200, 56}, {380, 136}, "CANCEL",
-                   Secondary(), ui::Bind(game, &Sudoku::CloseNewGamePanel));
+    kit::TextButton("restart", card, {0.5f, 0}, {-200, 56}, {380, 136}, "START", Primary(),
+                   kit::Bind(game, &Sudoku::restart));
+    kit::TextButton("CloseNewGamePanel", card, {0.5f, 0}, {200, 56}, {380, 136}, "CANCEL",
+                   Secondary(), kit::Bind(game, &Sudoku::CloseNewGamePanel));
     return panel;
 }
 
 GameObject* BuildWinPanel(GameObject* overlay, Sudoku* game) {
-    GameObject* panel = ui::Dimmer("newGameWinPanel", overlay, pal::kDimmer)->gameObject();
+    GameObject* panel = kit::Dimmer("newGameWinPanel", overlay, pal::kDimmer)->gameObject();
     GameObject* card =
-        ui::Panel("Card", panel, kCentre, {0, -160}, {kCardWidth, 640}, pal::kCard, 56)
+        kit::Panel("Card", panel, kCentre, {0, -160}, {kCardWidth, 640}, pal::kCard, 56)
             ->gameObject();
-    ui::Icon("Trophy", card, kTop, {0, -50}, 160, "trophy", pal::kAccent);
+    kit::Icon("Trophy", card, kTop, {0, -50}, 160, "trophy", pal::kAccent);
     PlaceLabel("Title", card, "SOLVED!", 80, pal::kText, kTop, {0, -230}, {800, 110}, true);
     PlaceLabel("Body", card, "Every square is right.", 44, pal::kTextMuted, kTop, {0, -340},
                {800, 70});
-    ui::TextButton("restart", card, {0.5f, 0}, {0, 60}, {560, 136}, "NEW PUZZLE", Primary(),
-                   ui::Bind(game, &Sudoku::restart));
+    kit::TextButton("restart", card, {0.5f, 0}, {0, 60}, {560, 136}, "NEW PUZZLE", Primary(),
+                   kit::Bind(game, &Sudoku::restart));
     return panel;
 }
 
 // Shown with the answer: it covers the palette and buttons, since the puzzle is over.
 GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
     auto* sheet =
-        ui::Panel("SolutionGamePanel", overlay, kBottom, {0, -kBarRadius},
+        kit::Panel("SolutionGamePanel", overlay, kBottom, {0, -kBarRadius},
                   {engine::kCanvasWidth, engine::kCanvasHeight - kPaletteTop + 40 + kBarRadius},
                   pal::kBar, kBarRadius);
     sheet->raycastTarget = true;
@@ -347,8 +347,8 @@ GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
     PlaceLabel("Title", panel, "SOLUTION", 60, pal::kText, kTop, {0, -60}, {900, 80}, true);
     PlaceLabel("Body", panel, "Green squares were right, red ones wrong or empty.", 40,
                pal::kTextMuted, kTop, {0, -150}, {940, 110});
-    ui::TextButton("restart", panel, kTop, {0, -290}, {560, 136}, "NEW PUZZLE", Primary(),
-                   ui::Bind(game, &Sudoku::restart));
+    kit::TextButton("restart", panel, kTop, {0, -290}, {560, 136}, "NEW PUZZLE", Primary(),
+                   kit::Bind(game, &Sudoku::restart));
     return panel;
 }
 
@@ -359,7 +359,7 @@ GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
 void BuildHelpPicture(GameObject* parent, float side) {
     const float u = side / 10;
     auto* frame =
-        ui::Panel("HelpPicture", parent, kCentre, {0, 0}, {side, side}, pal::kBackground, u * 0.5f);
+        kit::Panel("HelpPicture", parent, kCentre, {0, 0}, {side, side}, pal::kBackground, u * 0.5f);
     frame->raycastTarget = false;
     GameObject* root = frame->gameObject();
 
@@ -367,7 +367,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
     const float gap = 0.12f * u;
     const float boxSide = 3 * cellSide + 4 * gap;
     auto* boxImg =
-        ui::Panel("Box", root, kTop, {0, -0.4f * u}, {boxSide, boxSide}, pal::kBoxLine, 0.2f * u);
+        kit::Panel("Box", root, kTop, {0, -0.4f * u}, {boxSide, boxSide}, pal::kBoxLine, 0.2f * u);
     boxImg->raycastTarget = false;
     const char* digits[9] = {"5", "", "3", "", "8", "", "1", "", ""};
     constexpr int kTarget = 8;
@@ -375,7 +375,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
         const float x = gap + (cellSide + gap) * static_cast<float>(p % 3);
         const float y = -(gap + (cellSide + gap) * static_cast<float>(p / 3));
         const bool clue = digits[p][0] != '\0';
-        auto* c = ui::Panel("c" + std::to_string(p), boxImg->gameObject(), kTopLeft, {x, y},
+        auto* c = kit::Panel("c" + std::to_string(p), boxImg->gameObject(), kTopLeft, {x, y},
                             {cellSide, cellSide}, clue ? pal::kClue : pal::kEmpty, 0.12f * u);
         c->raycastTarget = false;
         if (clue) {
@@ -399,7 +399,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
     for (int k = 0; k < 5; ++k) {
         const float x = (static_cast<float>(k) - 2) * pitch;
         const bool lifted = k == kLifted;
-        auto* t = ui::Panel("t" + std::to_string(k), root, kBottom, {x, 0.4f * u}, tile,
+        auto* t = kit::Panel("t" + std::to_string(k), root, kBottom, {x, 0.4f * u}, tile,
                             lifted ? pal::kCardHigh : pal::kTile, 0.2f * u);
         t->raycastTarget = false;
         if (!lifted) {
@@ -408,9 +408,9 @@ void BuildHelpPicture(GameObject* parent, float side) {
         }
     }
     // The way the tile went, and the tile itself over the target square's lower corner.
-    ui::Icon("Arrow", root, kTopLeft, {6.45f * u, -6.75f * u}, 1.1f * u, "arrow_up", pal::kOutline);
+    kit::Icon("Arrow", root, kTopLeft, {6.45f * u, -6.75f * u}, 1.1f * u, "arrow_up", pal::kOutline);
     auto* moving =
-        ui::Panel("Moving", root, kTopLeft, {6.9f * u, -5.1f * u}, tile, pal::kTile, 0.2f * u);
+        kit::Panel("Moving", root, kTopLeft, {6.9f * u, -5.1f * u}, tile, pal::kTile, 0.2f * u);
     moving->raycastTarget = false;
     PlaceLabel("d", moving->gameObject(), "4", static_cast<int>(1.0f * u), pal::kTileText, kCentre,
                {0, 0}, tile, true);
@@ -434,22 +434,22 @@ void BuildHelp(tovani::SudokuTutorial* tut, GameObject* canvas) {
     Ref<tovani::SudokuTutorial> ref = tut;
 
     // The picture on the card; a press enlarges it.
-    GameObject* thumb = ui::Rect("OpenZoomHelpImage", card, kBottom, {0, 350}, {330, 330});
+    GameObject* thumb = kit::Rect("OpenZoomHelpImage", card, kBottom, {0, 350}, {330, 330});
     thumb->AddComponent<Image>()->color = Color::clear();
     BuildHelpPicture(thumb, 330);
-    auto* badge = ui::Rect("Zoom", thumb, kTopRight, {24, 24}, {84, 84})->AddComponent<Image>();
+    auto* badge = kit::Rect("Zoom", thumb, kTopRight, {24, 24}, {84, 84})->AddComponent<Image>();
     badge->sprite = engine::Sprite::MakeCircle();
     badge->color = pal::kAccent;
     badge->raycastTarget = false;
-    ui::Icon("Plus", badge->gameObject(), kCentre, {0, 0}, 52, "plus", pal::kAccentText);
+    kit::Icon("Plus", badge->gameObject(), kCentre, {0, 0}, 52, "plus", pal::kAccentText);
     thumb->AddComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->OpenZoomHelpImage();
     });
 
     // The enlarged picture over the whole panel.
-    GameObject* zoom = ui::Dimmer("ZoomImageSoduku", panel, pal::kDimmer)->gameObject();
+    GameObject* zoom = kit::Dimmer("ZoomImageSoduku", panel, pal::kDimmer)->gameObject();
     BuildHelpPicture(zoom, 940);
-    ui::IconButton("CloseZoomHelpImage", zoom, kTopRight, {-40, -300}, 120, "close", pal::kCardHigh,
+    kit::IconButton("CloseZoomHelpImage", zoom, kTopRight, {-40, -300}, 120, "close", pal::kCardHigh,
                    pal::kText, [ref] {
                        if (ref) ref->CloseZoomHelpImage();
                    });
@@ -478,7 +478,7 @@ void BuildSudokuScene(engine::Scene&) {
     game->cellBackground = engine::Sprite::Rounded(kCellRadius);
 
     // Top bar: sound, title, help.
-    ui::Panel("TopBar", canvas, kTop, {0, kBarRadius},
+    kit::Panel("TopBar", canvas, kTop, {0, kBarRadius},
               {engine::kCanvasWidth, kBarHeight + kBarRadius}, pal::kBar, kBarRadius);
     PlaceLabel("Title", canvas, "SUDOKU", 70, pal::kText, kTop, {0, -56}, {600, 100}, true);
     auto* sound = tovani::PlaceSoundManagerMS();
@@ -498,11 +498,11 @@ void BuildSudokuScene(engine::Scene&) {
 
     // Check, solution, new game.
     ActionButton("showSolution", canvas, -kActionPitch, "CHECK", Primary(),
-                 ui::Bind(game, &Sudoku::showSolution));
+                 kit::Bind(game, &Sudoku::showSolution));
     ActionButton("showSolutionAnswers", canvas, 0, "SOLUTION", Secondary(),
-                 ui::Bind(game, &Sudoku::showSolutionAnswers));
+                 kit::Bind(game, &Sudoku::showSolutionAnswers));
     game->newButton = ActionButton("newButton", canvas, kActionPitch, "NEW GAME", Secondary(),
-                                   ui::Bind(game, &Sudoku::showNewGamePanel));
+                                   kit::Bind(game, &Sudoku::showNewGamePanel));
 
     // Panels above the board.
     GameObject* overlay = engine::Canvas::CreateRoot("PanelCanvas", 100);

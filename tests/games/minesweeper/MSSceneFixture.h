@@ -16,7 +16,7 @@
 #include "games/minesweeper/scene/GameManagerMS.h"
 #include "games/minesweeper/scene/GameUIMS.h"
 #include "games/minesweeper/scene/MSGameScene.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/SoundManagerMS.h"
 
 namespace minesweeper::testing {
 

@@ -12,7 +12,7 @@
 #include "games/sudoku/scene/DragNumber.h"
 #include "games/sudoku/scene/Sudoku.h"
 #include "games/sudoku/scene/SudokuScene.h"
-#include "hub/SoundManagerMS.h"
+#include "kit/SoundManagerMS.h"
 
 namespace sudoku::test {
 

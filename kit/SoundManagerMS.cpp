@@ -1,0 +1,86 @@
+#include "kit/SoundManagerMS.h"
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/services/Prefs.h"
+#include "kit/PrefKeys.h"
+
+namespace tovani {
+
+using engine::Prefs;
+
+void SoundManagerMS::SingletonAwake() {
+    if (!mySources) mySources = GetComponent<engine::AudioSource>();
+}
+
+void SoundManagerMS::Start() {
+    // Two separate reads, so a value other than 0 or 1 leaves the volume and
+    // both buttons as the scene designed them.
+    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOn) {
+        if (mySources) mySources->volume = 1;
+        ShowPair(true);
+    }
+    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOff) {
+        if (mySources) mySources->volume = 0;
+        ShowPair(false);
+    }
+}
+
+void SoundManagerMS::MakeClickSound() {
+    PlayClip(clickSound);
+}
+void SoundManagerMS::MakeBingoSound() {
+    PlayClip(bingoSound);
+}
+void SoundManagerMS::MakeGameClearSound() {
+    PlayClip(gameClearSound);
+}
+void SoundManagerMS::MakeGameOverSound() {
+    PlayClip(gameOverSound);
+}
+void SoundManagerMS::clearRoundGameOverMusic() {
+    PlayClip(gameOverMenuSound);
+}
+
+void SoundManagerMS::PlayClip(const engine::AudioClipPtr& clip) {
+    if (!mySources) return;
+    mySources->clip = clip;
+    MakeSound();
+}
+
+void SoundManagerMS::MakeSound() {
+    if (mySources) mySources->Play();
+}
+
+void SoundManagerMS::EnableSound() {
+    // The click starts first and the volume rises after, so the click is heard.
+    MakeClickSound();
+    if (mySources) mySources->volume = 1;
+    Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOn);
+    ShowPair(true);
+}
+
+void SoundManagerMS::DisableSound() {
+    if (mySources) mySources->volume = 0;
+    Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOff);
+    ShowPair(false);
+}
+
+void SoundManagerMS::ShowPair(bool soundOn) {
+    if (MSSoundOnButton) MSSoundOnButton->SetActive(soundOn);
+    if (MSSoundOffButton) MSSoundOffButton->SetActive(!soundOn);
+}
+
+SoundManagerMS* PlaceSoundManagerMS(engine::GameObject* parent) {
+    auto* g = engine::GameObject::Create("SoundManagerMS", parent);
+    auto* source = g->AddComponent<engine::AudioSource>();
+    auto* sm = g->AddComponent<SoundManagerMS>();
+    sm->mySources = source;
+    sm->clickSound = engine::ClipLibrary::Get("click");
+    sm->bingoSound = engine::ClipLibrary::Get("bingo");
+    sm->gameClearSound = engine::ClipLibrary::Get("win");
+    sm->gameOverSound = engine::ClipLibrary::Get("game_over");
+    sm->gameOverMenuSound = engine::ClipLibrary::Get("game_over_menu");
+    return sm;
+}
+
+}  // namespace tovani

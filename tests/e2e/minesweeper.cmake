@@ -1,7 +1,0 @@
-# The minesweeper's end-to-end test (tests/e2e/minesweeper_e2e.sh) on the built app.
-if(TARGET tovani)
-  add_test(NAME e2e_minesweeper
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/minesweeper_e2e.sh $<TARGET_FILE:tovani> ${CMAKE_CURRENT_BINARY_DIR}/minesweeper_e2e)
-  set_tests_properties(e2e_minesweeper PROPERTIES TIMEOUT 120
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
-endif()
