@@ -1,0 +1,74 @@
+// Score and best score, coins read from the store, skin index clamping and
+// the unlock rule.
+#include <gtest/gtest.h>
+
+#include "games/colorblocks/rules/Progress.h"
+
+namespace colorblocks {
+namespace {
+
+TEST(ScoreBlocks, TheBestScoreIsBeatenTheMomentTheScorePassesIt) {
+    struct Step {
+        int add;
+        int score;
+        int best;
+        bool newBest;
+        bool store;
+    };
+    ScoreBlocks score;
+    score.Reset(10);
+    for (const Step& s : {Step{4, 4, 10, false, false}, Step{6, 10, 10, false, false},
+                          Step{1, 11, 11, true, true}, Step{3, 14, 14, true, true},
+                          Step{0, 14, 14, true, false}, Step{-5, 14, 14, true, false}}) {
+        EXPECT_EQ(score.AddScore(s.add), s.store) << "add " << s.add;
+        EXPECT_EQ(score.Score(), s.score);
+        EXPECT_EQ(score.HighScore(), s.best);
+        EXPECT_EQ(score.HasNewHighScore(), s.newBest);
+    }
+    score.Reset(-40);  // a corrupt stored best reads as 0
+    EXPECT_EQ(score.HighScore(), 0);
+    EXPECT_EQ(score.Score(), 0);
+    EXPECT_FALSE(score.HasNewHighScore());
+    EXPECT_TRUE(score.AddScore(3));
+}
+
+TEST(Skins, StoredIndexAndCoinsAreClamped) {
+    struct Case {
+        int stored;
+        int count;
+        int index;
+    };
+    for (const Case& c :
+         {Case{0, 6, 0}, Case{5, 6, 5}, Case{7, 4, 3}, Case{-2, 6, 0}, Case{3, 0, 0}}) {
+        EXPECT_EQ(ClampSkinIndex(c.stored, c.count), c.index) << c.stored << "/" << c.count;
+    }
+    EXPECT_EQ(ClampCoins(-9), 0);
+    EXPECT_EQ(ClampCoins(250), 250);
+    EXPECT_EQ(UpperCase("Candy Pop"), "CANDY POP");
+}
+
+TEST(Skins, UnlockNeedsFreeOrStoredOrEnoughCoins) {
+    struct Case {
+        const char* what;
+        SkinInfo skin;
+        int storedKey;
+        int coins;
+        UnlockDecision expected;
+    };
+    for (const Case& c : {
+             Case{"free", {"A", 500, true}, 0, 0, {true, false, 0}},
+             Case{"already bought", {"B", 500, false}, 1, 0, {true, false, 0}},
+             Case{"too dear", {"C", 500, false}, 0, 499, {false, false, 0}},
+             Case{"exactly enough", {"D", 500, false}, 0, 500, {true, true, 500}},
+             Case{"a stray key value is no purchase", {"E", 50, false}, 7, 10, {false, false, 0}},
+             Case{"a negative price costs nothing", {"F", -5, false}, 0, 0, {true, true, 0}},
+         }) {
+        const UnlockDecision d = DecideUnlock(c.skin, c.storedKey, c.coins);
+        EXPECT_EQ(d.unlocked, c.expected.unlocked) << c.what;
+        EXPECT_EQ(d.storeKey, c.expected.storeKey) << c.what;
+        EXPECT_EQ(d.coinsToRemove, c.expected.coinsToRemove) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace colorblocks
