@@ -71,7 +71,12 @@ function(tovani_game name)
   tovani_library(tovani_${name} DIRS ${dir}/scene
     DEPS tovani_${name}_rules tovani_kit tovani_engine tovani_services tovani_audio ${ARG_SCENE_DEPS})
   set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_LIBS tovani_${name})
-  set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_SCENES "games/${name}/scene/Scenes.h|${ARG_SCENES}")
+  # A game still without its Scenes.h builds but opens no scene yet; the
+  # glob reconfigures the build once the header appears.
+  file(GLOB scene_headers CONFIGURE_DEPENDS ${dir}/scene/*.h)
+  if(EXISTS ${dir}/scene/Scenes.h)
+    set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_SCENES "games/${name}/scene/Scenes.h|${ARG_SCENES}")
+  endif()
 
   set(tests ${PROJECT_SOURCE_DIR}/tests/games)
   tovani_test(${name}_rules_tests DIRS ${tests}/${name}_rules DEPS tovani_${name}_rules)

@@ -148,3 +148,31 @@ def read_png(path):
 
 def near(rgba, rgb, tolerance=4):
     return all(abs(rgba[i] - ((rgb >> (16 - 8 * i)) & 255)) <= tolerance for i in range(3))
+
+
+def from_start_menu(card):
+    """Script lines that start on the start menu with a fresh data folder,
+    accept the privacy notice and open a game by its card's name
+    ("MinesweeperCard"), waiting out the one-second switch."""
+    return ["frames 10", "tap-name AlertPositive", "frames 5", "tap-name " + card, "wait 1.2"]
+
+
+def scenes(run):
+    """The scene names answered by the script's `scene` steps, in order."""
+    return [a["scene"] for a in run.answers if "scene" in a and "objects" not in a]
+
+
+def dumps(run):
+    """Every `dump` answer of the run, in order."""
+    return [a for a in run.answers if "objects" in a]
+
+
+def prefs(run):
+    """The last `prefs` answer as {key: value}."""
+    found = [a["prefs"] for a in run.answers if "prefs" in a]
+    return {k: v["value"] for k, v in found[-1].items()} if found else {}
+
+
+def failed_steps(run):
+    """The answers of steps that failed."""
+    return [a for a in run.answers if a.get("ok") is False]

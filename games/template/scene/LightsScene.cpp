@@ -1,0 +1,137 @@
+#include "games/template/scene/LightsScene.h"
+
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "games/template/scene/LightsGame.h"
+#include "games/template/scene/LightsPalette.h"
+#include "games/template/scene/LightsTutorial.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Chrome.h"
+#include "kit/SoundManagerMS.h"
+#include "kit/TutorialPanel.h"
+
+namespace lights {
+
+using namespace engine;
+namespace kit = tovani::kit;
+using kit::Below;
+using kit::kTop;
+
+namespace {
+
+constexpr float kBoardWidth = 900;
+constexpr float kBoardTop = 560;  // from the screen's top
+constexpr float kLampGap = 24;
+
+void BuildBoard(GameObject* canvas, LightsGame* game) {
+    const kit::Theme& theme = palette::kTheme;
+    GameObject* frame =
+        kit::Panel("Board", canvas, kTop, Below(kBoardTop + kBoardWidth / 2, kBoardWidth),
+                   {kBoardWidth, kBoardWidth}, theme.bar, 48)
+            ->gameObject();
+    const float cell = (kBoardWidth - kLampGap * (game->size + 1)) / static_cast<float>(game->size);
+    for (int r = 0; r < game->size; ++r) {
+        for (int c = 0; c < game->size; ++c) {
+            const int index = r * game->size + c;
+            const Vector2 pos{kLampGap + c * (cell + kLampGap), -kLampGap - r * (cell + kLampGap)};
+            Ref<LightsGame> ref = game;
+            Button* lamp = kit::TextButton("Lamp" + std::to_string(r) + "_" + std::to_string(c),
+                                           frame, {0, 1}, pos, {cell, cell}, "",
+                                           {palette::kLampOff, theme.text, 40, 36}, [ref, index] {
+                                               if (LightsGame* g = ref.get())
+                                                   g->OnLampPressed(index);
+                                           });
+            game->lamps.push_back(lamp->gameObject()->GetComponent<Image>());
+        }
+    }
+    // The keyboard cursor: a ring that moves from lamp to lamp.
+    GameObject* cursor = GameObject::CreateUI("cursor", frame);
+    cursor->transform()->Stretch(-10, -10, -10, -10);
+    auto* ring = cursor->AddComponent<Image>();
+    ring->sprite = Sprite::MakeRing(0.08f);
+    ring->color = palette::kCursor;
+    ring->raycastTarget = false;
+    game->cursor = cursor;
+}
+
+tovani::HelpContent Help() {
+    tovani::HelpContent help;
+    help.icon = "lightbulb";
+    help.pages = {
+        "Tap a lamp to switch it and the lamps beside it.\n\nSwitch every lamp off to win, in as "
+        "few moves as you can.",
+        "Keys: the arrow keys move the ring, Space or Enter presses the lamp under it, R deals a "
+        "new board and Escape goes back to the menu.",
+    };
+    return help;
+}
+
+}  // namespace
+
+void BuildLightsScene(Scene&) {
+    const kit::Theme& theme = palette::kTheme;
+    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
+    auto* background = GameObject::CreateUI("Background", canvas);
+    background->transform()->Stretch();
+    background->AddComponent<Image>()->color = theme.background;
+
+    GameObject* controller = GameObject::Create("LightsGame");
+    auto* game = controller->AddComponent<LightsGame>();
+    controller->AddComponent<tovani::BackToStartMenu>();
+    auto* tutorial = controller->AddComponent<LightsTutorial>();
+    game->tutorial = tutorial;
+    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
+
+    kit::TopBarSpec bar;
+    bar.title = "LIGHTS";
+    bar.onPause = kit::Bind(game, &LightsGame::OpenPauseDialog);
+    bar.pauseName = "OpenPauseDialog";
+    bar.sound = sound;
+    bar.tutorial = tutorial;
+    bar.height = 430;
+    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+
+    // Second row of the bar: moves and best.
+    const float rowTop = top.belowFirstRow;
+    kit::PlaceLabel("MovesCaption", canvas, "MOVES", 40, theme.textMuted, kTop,
+                    Below(rowTop + 28, 56, -220), {360, 56});
+    game->movesText = kit::PlaceLabel("movesText", canvas, "0", 84, theme.text, kTop,
+                                      Below(rowTop + 56 + 50, 100, -220), {360, 100}, true);
+    kit::PlaceLabel("BestCaption", canvas, "BEST", 40, theme.textMuted, kTop,
+                    Below(rowTop + 28, 56, 220), {360, 56});
+    game->bestText = kit::PlaceLabel("bestText", canvas, "-", 84, theme.accent, kTop,
+                                     Below(rowTop + 56 + 50, 100, 220), {360, 100}, true);
+
+    BuildBoard(canvas, game);
+    kit::TextButton("RestartGame", canvas, kTop, Below(kBoardTop + kBoardWidth + 140, 132),
+                    kit::kPanelButton, "NEW BOARD", kit::Secondary(theme),
+                    kit::Bind(game, &LightsGame::RestartGame));
+
+    kit::PanelSpec pause;
+    pause.name = "pausePanel";
+    pause.icon = "pause";
+    pause.title = "PAUSED";
+    pause.buttons = {
+        {"ClosePauseDialog", "RESUME", kit::Bind(game, &LightsGame::ClosePauseDialog), true},
+        {"RestartGame", "NEW BOARD", kit::Bind(game, &LightsGame::RestartGame)},
+        {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}};
+    game->pausePanel = kit::BuildResultPanel(canvas, theme, pause).panel;
+
+    kit::PanelSpec win;
+    win.name = "winPanel";
+    win.icon = "trophy";
+    win.title = "ALL DARK!";
+    win.titleColor = theme.win;
+    win.rows = {{"MOVES", "winMoves", "0"}};
+    win.buttons = {{"RestartGame", "PLAY AGAIN", kit::Bind(game, &LightsGame::RestartGame), true},
+                   {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}};
+    const kit::ResultPanel winPanel = kit::BuildResultPanel(canvas, theme, win);
+    game->winPanel = winPanel.panel;
+    game->winMoves = winPanel.values[0];
+
+    tovani::BuildTutorialPanel(tutorial, Help());
+}
+
+}  // namespace lights

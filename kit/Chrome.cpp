@@ -1,0 +1,167 @@
+#include "kit/Chrome.h"
+
+#include <algorithm>
+
+#include "kit/SoundButtonMS.h"
+#include "kit/TutorialPanel.h"
+
+namespace tovani::kit {
+
+using namespace engine;
+
+ButtonStyle Primary(const Theme& theme) {
+    return {theme.accent, theme.accentText, 50, 44};
+}
+ButtonStyle Secondary(const Theme& theme) {
+    return {theme.card, theme.text, 50, 44};
+}
+
+Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
+                 Color color, Vector2 anchor, Vector2 pos, Vector2 box, bool bold,
+                 TextAnchor align) {
+    Text* t = Label(name, parent, text, size, color, align);
+    t->transform()->Anchor(anchor, pos, box);
+    t->bold = bold;
+    t->wrap = false;
+    return t;
+}
+
+// ---------------------------------------------------------------- top bar
+
+TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarSpec& spec) {
+    constexpr float kRadius = 56;
+    TopBar out;
+    // The bar's rounded top corners sit above the screen, so only its lower
+    // corners show.
+    auto* bar = Panel("TopBar", canvas, kTop, {0, kRadius}, {kCanvasWidth, spec.height + kRadius},
+                      theme.bar, kRadius);
+    bar->raycastTarget = true;
+    out.bar = bar->gameObject();
+
+    const float y = kBarRowY + kRoundButton / 2;
+    if (spec.onPause) {
+        out.pause = IconButton(spec.pauseName, canvas, kTopLeft, {kBarEdge, y}, kRoundButton,
+                               "pause", theme.card, theme.text, spec.onPause);
+    }
+    out.title = PlaceLabel("Title", canvas, spec.title, 52, theme.text, kTop, {0, kBarRowY + 50},
+                           {560, 100}, true);
+
+    // From the right: help, then sound.
+    float right = -kBarEdge;
+    if (spec.tutorial) {
+        out.help = BuildTutorialOpenButton(spec.tutorial, canvas, kTopRight, {right, y},
+                                           kRoundButton, theme.card, theme.text);
+        right -= kRoundButton + 28;
+    }
+    if (spec.sound) {
+        out.soundPair = PlaceSoundButtonsMS(canvas, spec.sound, kTopRight, {right, y}, kRoundButton,
+                                            theme.card, theme.text);
+        // "MSSoundOffButtonGame" is the one shown while sound is on.
+        if (!spec.soundOnName.empty()) out.soundPair->MSSoundOffButtonGame->name = spec.soundOnName;
+        if (!spec.soundOffName.empty())
+            out.soundPair->MSSoundOnButtonGame->name = spec.soundOffName;
+    } else if (spec.placeSound) {
+        spec.placeSound(canvas, kTopRight, {right, y}, kRoundButton);
+    }
+    out.belowFirstRow = -kBarRowY + kRoundButton + 30;
+    return out;
+}
+
+// ---------------------------------------------------------------- panels
+
+ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const PanelSpec& spec) {
+    constexpr float kPad = 70;
+    constexpr float kIcon = 130;
+    constexpr float kTitle = 110;
+    constexpr float kNote = 60;
+    constexpr float kCaption = 56;
+    constexpr float kValue = 110;
+    const float inner = spec.width - 80;
+
+    ResultPanel out;
+    out.panel = Dimmer(spec.name, canvas, theme.dimmer)->gameObject();
+    auto* cardImg = Panel("Card", out.panel, kCentre, {0, 0}, {spec.width, 100}, theme.panel, 60);
+    out.card = cardImg->gameObject();
+
+    float y = kPad;  // the next free line, from the card's top
+    if (!spec.icon.empty()) {
+        Icon(spec.icon + "Icon", out.card, kTop, Below(y + kIcon / 2, kIcon), kIcon, spec.icon,
+             theme.accent);
+        y += kIcon + 20;
+    }
+    const Color titleColor = spec.titleColor.a > 0 ? spec.titleColor : theme.text;
+    out.title = PlaceLabel("Title", out.card, spec.title, 84, titleColor, kTop,
+                           Below(y + kTitle / 2, kTitle), {inner, kTitle}, true);
+    y += kTitle;
+    if (!spec.note.empty()) {
+        out.note = Label("Note", out.card, spec.note, 42, theme.textMuted);
+        out.note->transform()->Anchor(kTop, Below(y + 10 + kNote / 2, kNote), {inner, kNote});
+        y += kNote + 10;
+    }
+    if (!spec.rows.empty()) {
+        y += 30;
+        const float column = inner / static_cast<float>(spec.rows.size());
+        for (size_t i = 0; i < spec.rows.size(); ++i) {
+            const PanelRow& row = spec.rows[i];
+            const float x = -inner / 2 + column * (static_cast<float>(i) + 0.5f);
+            PlaceLabel(row.valueName + "Caption", out.card, row.caption, 40, theme.textMuted, kTop,
+                       Below(y + kCaption / 2, kCaption, x), {column, kCaption});
+            out.values.push_back(PlaceLabel(
+                row.valueName, out.card, row.value, 76, row.accent ? theme.accent : theme.text,
+                kTop, Below(y + kCaption + kValue / 2, kValue, x), {column, kValue}, true));
+        }
+        y += kCaption + kValue;
+    }
+    y += 50;
+    for (const PanelButton& b : spec.buttons) {
+        out.buttons.push_back(TextButton(
+            b.name, out.card, kTop, Below(y + kPanelButton.y / 2, kPanelButton.y), kPanelButton,
+            b.label, b.primary ? Primary(theme) : Secondary(theme), b.onClick));
+        y += kPanelButtonGap;
+    }
+    if (!spec.buttons.empty()) y -= kPanelButtonGap - kPanelButton.y;
+    y += kPad;
+    out.card->transform()->sizeDelta = {spec.width, y};
+    out.panel->SetActive(false);
+    return out;
+}
+
+// ---------------------------------------------------------------- level choice
+
+void LevelChoiceRow::Select(int index) {
+    selected = index;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const bool on = static_cast<int>(i) == index;
+        if (Image* f = faces[i].get()) f->color = on ? theme.accent : theme.card;
+        if (i < labels.size())
+            if (Text* t = labels[i].get()) t->color = on ? theme.accentText : theme.text;
+    }
+}
+
+LevelChoiceRow* BuildLevelChoice(GameObject* parent, const Theme& theme, Vector2 anchor,
+                                 Vector2 pos, float width, const std::vector<LevelOption>& options,
+                                 int selected, float height) {
+    GameObject* rowObj = Rect("LevelChoice", parent, anchor, pos, {width, height});
+    auto* row = rowObj->AddComponent<LevelChoiceRow>();
+    row->theme = theme;
+    const float gap = 20;
+    const float n = static_cast<float>(std::max<size_t>(options.size(), 1));
+    const float w = (width - gap * (n - 1)) / n;
+    for (size_t i = 0; i < options.size(); ++i) {
+        const LevelOption& o = options[i];
+        engine::Ref<LevelChoiceRow> ref = row;
+        const int index = static_cast<int>(i);
+        auto onClick = o.onClick;
+        Button* b = TextButton(o.name, rowObj, {0, 0.5f}, {static_cast<float>(i) * (w + gap), 0},
+                               {w, height}, o.label, Secondary(theme), [ref, index, onClick] {
+                                   if (onClick) onClick();
+                                   if (LevelChoiceRow* r = ref.get()) r->Select(index);
+                               });
+        row->faces.push_back(b->gameObject()->GetComponent<Image>());
+        row->labels.push_back(b->gameObject()->FindChild("Text")->GetComponent<Text>());
+    }
+    row->Select(selected);
+    return row;
+}
+
+}  // namespace tovani::kit

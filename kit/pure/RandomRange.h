@@ -1,0 +1,38 @@
+// A seeded source of random numbers for rules code, which must not reach the
+// engine's RNG. The ranges mean what the engine's Random::Range means: an
+// int range excludes its top, a float range includes both ends, and an empty
+// or reversed range gives its lower end instead of failing.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace tovani::kit {
+
+class RandomRange {
+  public:
+    explicit RandomRange(std::uint32_t seed = 5489u) : rng_(seed) {}
+    void Seed(std::uint32_t seed) { rng_.seed(seed); }
+
+    // An int in [lo, hi); lo when the range is empty.
+    int Range(int lo, int hi) {
+        if (hi <= lo + 1) return lo;
+        return std::uniform_int_distribution<int>(lo, hi - 1)(rng_);
+    }
+    // A float in [lo, hi]; lo when hi <= lo.
+    float Range(float lo, float hi) {
+        if (!(hi > lo)) return lo;
+        return std::uniform_real_distribution<float>(lo, hi)(rng_);
+    }
+    // A float in [0, 1].
+    float Value() { return Range(0.f, 1.f); }
+    // True with the given chance (0..1).
+    bool Chance(float p) { return Value() < p; }
+
+    std::mt19937& engine() { return rng_; }
+
+  private:
+    std::mt19937 rng_;
+};
+
+}  // namespace tovani::kit
