@@ -1,6 +1,7 @@
 #include "kit/Chrome.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "kit/SoundButtonMS.h"
 #include "kit/TutorialPanel.h"
@@ -13,7 +14,7 @@ ButtonStyle Primary(const Theme& theme) {
     return {theme.accent, theme.accentText, 50, 44};
 }
 ButtonStyle Secondary(const Theme& theme) {
-    return {theme.card, theme.text, 50, 44};
+    return {theme.cardHigh, theme.text, 50, 44};
 }
 
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
@@ -69,9 +70,16 @@ TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarSpec& spe
 
 // ---------------------------------------------------------------- panels
 
+DimmedCard BuildDimmedCard(const std::string& name, GameObject* canvas, const Theme& theme,
+                           Vector2 size) {
+    DimmedCard out;
+    out.panel = Dimmer(name, canvas, theme.dimmer)->gameObject();
+    out.card = Panel("Card", out.panel, kCentre, {0, 0}, size, theme.panel, 60)->gameObject();
+    return out;
+}
+
 ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const PanelSpec& spec) {
     constexpr float kPad = 70;
-    constexpr float kIcon = 130;
     constexpr float kTitle = 110;
     constexpr float kNote = 60;
     constexpr float kCaption = 56;
@@ -79,15 +87,25 @@ ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const Panel
     const float inner = spec.width - 80;
 
     ResultPanel out;
-    out.panel = Dimmer(spec.name, canvas, theme.dimmer)->gameObject();
-    auto* cardImg = Panel("Card", out.panel, kCentre, {0, 0}, {spec.width, 100}, theme.panel, 60);
-    out.card = cardImg->gameObject();
+    const DimmedCard dimmed = BuildDimmedCard(spec.name, canvas, theme, {spec.width, 100});
+    out.panel = dimmed.panel;
+    out.card = dimmed.card;
 
     float y = kPad;  // the next free line, from the card's top
-    if (!spec.icon.empty()) {
-        Icon(spec.icon + "Icon", out.card, kTop, Below(y + kIcon / 2, kIcon), kIcon, spec.icon,
-             theme.accent);
-        y += kIcon + 20;
+    if (!spec.icon.empty() || spec.iconSprite) {
+        // "pause" -> "PauseIcon"
+        std::string name = spec.icon + "Icon";
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        const float size = spec.iconSize;
+        if (spec.iconSprite) {
+            auto* img = Rect(name, out.card, kTop, Below(y + size / 2, size), {size, size})
+                            ->AddComponent<Image>();
+            img->sprite = spec.iconSprite;
+            img->raycastTarget = false;
+        } else {
+            Icon(name, out.card, kTop, Below(y + size / 2, size), size, spec.icon, theme.accent);
+        }
+        y += size + 20;
     }
     const Color titleColor = spec.titleColor.a > 0 ? spec.titleColor : theme.text;
     out.title = PlaceLabel("Title", out.card, spec.title, 84, titleColor, kTop,

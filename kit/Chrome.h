@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Sprite.h"
 #include "kit/Theme.h"
 #include "kit/Widgets.h"
 
@@ -113,6 +114,9 @@ struct PanelRow {
 struct PanelSpec {
     std::string name;  // the panel's field
     std::string icon;  // from the icon set; empty for none
+    // A picture of the game's own instead of an icon, named `icon` + "Icon".
+    engine::SpritePtr iconSprite;
+    float iconSize = 130;
     std::string title;
     Color titleColor = Color::clear();  // clear: the theme's text colour
     std::string note;                   // a line under the title; empty for none
@@ -129,6 +133,15 @@ struct ResultPanel {
     std::vector<Text*> values;     // one per row
     std::vector<Button*> buttons;  // one per button
 };
+
+// A full-screen dimmer named `name` with a card "Card" of `size` in the
+// middle, for panels laid out by hand. Shown.
+struct DimmedCard {
+    GameObject* panel = nullptr;
+    GameObject* card = nullptr;
+};
+DimmedCard BuildDimmedCard(const std::string& name, GameObject* canvas, const Theme& theme,
+                           Vector2 size);
 
 // A full-screen dimmer with a card in the middle; the card is as tall as its
 // contents. The panel starts hidden.

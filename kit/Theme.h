@@ -14,6 +14,7 @@ struct Theme {
     Color background = palette::kBackground;  // behind the board
     Color bar = palette::kSurface;            // the top bar
     Color card = palette::kSurfaceHigh;       // round buttons and cards on the bar
+    Color cardHigh = palette::kSurfaceHigh;   // the face of a secondary button
     Color panel = palette::kSurface;          // the card of a dimmed panel
     Color text = palette::kText;
     Color textMuted = palette::kTextMuted;

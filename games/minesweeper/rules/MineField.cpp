@@ -16,10 +16,14 @@ MineField::MineField(int rows, int cols)
       cols_(std::max(cols, 0)),
       tiles_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)) {}
 
+bool MineField::DrawMine(const RandomRange& random) {
+    return random && random(0, kPercent) < kMineChancePercent;
+}
+
 MineField::MineField(int rows, int cols, const RandomRange& random) : MineField(rows, cols) {
     for (int i = 0; i < rows_; ++i) {
         for (int j = 0; j < cols_; ++j) {
-            const bool mine = random && random(0, kPercent) < kMineChancePercent;
+            const bool mine = DrawMine(random);
             At(i, j).mine = mine;
             if (mine) ++mineCount_;
         }

@@ -54,6 +54,8 @@ class MineField {
     // Every tile is a mine with this chance, drawn on its own: the mine count is
     // not fixed and the first tap is not protected.
     static constexpr int kMineChancePercent = 15;
+    // One tile's draw: a mine with kMineChancePercent chance.
+    static bool DrawMine(const RandomRange& random);
 
     // `rows` is the scene's boardWidth and `cols` its boardHeight. One draw per
     // tile, row by row and column by column, as the tiles are built. Negative

@@ -1,9 +1,7 @@
 // The minesweeper's game screen; see GameUIMS.h.
 #include "games/minesweeper/scene/GameUIMS.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -43,20 +41,15 @@ void GameUIMS::Start() {
     if (mineText) mineText->text = engine::fmt::Pad(board ? board->mineCount : 0, kMineTextDigits);
     Show(pausePanel, false);
     Show(gameOverPanel, false);
-    timeStart = Now();
-    timeNow = timeStart;
+    clock_.Start();
     playTime = 0;
-    pauseTime = 0;
     if (auto* hub = GameManagerMS::Instance()) hub->AddListener(EVENT_TYPE::GAMEOVER, this);
 }
 
 void GameUIMS::Update() {
     auto* hub = GameManagerMS::Instance();
     if (!hub || hub->IsPause || hub->IsGameOver) return;
-    timeNow = Now();
-    const std::int64_t played = timeNow - timeStart - pauseTime;
-    playTime =
-        static_cast<int>(std::clamp<std::int64_t>(played, 0, std::numeric_limits<int>::max()));
+    playTime = clock_.ElapsedMs();
     UpdateTime();
 }
 
@@ -89,7 +82,7 @@ void GameUIMS::FlagModeOff() {
 void GameUIMS::Pause() {
     auto* hub = GameManagerMS::Instance();
     if (!hub || hub->IsPause || hub->IsGameOver) return;
-    timeOnPause = Now();
+    clock_.Pause();
     Show(pausePanel, true);
     Click();
     hub->IsPause = true;
@@ -98,9 +91,7 @@ void GameUIMS::Pause() {
 void GameUIMS::Resume() {
     auto* hub = GameManagerMS::Instance();
     if (!hub || !hub->IsPause) return;
-    const std::int64_t paused = std::max<std::int64_t>(0, Now() - timeOnPause);
-    pauseTime = static_cast<int>(
-        std::min<std::int64_t>(pauseTime + paused, std::numeric_limits<int>::max()));
+    clock_.Resume();
     Show(pausePanel, false);
     Click();
     hub->IsPause = false;
@@ -128,11 +119,15 @@ void GameUIMS::OnEvent(EVENT_TYPE eventType, engine::Component*, const std::any&
     if (!won) {
         engine::Log::Warning("GameUIMS: GAMEOVER without a won/lost flag counts as lost");
     }
+    // The clock stops where the last tap left it.
+    playTime = clock_.ElapsedMs();
+    clock_.Stop();
     if (won && *won) {
         if (auto best = NewBestTime(playTime, GameManagerMS::BestTime()))
             GameManagerMS::SetBestTime(*best);
         if (timeGameOver) timeGameOver->text = FormatPlayTime(playTime);
         UpdateBestTime();
+        if (bestTimeLabel) bestTimeLabel->Show(GameManagerMS::BestTime());
         StartCoroutine(ShowWon());
     } else {
         StartCoroutine(ShowLost());

@@ -3,9 +3,9 @@
 // panel and the result panels, stores the best winning time, and leaves
 // for a new game or the start menu.
 //
-// The clock reads the engine's real time since start-up, which only moves
-// forward, so a change of the system clock cannot make a play time negative
-// (or store one as the best time).
+// The clock is the rules' PlayClock on the engine's real time since
+// start-up, which only moves forward, so a change of the system clock cannot
+// make a play time negative (or store one as the best time).
 #pragma once
 
 #include <any>
@@ -13,6 +13,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "games/minesweeper/rules/PlayClock.h"
+#include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
 
@@ -36,12 +38,8 @@ class GameUIMS : public engine::Component, public IListener {
     engine::Ref<engine::Text> timeGameOver;  // the final time on the result panel
     engine::Ref<engine::Text> bestTime;
     engine::Ref<engine::Text> mineText;
-    int playTime = 0;   // milliseconds played, pauses left out
-    int pauseTime = 0;  // milliseconds spent paused
-    // Instants on the monotonic clock, in milliseconds.
-    std::int64_t timeStart = 0;
-    std::int64_t timeNow = 0;
-    std::int64_t timeOnPause = 0;
+    engine::Ref<BestTimeLabel> bestTimeLabel;  // told the new best after a win
+    int playTime = 0;  // milliseconds played, pauses left out (the clock's reading)
 
     // Button handlers.
     void FlagModeOn();
@@ -65,6 +63,7 @@ class GameUIMS : public engine::Component, public IListener {
     static std::int64_t Now();
 
   private:
+    PlayClock clock_{&GameUIMS::Now};
     engine::Routine ShowLost();
     engine::Routine ShowWon();
 };

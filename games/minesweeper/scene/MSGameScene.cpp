@@ -18,11 +18,12 @@
 #include "games/minesweeper/scene/Tile.h"
 #include "games/minesweeper/scene/TopUIMS.h"
 #include "kit/BackToStartMenu.h"
-#include "kit/Widgets.h"
+#include "kit/Chrome.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
+#include "kit/Widgets.h"
 
 namespace minesweeper {
 
@@ -63,25 +64,12 @@ constexpr float kFrameCanvasWidth = 1016;
 constexpr float kBoardCentreFromTop = 1012;
 constexpr float kBurstSize = 1.6f;  // tiles
 
-constexpr Vector2 kPanelButton{620, 132};
-constexpr float kPanelButtonGap = 155;
-
-kit::ButtonStyle Primary() {
-    return {palette::kAccent, palette::kAccentText, 50, 44};
-}
-kit::ButtonStyle Secondary() {
-    return {palette::kCardHigh, palette::kText, 50, 44};
+const kit::Theme& Theme() {
+    return palette::kTheme;
 }
 
-Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
-                 Color color, Vector2 anchor, Vector2 pos, Vector2 box, bool bold = false,
-                 TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = kit::Label(name, parent, text, size, color, align);
-    t->transform()->Anchor(anchor, pos, box);
-    t->bold = bold;
-    t->wrap = false;
-    return t;
-}
+using kit::Below;
+using kit::PlaceLabel;
 
 Image* PlaceSprite(const std::string& name, GameObject* parent, const engine::SpritePtr& sprite,
                    Vector2 anchor, Vector2 pos, float size, Color tint = Color::white()) {
@@ -162,33 +150,24 @@ World BuildWorld(const MSArt& art) {
 
 void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* sound,
                  tovani::MSTutorial* tutorial, const MSArt& art) {
-    GameObject* bar =
-        kit::Panel("TopBar", canvas, kTop, {0, kBarRadius},
-                  {engine::kCanvasWidth, kBarHeight + kBarRadius}, palette::kBar, kBarRadius)
-            ->gameObject();
-    bar->GetComponent<Image>()->raycastTarget = true;  // presses on the bar never reach the board
-
-    // Row one: pause, the title, sound and help.
-    kit::IconButton("Pause", canvas, kTopLeft, {40, kRowOneY + kRoundButton / 2}, kRoundButton,
-                   "pause", palette::kCard, palette::kText, kit::Bind(screen, &GameUIMS::Pause));
-    PlaceLabel("Title", canvas, "MINESWEEPER", 52, palette::kText, kTop, {0, kRowOneY + 50},
-               {520, 100}, true);
-    auto* pair = tovani::PlaceSoundButtonsMS(canvas, sound, kTopRight,
-                                             {-40 - kRoundButton - 28, kRowOneY + kRoundButton / 2},
-                                             kRoundButton, palette::kCard, palette::kText);
+    kit::TopBarSpec spec;
+    spec.title = "MINESWEEPER";
+    spec.onPause = kit::Bind(screen, &GameUIMS::Pause);
+    spec.sound = sound;
     // The pair keeps the names this screen's fields give it.
-    pair->MSSoundOffButtonGame->name = "soundOnButton";  // shown while sound is on
-    pair->MSSoundOnButtonGame->name = "soundOffButton";  // shown while sound is off
-    screen->soundOnButton = pair->MSSoundOffButtonGame.get();
-    screen->soundOffButton = pair->MSSoundOnButtonGame.get();
-    tovani::BuildTutorialOpenButton(tutorial, canvas, kTopRight, {-40, kRowOneY + kRoundButton / 2},
-                                    kRoundButton, palette::kCard, palette::kText);
+    spec.soundOnName = "soundOnButton";
+    spec.soundOffName = "soundOffButton";
+    spec.tutorial = tutorial;
+    spec.height = kBarHeight;
+    const kit::TopBar bar = kit::BuildTopBar(canvas, Theme(), spec);
+    screen->soundOnButton = bar.soundPair->MSSoundOffButtonGame.get();
+    screen->soundOffButton = bar.soundPair->MSSoundOnButtonGame.get();
 
     // Row two: three cards.
     const Vector2 cardAnchor = kTop;
     auto card = [&](const std::string& name, float x, Color face) {
-        return kit::Panel(name, canvas, cardAnchor, {x, kRowTwoY + kCardSize.y / 2}, kCardSize, face,
-                         36)
+        return kit::Panel(name, canvas, cardAnchor, {x, kRowTwoY + kCardSize.y / 2}, kCardSize,
+                          face, 36)
             ->gameObject();
     };
     GameObject* mines = card("MineCount", -kCardSpacing, palette::kCard);
@@ -227,87 +206,52 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
     hint->gameObject()->AddComponent<FlagModeHint>()->text = hint;
     auto* best = PlaceLabel("BestTimeLabel", canvas, "", 46, palette::kAccent, kTop,
                             {0, -kBestFromTop + 40}, {1000, 80}, true);
-    best->gameObject()->AddComponent<BestTimeLabel>()->text = best;
+    auto* bestLabel = best->gameObject()->AddComponent<BestTimeLabel>();
+    bestLabel->text = best;
+    screen->bestTimeLabel = bestLabel;
 }
 
 // ---------------------------------------------------------------- panels
 
-GameObject* PanelCard(const std::string& name, GameObject* canvas, Vector2 size) {
-    GameObject* panel = kit::Dimmer(name, canvas, palette::kDimmer)->gameObject();
-    kit::Panel("Card", panel, kCentre, {0, 0}, size, palette::kPanel, 60);
-    return panel;
-}
+void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
+    const auto resume = kit::Bind(screen, &GameUIMS::Resume);
+    const auto restart = kit::Bind(screen, &GameUIMS::Restart);
+    const auto menu = kit::Bind(screen, &GameUIMS::GoTop);
 
-GameObject* CardOf(GameObject* panel) {
-    return panel->FindChild("Card");
-}
+    kit::PanelSpec pause;
+    pause.name = "pausePanel";
+    pause.icon = "pause";
+    pause.iconSize = 110;
+    pause.title = "PAUSED";
+    pause.note = "The clock is stopped.";
+    pause.buttons = {{"Resume", "RESUME", resume, true},
+                     {"Restart", "NEW GAME", restart},
+                     {"GoTop", "MENU", menu}};
+    screen->pausePanel = kit::BuildResultPanel(canvas, Theme(), pause).panel;
 
-// Panel contents are placed by their centre, measured down from the card's top.
-Vector2 Below(float centreFromTop, float height) {
-    return {0, -centreFromTop + height / 2};
-}
+    kit::PanelSpec clear;
+    clear.name = "gameClearPanel";
+    clear.icon = "trophy";
+    clear.iconSize = 150;
+    clear.title = "YOU WIN!";
+    clear.titleColor = palette::kWin;
+    clear.rows = {{"TIME", "timeGameOver", "00:00"}, {"BEST", "bestTime", "00:00", true}};
+    clear.buttons = {{"Restart", "PLAY AGAIN", restart, true}, {"GoTop", "MENU", menu}};
+    const kit::ResultPanel won = kit::BuildResultPanel(canvas, Theme(), clear);
+    screen->gameClearPanel = won.panel;
+    screen->timeGameOver = won.values[0];
+    screen->bestTime = won.values[1];
 
-void AddButton(const std::string& handlerName, GameObject* card, float centreFromTop,
-               const std::string& label, const kit::ButtonStyle& style,
-               std::function<void()> onClick) {
-    kit::TextButton(handlerName, card, kTop, Below(centreFromTop, kPanelButton.y), kPanelButton,
-                   label, style, std::move(onClick));
-}
-
-void BuildPausePanel(GameObject* canvas, GameUIMS* screen) {
-    GameObject* panel = PanelCard("pausePanel", canvas, {820, 920});
-    GameObject* card = CardOf(panel);
-    kit::Icon("PauseIcon", card, kTop, Below(110, 110), 110, "pause", palette::kAccent);
-    PlaceLabel("Title", card, "PAUSED", 84, palette::kText, kTop, Below(250, 110), {700, 110},
-               true);
-    PlaceLabel("Note", card, "The clock is stopped.", 42, palette::kTextMuted, kTop, Below(335, 60),
-               {700, 60});
-    AddButton("Resume", card, 480, "RESUME", Primary(), kit::Bind(screen, &GameUIMS::Resume));
-    AddButton("Restart", card, 480 + kPanelButtonGap, "NEW GAME", Secondary(),
-              kit::Bind(screen, &GameUIMS::Restart));
-    AddButton("GoTop", card, 480 + 2 * kPanelButtonGap, "MENU", Secondary(),
-              kit::Bind(screen, &GameUIMS::GoTop));
-    panel->SetActive(false);
-    screen->pausePanel = panel;
-}
-
-void BuildClearPanel(GameObject* canvas, GameUIMS* screen) {
-    GameObject* panel = PanelCard("gameClearPanel", canvas, {820, 940});
-    GameObject* card = CardOf(panel);
-    kit::Icon("TrophyIcon", card, kTop, Below(115, 150), 150, "trophy", palette::kAccent);
-    PlaceLabel("Title", card, "YOU WIN!", 90, palette::kWin, kTop, Below(280, 120), {700, 120},
-               true);
-    constexpr float kColumn = 180;
-    auto column = [](float x, float centreFromTop, float height) {
-        return Vector2{x, -centreFromTop + height / 2};
-    };
-    PlaceLabel("TimeCaption", card, "TIME", 40, palette::kTextMuted, kTop,
-               column(-kColumn, 390, 56), {300, 56});
-    screen->timeGameOver = PlaceLabel("timeGameOver", card, "00:00", 84, palette::kText, kTop,
-                                      column(-kColumn, 470, 110), {340, 110}, true);
-    PlaceLabel("BestCaption", card, "BEST", 40, palette::kTextMuted, kTop, column(kColumn, 390, 56),
-               {300, 56});
-    screen->bestTime = PlaceLabel("bestTime", card, "00:00", 84, palette::kAccent, kTop,
-                                  column(kColumn, 470, 110), {340, 110}, true);
-    AddButton("Restart", card, 650, "PLAY AGAIN", Primary(), kit::Bind(screen, &GameUIMS::Restart));
-    AddButton("GoTop", card, 650 + kPanelButtonGap, "MENU", Secondary(),
-              kit::Bind(screen, &GameUIMS::GoTop));
-    panel->SetActive(false);
-    screen->gameClearPanel = panel;
-}
-
-void BuildOverPanel(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
-    GameObject* panel = PanelCard("gameOverPanel", canvas, {820, 870});
-    GameObject* card = CardOf(panel);
-    PlaceSprite("BurstIcon", card, art.burst, kTop, Below(150, 240), 240);
-    PlaceLabel("Title", card, "BOOM!", 96, palette::kLose, kTop, Below(345, 120), {700, 120}, true);
-    PlaceLabel("Note", card, "You stepped on a mine.", 44, palette::kTextMuted, kTop,
-               Below(435, 60), {740, 60});
-    AddButton("Restart", card, 580, "TRY AGAIN", Primary(), kit::Bind(screen, &GameUIMS::Restart));
-    AddButton("GoTop", card, 580 + kPanelButtonGap, "MENU", Secondary(),
-              kit::Bind(screen, &GameUIMS::GoTop));
-    panel->SetActive(false);
-    screen->gameOverPanel = panel;
+    kit::PanelSpec over;
+    over.name = "gameOverPanel";
+    over.icon = "burst";
+    over.iconSprite = art.burst;
+    over.iconSize = 240;
+    over.title = "BOOM!";
+    over.titleColor = palette::kLose;
+    over.note = "You stepped on a mine.";
+    over.buttons = {{"Restart", "TRY AGAIN", restart, true}, {"GoTop", "MENU", menu}};
+    screen->gameOverPanel = kit::BuildResultPanel(canvas, Theme(), over).panel;
 }
 
 tovani::HelpContent Help() {
@@ -343,9 +287,7 @@ void BuildMSGameScene(engine::Scene&) {
     auto* screen = canvas->AddComponent<GameUIMS>();
     screen->board = world.board;
     BuildTopBar(canvas, screen, sound, tutorial, art);
-    BuildPausePanel(canvas, screen);
-    BuildClearPanel(canvas, screen);
-    BuildOverPanel(canvas, screen, art);
+    BuildPanels(canvas, screen, art);
 
     tovani::BuildTutorialPanel(tutorial, Help());
 }
@@ -386,22 +328,24 @@ void BuildMSTitleScene(engine::Scene&) {
     PlaceSprite("MineIcon", titleCard, art.mineIcon, kTop, Below(130, 180), 180);
     PlaceLabel("Title", titleCard, "MINESWEEPER", 96, palette::kText, kTop, Below(310, 120),
                {860, 120}, true);
-    top->newGame = kit::TextButton("newGame", titleCard, kTop, Below(455, kPanelButton.y),
-                                  kPanelButton, "NEW GAME", Primary());
-    top->howToPlay =
-        kit::TextButton("howToPlay", titleCard, kTop, Below(455 + kPanelButtonGap, kPanelButton.y),
-                       kPanelButton, "HOW TO PLAY", Secondary());
+    top->newGame = kit::TextButton("newGame", titleCard, kTop, Below(455, kit::kPanelButton.y),
+                                   kit::kPanelButton, "NEW GAME", kit::Primary(Theme()));
+    top->howToPlay = kit::TextButton("howToPlay", titleCard, kTop,
+                                     Below(455 + kit::kPanelButtonGap, kit::kPanelButton.y),
+                                     kit::kPanelButton, "HOW TO PLAY", kit::Secondary(Theme()));
 
-    GameObject* panel = PanelCard("howToPlayPanel", canvas, {920, 1500});
-    GameObject* card = CardOf(panel);
+    const kit::DimmedCard htp =
+        kit::BuildDimmedCard("howToPlayPanel", canvas, Theme(), {920, 1500});
+    GameObject* panel = htp.panel;
+    GameObject* card = htp.card;
     PlaceLabel("Title", card, "HOW TO PLAY", 72, palette::kText, kTop, Below(110, 100), {800, 100},
                true);
     std::string text;
     for (const std::string& page : Help().pages) text += (text.empty() ? "" : "\n\n") + page;
     auto* body = kit::Label("Body", card, text, 40, palette::kText, TextAnchor::UpperCenter);
     body->transform()->Anchor(kTop, {0, -200}, {800, 1050});
-    top->htpClose =
-        kit::TextButton("htpClose", card, {0.5f, 0}, {0, 60}, kPanelButton, "CLOSE", Primary());
+    top->htpClose = kit::TextButton("htpClose", card, {0.5f, 0}, {0, 60}, kit::kPanelButton,
+                                    "CLOSE", kit::Primary(Theme()));
     top->howToPlayPanel = panel;
 }
 

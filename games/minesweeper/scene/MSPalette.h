@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
+#include "kit/Theme.h"
 
 namespace minesweeper::palette {
 
@@ -64,5 +65,19 @@ inline constexpr Color kDimmer = Color::Hex(0x070B12B0, true);
 inline constexpr Color kPanel = Color::Hex(0x243349);
 inline constexpr Color kWin = Color::Hex(0x3DDC97);
 inline constexpr Color kLose = Color::Hex(0xFF5D6C);
+
+// The chrome kit's colours for this game.
+inline constexpr tovani::kit::Theme kTheme{.background = kBackground,
+                                           .bar = kBar,
+                                           .card = kCard,
+                                           .cardHigh = kCardHigh,
+                                           .panel = kPanel,
+                                           .text = kText,
+                                           .textMuted = kTextMuted,
+                                           .accent = kAccent,
+                                           .accentText = kAccentText,
+                                           .dimmer = kDimmer,
+                                           .win = kWin,
+                                           .lose = kLose};
 
 }  // namespace minesweeper::palette

@@ -15,7 +15,7 @@ using tovani::SoundManagerMS;
 void Tile::Awake() {
     isVisited = false;
     isFlagged = false;
-    isMine = engine::Random::value() < kMineChance;
+    isMine = MineField::DrawMine([](int lo, int hi) { return engine::Random::Range(lo, hi); });
     if (!render) render = GetComponent<engine::SpriteRenderer>();
 }
 

@@ -17,9 +17,8 @@ class Board;
 
 class Tile : public engine::Component, public IListener {
   public:
-    // The chance that a tile hides a mine, drawn on its own for each tile.
-    static constexpr float kMineChance = 0.15f;
-
+    // Whether a tile hides a mine is drawn on its own for each tile, on
+    // Awake, by the rules' MineField::DrawMine.
     std::array<engine::SpritePtr, 9> numbers;  // by neighbour count 0..8
     engine::SpritePtr mine;
     engine::Ref<engine::GameObject> flag;   // shown while flagged
