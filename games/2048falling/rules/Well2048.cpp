@@ -1,0 +1,379 @@
+// The falling 2048 well; see Well2048.h.
+#include "games/2048falling/rules/Well2048.h"
+
+#include <algorithm>
+
+namespace _2048FALLING {
+
+namespace {
+constexpr int kBottom = maxRow - 1;
+constexpr int kLastCol = maxCol - 1;
+// Spawn columns: never the outer two.
+constexpr int kFirstSpawnCol = 1;
+constexpr int kSpawnColEnd = maxCol - 1;  // exclusive
+// Draws of a new column that may repeat the old one before one is forced,
+// so a scripted random source can never hang the spawn.
+constexpr int kColumnDraws = 64;
+// Float sums of frame times fall just short of the wait they add up to.
+constexpr float kWaitSlack = 1e-4f;
+}  // namespace
+
+float FallingTime(int score, const FallTiming& timing) {
+    const int perLevel = timing.ScoreToDifficult > 0 ? timing.ScoreToDifficult
+                                                     : FallTiming::kDefaultScoreToDifficult;
+    const int level = score / perLevel;
+    float t = timing.maxFallingTime - timing.decreasingValue * static_cast<float>(level);
+    t = std::min(t, timing.maxFallingTime);
+    t = std::max(t, timing.minFallingTime);
+    return t;
+}
+
+Well2048::Well2048(WellHost host, FallTiming timing)
+    : curFallingTime(timing.maxFallingTime), host_(std::move(host)), timing_(timing) {
+    closing_.reserve(16);
+    started_.reserve(16);
+    merged_.reserve(16);
+}
+
+int Well2048::Range(int lo, int hi) {
+    return host_.range ? host_.range(lo, hi) : lo;
+}
+
+int Well2048::Score() const {
+    return host_.score ? host_.score() : 0;
+}
+
+void Well2048::AddScore(int value) {
+    if (host_.addScore) host_.addScore(value);
+}
+
+void Well2048::Set(int row, int col, int value) {
+    if (grid_[row][col] == value) return;
+    grid_[row][col] = value;
+    ++version_;
+}
+
+void Well2048::NoteMerge(int row, int col) {
+    merged_.push_back({row, col});
+}
+
+bool Well2048::IsFallingAt(int row, int col) const {
+    return HasFallingTile() && row == isRow && col == isCol;
+}
+
+bool Well2048::SettledEquals(int row, int col, int value) const {
+    if (row < 0 || row >= maxRow || col < 0 || col >= maxCol) return false;
+    return value > 0 && grid_[row][col] == value && !IsFallingAt(row, col);
+}
+
+void Well2048::NewGame() {
+    grid_ = {};
+    closing_.clear();
+    started_.clear();
+    merged_.clear();
+    isRow = 0;
+    isCol = 2;
+    isColRandom = 2;
+    canControl = true;
+    gameState = GameState2048::Playing;
+    curFallingTime = timing_.maxFallingTime;
+    tileRandom = kSpawnValues[0];
+    ++version_;
+    init();
+}
+
+void Well2048::init() {
+    isRow = 0;
+    if (gameState != GameState2048::Playing) return;
+    const auto freeTop = [this](int col) { return grid_[0][col] == 0 || grid_[0][col] == kMarker; };
+    // The column of the tile that fell last decides; the spawn cell itself
+    // is checked too, so a new tile never overwrites a resting one.
+    if (freeTop(isCol) && freeTop(isColRandom)) {
+        curFallingTime = FallingTime(Score(), timing_);
+        canControl = true;
+        numberData = tileRandom;
+        isCol = isColRandom;
+        Set(0, isCol, 0);
+        Set(0, isCol, numberData);
+        tileRandom = kSpawnValues[Range(0, static_cast<int>(kSpawnValues.size()))];
+        int next = isColRandom;
+        for (int i = 0; i < kColumnDraws && next == isColRandom; ++i)
+            next = Range(kFirstSpawnCol, kSpawnColEnd);
+        if (next == isColRandom || next < kFirstSpawnCol || next >= kSpawnColEnd)
+            next = isColRandom % (kSpawnColEnd - kFirstSpawnCol) + kFirstSpawnCol;
+        isColRandom = next;
+        ++version_;
+        ShowMarker();
+    } else {
+        int row = 0;
+        int col = isCol;
+        if (!mergeLDR(row, col)) EndGame();
+    }
+    StartFall();
+}
+
+void Well2048::EndGame() {
+    gameState = GameState2048::GameOver;
+    canControl = false;
+    ismoving = false;
+    const bool playing = host_.gamePlaying ? host_.gamePlaying() : true;
+    if (playing) {
+        curFallingTime = timing_.maxFallingTime;
+        if (host_.gameOver) host_.gameOver();
+    }
+}
+
+void Well2048::StartFall() {
+    fallWaited_ = 0;
+    fallWait_ = curFallingTime;
+}
+
+void Well2048::ShowMarker() {
+    if (grid_[0][isColRandom] == 0) Set(0, isColRandom, kMarker);
+}
+
+void Well2048::HideMarker() {
+    if (grid_[0][isColRandom] == kMarker) Set(0, isColRandom, 0);
+}
+
+void Well2048::Tick(float dt) {
+    if (!(dt > 0)) return;  // frozen clock (also NaN)
+    ticking_ = true;
+    for (std::size_t k = 0; k < closing_.size();) {
+        Closing& job = closing_[k];
+        job.waited += dt;
+        if (job.waited + kWaitSlack >= kCopyWait && !CloseStep(job)) {
+            closing_.erase(closing_.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
+        ++k;
+    }
+    if (gameState == GameState2048::Playing) {
+        fallWaited_ += dt;
+        if (fallWaited_ + kWaitSlack >= fallWait_) onFramper();
+    }
+    closing_.insert(closing_.end(), started_.begin(), started_.end());
+    started_.clear();
+    ticking_ = false;
+}
+
+void Well2048::onFramper() {
+    if (gameState != GameState2048::Playing) return;
+    if (!canControl) {
+        int row = isRow;
+        int col = isCol;
+        mergeLDR(row, col);  // a chain: the tile merged on the last step
+    }
+    if (host_.playFall) host_.playFall();
+    if (isRow == kBottom) {
+        int row = isRow;
+        int col = isCol;
+        if (mergeLDR(row, col)) {
+            canControl = false;
+            StartFall();
+        } else {
+            init();
+        }
+        return;
+    }
+    if (grid_[isRow + 1][isCol] == kMarker) Set(isRow + 1, isCol, 0);
+    if (grid_[isRow + 1][isCol] != 0) {
+        int row = isRow;
+        int col = isCol;
+        if (mergeLDR(row, col)) {
+            canControl = false;
+            StartFall();
+        } else {
+            if (isRow == 0) EndGame();
+            init();
+        }
+    } else {
+        Set(isRow, isCol, 0);
+        ++isRow;
+        Set(isRow, isCol, numberData);
+        StartFall();
+    }
+    ShowMarker();
+}
+
+void Well2048::Move(MoveDirection direction) {
+    if (!canControl || !ismoving) return;
+    MoveByKey(direction);
+}
+
+void Well2048::MoveByKey(MoveDirection direction) {
+    if (!canControl || gameState != GameState2048::Playing) return;
+    if (direction != MoveDirection::Left && direction != MoveDirection::Right) return;
+    const int target =
+        direction == MoveDirection::Left ? std::max(isCol - 1, 0) : std::min(isCol + 1, kLastCol);
+    if (target == isCol) return;
+    Set(isRow, isCol, 0);
+    if (grid_[isRow][target] == 0 || grid_[isRow][target] == kMarker) isCol = target;
+    Set(isRow, isCol, numberData);
+}
+
+bool Well2048::mergeLDR(int& row, int& col) {
+    const int r = row;
+    const int c = col;
+    const int v = numberData;
+    HideMarker();
+    const bool L = c >= 1 && v > 0 && grid_[r][c - 1] == v;
+    const bool R = c <= kLastCol - 1 && v > 0 && grid_[r][c + 1] == v;
+    const bool D = r <= kBottom - 1 && v > 0 && grid_[r + 1][c] == v;
+    if (!L && !R && !D) return false;
+    int made = 0;
+    if (L && R && D) {
+        made = 4 * v;
+        Set(r, c - 1, 0);
+        Set(r, c + 1, 0);
+        Set(r + 1, c, 0);
+    } else if (L && R) {
+        made = 3 * v;
+        Set(r, c - 1, 0);
+        Set(r, c + 1, 0);
+    } else if (D && L) {
+        made = 3 * v;
+        Set(r, c - 1, 0);
+        Set(r + 1, c, 0);
+    } else if (D && R) {
+        made = 3 * v;
+        Set(r, c + 1, 0);
+        Set(r + 1, c, 0);
+    } else {
+        made = 2 * v;
+        if (L) Set(r, c - 1, 0);
+        if (R) Set(r, c + 1, 0);
+    }
+    numberData = made;
+    if (D && !L && !R) {
+        // Only below: the doubled tile takes the lower cell.
+        Set(r, c, 0);
+        Set(r + 1, c, made);
+        isRow = r + 1;
+        row = r + 1;
+        NoteMerge(r + 1, c);
+    } else {
+        Set(r, c, made);
+        NoteMerge(r, c);
+    }
+    if (L) SortHeight(r, c - 1);
+    if (R) SortHeight(r, c + 1);
+    AddScore(made);
+    if (host_.playMerge) host_.playMerge();
+    return true;
+}
+
+void Well2048::SortHeight(int row, int col) {
+    if (row <= 0 || row >= maxRow || col < 0 || col >= maxCol) return;
+    if (grid_[row - 1][col] == 0) return;
+    Closing job{row, col, row, 0};
+    if (!CloseStep(job)) return;
+    (ticking_ ? started_ : closing_).push_back(job);
+}
+
+bool Well2048::CloseStep(Closing& job) {
+    const int c = job.col;
+    const int i = job.next;
+    // Each step moves one cell down into the hole, so the hole climbs one
+    // row per step and no value is ever in two cells at once (a merge in
+    // the meantime could otherwise take a stale copy).
+    //  - The routine stops at the falling tile: it shifts only what lies
+    //    below it and leaves the hole beneath it, so the tile is never moved
+    //    into a cell it does not know it is in.
+    //  - It stops when its hole has been filled by something else.
+    //  - It never empties row 0 at the end: the last move already did, and a
+    //    tile spawned there meanwhile must stay.
+    const bool done = i < 1 || IsFallingAt(i, c) || grid_[i][c] != 0 || IsFallingAt(i - 1, c);
+    if (done) {
+        DropD(job.row, c);
+        return false;
+    }
+    Set(i, c, grid_[i - 1][c]);
+    Set(i - 1, c, 0);
+    job.next = i - 1;
+    job.waited = 0;
+    return true;
+}
+
+void Well2048::DropD(int row, int col) {
+    if (row < 0 || row > kBottom - 1 || IsFallingAt(row, col)) return;
+    const int v = grid_[row][col];
+    if (!SettledEquals(row + 1, col, v)) return;
+    Set(row, col, 2 * v);
+    AddScore(2 * v);
+    Set(row + 1, col, 0);
+    NoteMerge(row + 1, col);
+    SortHeight(row + 1, col);
+    DropDLR(row + 1, col);
+}
+
+void Well2048::DropL(int row, int col) {
+    if (col < 1 || IsFallingAt(row, col)) return;
+    const int v = grid_[row][col];
+    if (!SettledEquals(row, col - 1, v)) return;
+    Set(row, col, 2 * v);
+    AddScore(2 * v);
+    NoteMerge(row, col);
+    Set(row, col - 1, 0);
+    SortHeight(row, col - 1);
+}
+
+void Well2048::DropR(int row, int col) {
+    if (col > kLastCol - 1 || IsFallingAt(row, col)) return;
+    const int v = grid_[row][col];
+    if (!SettledEquals(row, col + 1, v)) return;
+    Set(row, col, 2 * v);
+    AddScore(2 * v);
+    NoteMerge(row, col);
+    Set(row, col + 1, 0);
+    SortHeight(row, col + 1);
+}
+
+void Well2048::DropDLR(int row, int col) {
+    if (row < 0 || row >= maxRow || col < 0 || col >= maxCol || IsFallingAt(row, col)) return;
+    const int v = grid_[row][col];
+    if (v <= 0) return;
+    const bool right = SettledEquals(row, col + 1, v);
+    const bool left = SettledEquals(row, col - 1, v);
+    const bool down = SettledEquals(row + 1, col, v);
+    const int count = (right ? 1 : 0) + (left ? 1 : 0) + (down ? 1 : 0);
+    if (count >= 2) {
+        const int made = (count + 1) * v;
+        Set(row, col, made);
+        AddScore(made);
+        NoteMerge(row, col);
+        if (right) Set(row, col + 1, 0);
+        if (left) Set(row, col - 1, 0);
+        if (down) Set(row + 1, col, 0);
+        if (right) SortHeight(row, col + 1);
+        if (left) SortHeight(row, col - 1);
+        if (down) SortHeight(row + 1, col);
+        return;
+    }
+    if (right) {
+        DropR(row, col);
+    } else if (left) {
+        DropL(row, col);
+    } else if (down) {
+        DropD(row, col);
+    }
+}
+
+void Well2048::SetPosition(const Grid& cells, int row, int col, int value, int markerCol) {
+    grid_ = cells;
+    closing_.clear();
+    started_.clear();
+    merged_.clear();
+    gameState = GameState2048::Playing;
+    isRow = std::clamp(row, 0, kBottom);
+    isCol = std::clamp(col, 0, kLastCol);
+    numberData = value;
+    canControl = true;
+    grid_[isRow][isCol] = value;
+    isColRandom = std::clamp(markerCol, 0, kLastCol);
+    ShowMarker();
+    ++version_;
+    StartFall();
+}
+
+}  // namespace _2048FALLING
