@@ -39,32 +39,33 @@ TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarSpec& spe
     bar->raycastTarget = true;
     out.bar = bar->gameObject();
 
-    const float y = kBarRowY + kRoundButton / 2;
+    const float d = spec.buttonSize;
+    const float y = -spec.rowCentre + d / 2;
     if (spec.onPause) {
-        out.pause = IconButton(spec.pauseName, canvas, kTopLeft, {kBarEdge, y}, kRoundButton,
-                               "pause", theme.card, theme.text, spec.onPause);
+        out.pause = IconButton(spec.pauseName, canvas, kTopLeft, {kBarEdge, y}, d, "pause",
+                               theme.card, theme.text, spec.onPause);
     }
-    out.title = PlaceLabel("Title", canvas, spec.title, 52, theme.text, kTop, {0, kBarRowY + 50},
-                           {560, 100}, true);
+    out.title = PlaceLabel("Title", canvas, spec.title, spec.titleSize, theme.text, kTop,
+                           {0, -spec.rowCentre + 50}, {560, 100}, true);
 
     // From the right: help, then sound.
     float right = -kBarEdge;
     if (spec.tutorial) {
-        out.help = BuildTutorialOpenButton(spec.tutorial, canvas, kTopRight, {right, y},
-                                           kRoundButton, theme.card, theme.text);
-        right -= kRoundButton + 28;
+        out.help = BuildTutorialOpenButton(spec.tutorial, canvas, kTopRight, {right, y}, d,
+                                           theme.card, theme.text);
+        right -= d + 28;
     }
     if (spec.sound) {
-        out.soundPair = PlaceSoundButtonsMS(canvas, spec.sound, kTopRight, {right, y}, kRoundButton,
+        out.soundPair = PlaceSoundButtonsMS(canvas, spec.sound, kTopRight, {right, y}, d,
                                             theme.card, theme.text);
         // "MSSoundOffButtonGame" is the one shown while sound is on.
         if (!spec.soundOnName.empty()) out.soundPair->MSSoundOffButtonGame->name = spec.soundOnName;
         if (!spec.soundOffName.empty())
             out.soundPair->MSSoundOnButtonGame->name = spec.soundOffName;
     } else if (spec.placeSound) {
-        spec.placeSound(canvas, kTopRight, {right, y}, kRoundButton);
+        spec.placeSound(canvas, kTopRight, {right, y}, d);
     }
-    out.belowFirstRow = -kBarRowY + kRoundButton + 30;
+    out.belowFirstRow = spec.rowCentre + d / 2 + 30;
     return out;
 }
 

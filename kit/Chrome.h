@@ -41,7 +41,7 @@ inline constexpr Vector2 kTopRight{1, 1};
 // Sizes shared by every game's chrome.
 inline constexpr float kRoundButton = 118;  // pause, sound, help
 inline constexpr float kBarEdge = 40;       // from the screen's side to a round button
-inline constexpr float kBarRowY = -100;     // top of the first bar row, from the top
+inline constexpr float kBarRowY = -100;     // centre line of the first bar row, from the top
 inline constexpr Vector2 kPanelButton{620, 132};
 inline constexpr float kPanelButtonGap = 155;
 
@@ -77,8 +77,12 @@ struct TopBarSpec {
     std::function<void(GameObject* canvas, Vector2 anchor, Vector2 pos, float size)> placeSound;
     // The "?" button that opens the first-launch help again; none when null.
     FirstLaunchTutorial* tutorial = nullptr;
-    // Height of the bar below the screen's top edge.
+    // Height of the bar below the screen's top edge; the centre line of the
+    // first row (from the top) and its round buttons' size; the title's size.
     float height = 220;
+    float rowCentre = -kBarRowY;
+    float buttonSize = kRoundButton;
+    int titleSize = 52;
 };
 
 struct TopBar {

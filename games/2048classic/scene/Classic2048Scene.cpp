@@ -16,9 +16,9 @@
 #include "games/2048classic/scene/TileStyleHolder2048C.h"
 #include "games/2048classic/scene/TouchInputManager2048C.h"
 #include "kit/BackToStartMenu.h"
-#include "kit/Widgets.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
+#include "kit/Widgets.h"
 
 using namespace engine;
 namespace palette = classic2048::palette;
@@ -56,7 +56,7 @@ Text* BoldLabel(const std::string& name, GameObject* parent, const std::string& 
 Text* ScoreBox(const std::string& boxName, const std::string& caption, const std::string& valueName,
                GameObject* parent, float xFromRight) {
     GameObject* box = tovani::kit::Panel(boxName, parent, {1, 1}, {-xFromRight, -kTop},
-                                        kScoreBoxSize, palette::kBoard, 12)
+                                         kScoreBoxSize, palette::kBoard, 12)
                           ->gameObject();
     box->GetComponent<Image>()->raycastTarget = false;
     Text* label = BoldLabel(boxName + "Label", box, caption, 34, palette::kBoxLabel);
@@ -96,8 +96,8 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
                                     kIconButton, palette::kButton, palette::kLightText);
     auto soundButton = [&](const std::string& name, const std::string& icon) {
         Button* b = tovani::kit::IconButton(name, canvas, TopLeft(),
-                                           {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
-                                           icon, palette::kButton, palette::kLightText);
+                                            {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
+                                            icon, palette::kButton, palette::kLightText);
         b->onClick.AddListener([gmRef] {
             if (gmRef) gmRef->CheckSoundFxHandler();
         });
@@ -108,7 +108,7 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     gm->soundOffButton->SetActive(false);
 
     Text* intro = tovani::kit::Label("Intro", canvas, "Join the numbers and get to the 2048 tile!",
-                                    40, palette::kDarkText, TextAnchor::MiddleLeft);
+                                     40, palette::kDarkText, TextAnchor::MiddleLeft);
     intro->transform()->Anchor(TopLeft(), {kMargin, -kTop - 360}, {1080 - 2 * kMargin, 70});
 }
 
@@ -158,13 +158,13 @@ void BuildCells(GameObject* board) {
 
 void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
     Image* overlay = tovani::kit::Panel("gameOverPanel", board, {0.5f, 0.5f}, {0, 0},
-                                       {kBoardSize, kBoardSize}, palette::kOverlay, kBoardRadius);
+                                        {kBoardSize, kBoardSize}, palette::kOverlay, kBoardRadius);
     overlay->raycastTarget = true;  // the board beneath takes no taps
     GameObject* panel = overlay->gameObject();
     gm->gameOverPanel = panel;
     // A plain card over the veiled board keeps the result easy to read.
     GameObject* card = tovani::kit::Panel("Card", panel, {0.5f, 0.5f}, {0, 0}, kEndCardSize,
-                                         palette::kBackground, 28)
+                                          palette::kBackground, 28)
                            ->gameObject();
     card->GetComponent<Image>()->raycastTarget = false;
 
@@ -173,7 +173,7 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
     gm->gameOverText = over->gameObject();
 
     Image* banner = tovani::kit::Panel("youWinText", card, {0.5f, 1}, {0, -40},
-                                      {kEndCardSize.x - 80, 180}, palette::kWinBanner, 20);
+                                       {kEndCardSize.x - 80, 180}, palette::kWinBanner, 20);
     banner->raycastTarget = false;
     Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 110, palette::kLightText);
     win->transform()->Stretch();
@@ -220,14 +220,14 @@ void Build2048ClassicScene(Scene&) {
     BuildHeader(canvas, gm, tracker, tutorial);
 
     GameObject* board = tovani::kit::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},
-                                          {kBoardSize, kBoardSize}, palette::kBoard, kBoardRadius)
+                                           {kBoardSize, kBoardSize}, palette::kBoard, kBoardRadius)
                             ->gameObject();
     BuildCells(board);
     BuildEndPanel(board, gm);
 
     Text* hint =
         tovani::kit::Label("Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36,
-                          palette::kDarkText.WithAlpha(0.75f));
+                           palette::kDarkText.WithAlpha(0.75f));
     hint->transform()->Anchor({0.5f, 1}, {0, -kBoardTop - kBoardSize - 50},
                               {1080 - 2 * kMargin, 60});
 

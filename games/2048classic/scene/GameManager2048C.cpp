@@ -13,6 +13,7 @@
 #include "games/2048classic/scene/ScoreTracker2048C.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
 #include "kit/PrefKeys.h"
+#include "kit/Sound.h"
 
 namespace classic2048 {
 
@@ -221,7 +222,7 @@ void GameManager2048C::GameOver() {
     ShowFinalScore();
     if (gameOverPanel) gameOverPanel->SetActive(true);
     state = GameState2048C::GameOver;
-    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayGameOver();
+    tovani::kit::Play(&SoundManager2048C::PlayGameOver);
 }
 
 void GameManager2048C::YouWin() {
@@ -230,11 +231,11 @@ void GameManager2048C::YouWin() {
     ShowFinalScore();
     if (gameOverPanel) gameOverPanel->SetActive(true);
     state = GameState2048C::GameOver;
-    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayGameWin();
+    tovani::kit::Play(&SoundManager2048C::PlayGameWin);
 }
 
 void GameManager2048C::NewGameButtonHandler() {
-    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayClickButton();
+    tovani::kit::Play(&SoundManager2048C::PlayClickButton);
     Invoke([] { SceneManager::LoadScene(kScene2048Classic); }, kNewGameDelay);
 }
 

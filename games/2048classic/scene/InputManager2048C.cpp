@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
+#include "kit/Sound.h"
 
 namespace classic2048 {
 
@@ -13,7 +14,7 @@ using namespace engine;
 
 void MoveAndSound(GameManager2048C& gameManager, MoveDirection direction) {
     gameManager.Move(direction);
-    if (SoundManager2048C* sound = SoundManager2048C::Instance()) sound->PlayMergeTile();
+    tovani::kit::Play(&SoundManager2048C::PlayMergeTile);
 }
 
 void InputManager2048C::Start() {

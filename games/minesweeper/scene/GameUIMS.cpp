@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "games/minesweeper/rules/PlayTime.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
 namespace minesweeper {
@@ -20,7 +21,7 @@ constexpr const char* kZeroTime = "00:00";
 constexpr int kMineTextDigits = 2;
 
 void Click() {
-    if (auto* sound = SoundManagerMS::Instance()) sound->MakeClickSound();
+    tovani::kit::Play(&SoundManagerMS::MakeClickSound);
 }
 
 void Show(const engine::Ref<engine::GameObject>& g, bool on) {
@@ -137,7 +138,7 @@ void GameUIMS::OnEvent(EVENT_TYPE eventType, engine::Component*, const std::any&
 engine::Routine GameUIMS::ShowLost() {
     co_await engine::WaitForSeconds{kResultDelaySeconds};
     Show(gameClearPanel, false);
-    if (auto* sound = SoundManagerMS::Instance()) sound->clearRoundGameOverMusic();
+    tovani::kit::Play(&SoundManagerMS::clearRoundGameOverMusic);
     Show(gameOverPanel, true);
 }
 

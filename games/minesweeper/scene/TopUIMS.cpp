@@ -2,6 +2,7 @@
 #include "games/minesweeper/scene/TopUIMS.h"
 
 #include "engine/core/Engine.h"
+#include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
 namespace minesweeper {
@@ -29,12 +30,12 @@ void TopUIMS::StartGame() {
 
 void TopUIMS::HowToPlay() {
     if (howToPlayPanel) howToPlayPanel->SetActive(true);
-    if (auto* sound = tovani::SoundManagerMS::Instance()) sound->MakeClickSound();
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
 }
 
 void TopUIMS::HowToPlayClose() {
     if (howToPlayPanel) howToPlayPanel->SetActive(false);
-    if (auto* sound = tovani::SoundManagerMS::Instance()) sound->MakeClickSound();
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
 }
 
 }  // namespace minesweeper

@@ -75,6 +75,12 @@ bool PuzzleSession::RecordWin() {
     return true;
 }
 
+bool PuzzleSession::RecordCheckedWin() {
+    if (!hasPuzzle_ || won_ || !AllRight()) return false;
+    won_ = true;
+    return true;
+}
+
 std::vector<CellCheck> PuzzleSession::Reveal() {
     std::vector<CellCheck> pass = CheckCells();
     for (int cell : notClues_) entry_[cell] = solution_[cell];

@@ -48,6 +48,9 @@ class PuzzleSession {
     // counted for this puzzle yet and the solution was not revealed. A default-made session
     // (no puzzle yet, still generating) never counts one.
     bool RecordWin();
+    // The same verdict for a check that found every cell right before any reveal: a reveal
+    // that came after such a check (while its verdict was pending) does not undo the win.
+    bool RecordCheckedWin();
     // The reveal: the verdict of every non-clue cell as it was, then every cell holds its
     // solution and no win can be counted any more.
     std::vector<CellCheck> Reveal();

@@ -1,6 +1,5 @@
 #include "games/sudoku/scene/DragNumber.h"
 
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "games/sudoku/scene/Sudoku.h"
+#include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
 namespace sudoku {
@@ -15,17 +15,7 @@ namespace sudoku {
 using engine::GameObject;
 using engine::Vector2;
 
-namespace {
-
-// The cell index a cell object's name gives, or -1.
-int IndexFromName(const std::string& name) {
-    int index = -1;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (ec != std::errc() || end != name.data() + name.size()) return -1;
-    return index;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Vector2 DragNumber::Position() const {
     const engine::Vector3 p = transform()->position();
@@ -59,12 +49,17 @@ int DragNumber::NearestCell(float* distance) const {
     return best;
 }
 
-GameObject* DragNumber::getClosestCell() const {
+int DragNumber::ClosestCellIndex() const {
     float distance = 0;
     const int nearest = NearestCell(&distance);
-    if (nearest < 0 || distance > maxDropDistance) return nullptr;
-    if (!sudoku->AcceptsDrop(nearest)) return nullptr;
-    return sudoku->CellObject(nearest);
+    if (nearest < 0 || distance > maxDropDistance) return -1;
+    if (!sudoku || !sudoku->AcceptsDrop(nearest)) return -1;
+    return nearest;
+}
+
+GameObject* DragNumber::getClosestCell() const {
+    const int index = ClosestCellIndex();
+    return index < 0 ? nullptr : sudoku->CellObject(index);
 }
 
 void DragNumber::OnBeginDrag(engine::PointerEventData& e) {
@@ -80,8 +75,7 @@ void DragNumber::OnDrag(engine::PointerEventData& e) {
     if (!dragging_) return;
     MoveTo(e.position);
     if (Sudoku* game = sudoku.get()) {
-        GameObject* target = getClosestCell();
-        game->Outline(target ? IndexFromName(target->name) : -1);
+        game->Outline(ClosestCellIndex());
     }
 }
 
@@ -92,11 +86,10 @@ void DragNumber::OnEndDrag(engine::PointerEventData& e) {
     Sudoku* game = sudoku.get();
     if (game) game->Outline(-1);
 
-    GameObject* target = game ? getClosestCell() : nullptr;
-    GameObject* digit = gameObject()->GetChild(0);
-    auto* text = digit ? digit->GetComponent<engine::Text>() : nullptr;
-    if (target && text && game->WriteDigit(IndexFromName(target->name), text->text)) {
-        if (auto* sm = tovani::SoundManagerMS::Instance()) sm->MakeClickSound();
+    const int index = game ? ClosestCellIndex() : -1;
+    GameObject* target = index >= 0 ? game->CellObject(index) : nullptr;
+    if (target && game->WriteDigit(index, digit)) {
+        tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
         MoveTo(target->transform()->WorldRect().center());
         if (animator) animator->SetBool("end", true);
         engine::Ref<DragNumber> self = this;

@@ -1,5 +1,5 @@
 // DragNumber: one number tile of the palette. Drag it onto a cell to write its digit there
-// (its first child is the text holding the digit; an empty text clears the cell). While it is
+// (`digit` 1..9; 0 is the eraser, which clears the cell). While it is
 // dragged the cell it would drop on is outlined; a drop that misses every cell by more than
 // `maxDropDistance`, or lands nearest to a clue, writes nothing and the tile glides home.
 #pragma once
@@ -25,12 +25,15 @@ class DragNumber : public engine::Component,
     float journeyLength = 0;
     engine::Vector2 lerpStart;
     engine::Vector2 startPosition;
+    int digit = 0;  // what a drop writes: 1..9, or 0 to clear the cell
     engine::Ref<Sudoku> sudoku;
     engine::Ref<engine::Animator> animator;  // bool "end": the tile has dropped into a cell
 
     // The cell the tile is over: the nearest cell object (tagged "cell") by 2-D distance
     // when it lies within `maxDropDistance` and is no clue; else null.
     engine::GameObject* getClosestCell() const;
+    // The same cell by its index, or -1.
+    int ClosestCellIndex() const;
 
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;

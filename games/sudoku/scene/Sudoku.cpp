@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
+#include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
+#include "kit/Stored.h"
 
 namespace sudoku {
 
@@ -40,10 +42,6 @@ engine::Prefs& Store() {
     return engine::Prefs::Current();
 }
 
-void Sound(void (tovani::SoundManagerMS::*effect)()) {
-    if (auto* sm = tovani::SoundManagerMS::Instance()) (sm->*effect)();
-}
-
 void SetShown(const engine::Ref<GameObject>& g, bool on) {
     if (g) g->SetActive(on);
 }
@@ -60,11 +58,10 @@ void Sudoku::Start() {
     }
     if (IsCheckCorrectLabelsONToggle) IsCorrectLabelon = IsCheckCorrectLabelsONToggle->isOn();
 
-    // Every scene start is an attempt, also one the player leaves without playing.
-    const int stored = std::max(0, prefs.GetInt(keys::kAttemptScore, 0));
-    const int attempts = stored < INT_MAX ? stored + 1 : stored;
-    prefs.SetInt(keys::kAttemptScore, attempts);
-    const int wins = prefs.GetInt(keys::kWinScore, 0);
+    // Every scene start is an attempt, also one the player leaves without playing. The
+    // counters are clamped as they are read: attempts never below 0, wins within 0..attempts.
+    const int attempts = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
+    const int wins = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(attempts);
     StorePercent(attempts, wins);
     ShowCounters(attempts, wins);
 
@@ -271,15 +268,11 @@ bool Sudoku::AcceptsDrop(int index) const {
     return Playing() && index >= 0 && index < kCells && !session_.IsClue(index);
 }
 
-bool Sudoku::WriteDigit(int index, const std::string& text) {
-    if (!AcceptsDrop(index)) return false;
-    int digit = 0;
-    if (!text.empty()) {
-        if (text.size() != 1 || text[0] < '1' || text[0] > '9') return false;
-        digit = text[0] - '0';
-    }
+bool Sudoku::WriteDigit(int index, int digit) {
+    if (!AcceptsDrop(index) || digit < 0 || digit > 9) return false;
     if (!session_.SetEntry(index, digit)) return false;
-    if (engine::Text* label = cells[index].label.get()) label->text = digit ? text : std::string();
+    if (engine::Text* label = cells[index].label.get())
+        label->text = digit ? std::string(1, static_cast<char>('0' + digit)) : std::string();
     // A changed cell no longer carries the colour of an earlier check.
     SetBackground(index, emptyColor);
     return true;
@@ -307,7 +300,8 @@ void Sudoku::showSolution() {
     // A new check restarts the colours; an earlier check keeps its own verdict.
     if (colourPass_) StopCoroutine(colourPass_);
     colourPass_ = StartCoroutine(ColourPass());
-    StartCoroutine(Verdict(session_.AllRight()));
+    // Right at the check means right before any reveal.
+    StartCoroutine(Verdict(session_.AllRight() && !session_.revealed()));
 }
 
 engine::Routine Sudoku::ColourPass() {
@@ -331,14 +325,14 @@ engine::Routine Sudoku::ColourPass() {
 
 engine::Routine Sudoku::Verdict(bool rightAtCheck) {
     co_await WaitForSeconds{kVerdictDelay};
-    // Right when checked and still right now, never revealed, not yet counted.
-    if (!rightAtCheck || !session_.RecordWin()) co_return;
-    Sound(&tovani::SoundManagerMS::MakeGameClearSound);
-    engine::Prefs& prefs = Store();
-    const int stored = std::max(0, prefs.GetInt(keys::kWinScore, 0));
-    const int wins = stored < INT_MAX ? stored + 1 : stored;
-    prefs.SetInt(keys::kWinScore, wins);
-    const int attempts = prefs.GetInt(keys::kAttemptScore, 0);
+    // Right when checked (before any reveal) and still right now, not yet counted. A reveal
+    // after a right check keeps the win the player had already made.
+    if (!rightAtCheck || !session_.RecordCheckedWin()) co_return;
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeGameClearSound);
+    const int attempts = tovani::kit::StoredCounter(keys::kAttemptScore).Read();
+    tovani::kit::StoredCounter won(keys::kWinScore);
+    const int wins = std::min(won.ReadAtMost(attempts) + 1, std::max(attempts, 1));
+    won.Write(wins);
     StorePercent(attempts, wins);
     ShowCounters(attempts, wins);
     SetShown(newGameWinPanel, true);
@@ -347,7 +341,7 @@ engine::Routine Sudoku::Verdict(bool rightAtCheck) {
 
 void Sudoku::showSolutionAnswers() {
     if (!boardReady_) return;
-    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
     SetShown(SolutionGamePanel, true);
     SetShown(newGameWinPanel, false);
     SetShown(NewGamePanel, false);
@@ -363,7 +357,7 @@ engine::Routine Sudoku::RevealPass() {
         SetBackground(c.cell, c.right ? correctColor : wrongColor);
         if (engine::Text* label = cells[c.cell].label.get())
             label->text = std::to_string(cells[c.cell].solution);
-        Sound(&tovani::SoundManagerMS::MakeGameOverSound);
+        tovani::kit::Play(&tovani::SoundManagerMS::MakeGameOverSound);
         co_await WaitForSeconds{effectTime / kCells};
     }
 }
@@ -371,19 +365,19 @@ engine::Routine Sudoku::RevealPass() {
 // ---------------------------------------------------------------- panels and options
 
 void Sudoku::showNewGamePanel() {
-    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
     SetShown(NewGamePanel, true);
     SetShown(SudokuScores, true);
 }
 
 void Sudoku::CloseNewGamePanel() {
-    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
     SetShown(NewGamePanel, false);
     SetShown(SudokuScores, false);
 }
 
 void Sudoku::restart() {
-    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
     // Refused while the puzzle is still being made.
     if (NewButtonAlpha() >= 1) {
         engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
@@ -402,7 +396,7 @@ void Sudoku::updateMaxClues() {
 }
 
 void Sudoku::Toggle_CheckCorrectLabelsON(bool on) {
-    Sound(&tovani::SoundManagerMS::MakeClickSound);
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
     Store().SetInt(keys::kCheckLabelOn, on ? 0 : 1);
     IsCorrectLabelon = on;
 }

@@ -120,8 +120,8 @@ class Sudoku : public engine::Component {
     engine::GameObject* CellObject(int index) const;
     // True when a number may be dropped on the cell: the board is in play and it is no clue.
     bool AcceptsDrop(int index) const;
-    // Writes a tile's text into a cell ("" clears it); false when the drop is refused.
-    bool WriteDigit(int index, const std::string& text);
+    // Writes a digit 1..9 into a cell (0 clears it); false when the drop is refused.
+    bool WriteDigit(int index, int digit);
 
     const PuzzleSession& session() const { return session_; }
     const SudokuGenerator* generator() const { return generator_.get(); }

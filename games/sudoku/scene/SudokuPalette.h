@@ -3,20 +3,24 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "kit/Palette.h"
+#include "kit/Theme.h"
 
 namespace sudoku::palette {
 
 using engine::Color;
 
-inline constexpr Color kBackground = Color::Hex(0x141B31);
-inline constexpr Color kBar = Color::Hex(0x1B2440);
-inline constexpr Color kCard = Color::Hex(0x222C4D);
-inline constexpr Color kCardHigh = Color::Hex(0x2D3A63);
-inline constexpr Color kText = Color::Hex(0xF4F6FF);
-inline constexpr Color kTextMuted = Color::Hex(0x9AA5C8);
-inline constexpr Color kAccent = Color::Hex(0x3DB8FF);  // the sudoku's card colour on the menu
+// The app's own dark screen around the board, and the sudoku's card colour from the menu.
+namespace hub = tovani::palette;
+inline constexpr Color kBackground = hub::kBackground;
+inline constexpr Color kBar = hub::kBackgroundTop;
+inline constexpr Color kCard = hub::kSurface;
+inline constexpr Color kCardHigh = hub::kSurfaceHigh;
+inline constexpr Color kText = hub::kText;
+inline constexpr Color kTextMuted = hub::kTextMuted;
+inline constexpr Color kAccent = hub::kGameColors[4];
 inline constexpr Color kAccentText = Color::Hex(0x04243A);
-inline constexpr Color kSuccess = Color::Hex(0x3DDC97);
+inline constexpr Color kSuccess = hub::kSuccess;
 inline constexpr Color kDimmer = Color::Hex(0x050812B8, true);
 
 // The board: thick lines between the boxes, thin lines between the cells.
@@ -38,5 +42,18 @@ inline constexpr Color kTile = Color::Hex(0xFFFFFF);
 inline constexpr Color kTileText = Color::Hex(0x2563EB);
 inline constexpr Color kEraser = Color::Hex(0xFFD9D9);
 inline constexpr Color kEraserIcon = Color::Hex(0xC23B3B);
+
+// The chrome kit's colours for this game.
+inline constexpr tovani::kit::Theme kTheme{.background = kBackground,
+                                           .bar = kBar,
+                                           .card = kCardHigh,
+                                           .cardHigh = kCardHigh,
+                                           .panel = kCard,
+                                           .text = kText,
+                                           .textMuted = kTextMuted,
+                                           .accent = kAccent,
+                                           .accentText = kAccentText,
+                                           .dimmer = kDimmer,
+                                           .win = kSuccess};
 
 }  // namespace sudoku::palette

@@ -13,11 +13,12 @@
 #include "games/sudoku/scene/Sudoku.h"
 #include "games/sudoku/scene/SudokuPalette.h"
 #include "kit/BackToStartMenu.h"
-#include "kit/Widgets.h"
+#include "kit/Chrome.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
+#include "kit/Widgets.h"
 
 namespace sudoku {
 
@@ -69,10 +70,10 @@ constexpr float kActionPitch = 338;
 constexpr float kCardWidth = 920;
 
 kit::ButtonStyle Primary() {
-    return {pal::kAccent, pal::kAccentText, 48, 44};
+    return kit::Primary(pal::kTheme);
 }
 kit::ButtonStyle Secondary() {
-    return {pal::kCardHigh, pal::kText, 48, 44};
+    return kit::Secondary(pal::kTheme);
 }
 
 // A button of the row under the palette: one line of text.
@@ -81,17 +82,17 @@ Button* ActionButton(const std::string& name, GameObject* canvas, float x, const
     kit::ButtonStyle oneLine = style;
     oneLine.fontSize = 44;
     Button* b = kit::TextButton(name, canvas, kTop, {x, -kActionTop}, kActionSize, label, oneLine,
-                               std::move(onClick));
+                                std::move(onClick));
     if (auto* text = b->GetComponentInChildren<Text>()) text->wrap = false;
     return b;
 }
 
+// A placed label that wraps at its box, as most labels of this screen do.
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,
                  Color color, Vector2 anchor, Vector2 pos, Vector2 box, bool bold = false,
                  TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* t = kit::Label(name, parent, text, size, color, align);
-    t->transform()->Anchor(anchor, pos, box);
-    t->bold = bold;
+    Text* t = kit::PlaceLabel(name, parent, text, size, color, anchor, pos, box, bold, align);
+    t->wrap = true;
     return t;
 }
 
@@ -164,7 +165,7 @@ GameObject* BuildBoxTemplate(GameObject* holder) {
 
 GameObject* BuildBoard(GameObject* canvas) {
     auto* img = kit::Panel("Board", canvas, kTop, {0, -kBoardTop}, {kBoardSide, kBoardSide},
-                          pal::kBoxLine, 20);
+                           pal::kBoxLine, 20);
     img->raycastTarget = false;
     auto* grid = img->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -205,7 +206,7 @@ GameObject* BuildPalette(GameObject* canvas, Sudoku* game) {
         const bool eraser = k == kTiles;
         const std::string name = eraser ? "eraser" : "number" + std::to_string(k);
         auto* face = kit::Panel(name, numbers, kCentre, {x0 + kTilePitch * (k - 1), 0}, kTileSize,
-                               eraser ? pal::kEraser : pal::kTile, 22);
+                                eraser ? pal::kEraser : pal::kTile, 22);
         GameObject* tile = face->gameObject();
         // The first child holds what the tile writes: a digit, or nothing for the eraser.
         Text* digit = PlaceLabel("digit", tile, eraser ? "" : std::to_string(k), 72, pal::kTileText,
@@ -216,6 +217,7 @@ GameObject* BuildPalette(GameObject* canvas, Sudoku* game) {
         }
         auto* drag = tile->AddComponent<DragNumber>();
         drag->sudoku = game;
+        drag->digit = eraser ? 0 : k;
         AddTileAnimator(tile, drag);
     }
     return numbers;
@@ -316,23 +318,23 @@ GameObject* BuildNewGamePanel(GameObject* overlay, Sudoku* game) {
                {0, -390}, {760, 60});
     BuildToggle(card, game);
     kit::TextButton("restart", card, {0.5f, 0}, {-200, 56}, {380, 136}, "START", Primary(),
-                   kit::Bind(game, &Sudoku::restart));
+                    kit::Bind(game, &Sudoku::restart));
     kit::TextButton("CloseNewGamePanel", card, {0.5f, 0}, {200, 56}, {380, 136}, "CANCEL",
-                   Secondary(), kit::Bind(game, &Sudoku::CloseNewGamePanel));
+                    Secondary(), kit::Bind(game, &Sudoku::CloseNewGamePanel));
     return panel;
 }
 
 GameObject* BuildWinPanel(GameObject* overlay, Sudoku* game) {
-    GameObject* panel = kit::Dimmer("newGameWinPanel", overlay, pal::kDimmer)->gameObject();
-    GameObject* card =
-        kit::Panel("Card", panel, kCentre, {0, -160}, {kCardWidth, 640}, pal::kCard, 56)
-            ->gameObject();
-    kit::Icon("Trophy", card, kTop, {0, -50}, 160, "trophy", pal::kAccent);
-    PlaceLabel("Title", card, "SOLVED!", 80, pal::kText, kTop, {0, -230}, {800, 110}, true);
-    PlaceLabel("Body", card, "Every square is right.", 44, pal::kTextMuted, kTop, {0, -340},
-               {800, 70});
-    kit::TextButton("restart", card, {0.5f, 0}, {0, 60}, {560, 136}, "NEW PUZZLE", Primary(),
-                   kit::Bind(game, &Sudoku::restart));
+    kit::PanelSpec win;
+    win.name = "newGameWinPanel";
+    win.icon = "trophy";
+    win.iconSize = 160;
+    win.title = "SOLVED!";
+    win.note = "Every square is right.";
+    win.width = kCardWidth;
+    win.buttons = {{"restart", "NEW PUZZLE", kit::Bind(game, &Sudoku::restart), true}};
+    GameObject* panel = kit::BuildResultPanel(overlay, pal::kTheme, win).panel;
+    panel->SetActive(true);  // the game hides it at its start
     return panel;
 }
 
@@ -340,15 +342,15 @@ GameObject* BuildWinPanel(GameObject* overlay, Sudoku* game) {
 GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
     auto* sheet =
         kit::Panel("SolutionGamePanel", overlay, kBottom, {0, -kBarRadius},
-                  {engine::kCanvasWidth, engine::kCanvasHeight - kPaletteTop + 40 + kBarRadius},
-                  pal::kBar, kBarRadius);
+                   {engine::kCanvasWidth, engine::kCanvasHeight - kPaletteTop + 40 + kBarRadius},
+                   pal::kBar, kBarRadius);
     sheet->raycastTarget = true;
     GameObject* panel = sheet->gameObject();
     PlaceLabel("Title", panel, "SOLUTION", 60, pal::kText, kTop, {0, -60}, {900, 80}, true);
     PlaceLabel("Body", panel, "Green squares were right, red ones wrong or empty.", 40,
                pal::kTextMuted, kTop, {0, -150}, {940, 110});
     kit::TextButton("restart", panel, kTop, {0, -290}, {560, 136}, "NEW PUZZLE", Primary(),
-                   kit::Bind(game, &Sudoku::restart));
+                    kit::Bind(game, &Sudoku::restart));
     return panel;
 }
 
@@ -358,8 +360,8 @@ GameObject* BuildSolutionPanel(GameObject* overlay, Sudoku* game) {
 // palette strip below on its way into the outlined empty square.
 void BuildHelpPicture(GameObject* parent, float side) {
     const float u = side / 10;
-    auto* frame =
-        kit::Panel("HelpPicture", parent, kCentre, {0, 0}, {side, side}, pal::kBackground, u * 0.5f);
+    auto* frame = kit::Panel("HelpPicture", parent, kCentre, {0, 0}, {side, side}, pal::kBackground,
+                             u * 0.5f);
     frame->raycastTarget = false;
     GameObject* root = frame->gameObject();
 
@@ -376,7 +378,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
         const float y = -(gap + (cellSide + gap) * static_cast<float>(p / 3));
         const bool clue = digits[p][0] != '\0';
         auto* c = kit::Panel("c" + std::to_string(p), boxImg->gameObject(), kTopLeft, {x, y},
-                            {cellSide, cellSide}, clue ? pal::kClue : pal::kEmpty, 0.12f * u);
+                             {cellSide, cellSide}, clue ? pal::kClue : pal::kEmpty, 0.12f * u);
         c->raycastTarget = false;
         if (clue) {
             PlaceLabel("d", c->gameObject(), digits[p], static_cast<int>(1.1f * u), pal::kClueLabel,
@@ -400,7 +402,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
         const float x = (static_cast<float>(k) - 2) * pitch;
         const bool lifted = k == kLifted;
         auto* t = kit::Panel("t" + std::to_string(k), root, kBottom, {x, 0.4f * u}, tile,
-                            lifted ? pal::kCardHigh : pal::kTile, 0.2f * u);
+                             lifted ? pal::kCardHigh : pal::kTile, 0.2f * u);
         t->raycastTarget = false;
         if (!lifted) {
             PlaceLabel("d", t->gameObject(), std::to_string(k + 1), static_cast<int>(1.0f * u),
@@ -408,7 +410,8 @@ void BuildHelpPicture(GameObject* parent, float side) {
         }
     }
     // The way the tile went, and the tile itself over the target square's lower corner.
-    kit::Icon("Arrow", root, kTopLeft, {6.45f * u, -6.75f * u}, 1.1f * u, "arrow_up", pal::kOutline);
+    kit::Icon("Arrow", root, kTopLeft, {6.45f * u, -6.75f * u}, 1.1f * u, "arrow_up",
+              pal::kOutline);
     auto* moving =
         kit::Panel("Moving", root, kTopLeft, {6.9f * u, -5.1f * u}, tile, pal::kTile, 0.2f * u);
     moving->raycastTarget = false;
@@ -416,7 +419,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
                {0, 0}, tile, true);
 }
 
-void BuildHelp(tovani::SudokuTutorial* tut, GameObject* canvas) {
+void BuildHelp(tovani::SudokuTutorial* tut) {
     tovani::HelpContent help;
     help.title = "HOW TO PLAY";
     help.accent = pal::kAccent;
@@ -449,15 +452,12 @@ void BuildHelp(tovani::SudokuTutorial* tut, GameObject* canvas) {
     // The enlarged picture over the whole panel.
     GameObject* zoom = kit::Dimmer("ZoomImageSoduku", panel, pal::kDimmer)->gameObject();
     BuildHelpPicture(zoom, 940);
-    kit::IconButton("CloseZoomHelpImage", zoom, kTopRight, {-40, -300}, 120, "close", pal::kCardHigh,
-                   pal::kText, [ref] {
-                       if (ref) ref->CloseZoomHelpImage();
-                   });
+    kit::IconButton("CloseZoomHelpImage", zoom, kTopRight, {-40, -300}, 120, "close",
+                    pal::kCardHigh, pal::kText, [ref] {
+                        if (ref) ref->CloseZoomHelpImage();
+                    });
     zoom->SetActive(false);
     tut->ZoomImageSoduku = zoom;
-
-    tovani::BuildTutorialOpenButton(tut, canvas, kTopRight, {-40, kRoundButtonTop}, kRoundButton,
-                                    pal::kCardHigh, pal::kText);
 }
 
 }  // namespace
@@ -477,13 +477,17 @@ void BuildSudokuScene(engine::Scene&) {
     game->wrongColor = pal::kWrong;
     game->cellBackground = engine::Sprite::Rounded(kCellRadius);
 
-    // Top bar: sound, title, help.
-    kit::Panel("TopBar", canvas, kTop, {0, kBarRadius},
-              {engine::kCanvasWidth, kBarHeight + kBarRadius}, pal::kBar, kBarRadius);
-    PlaceLabel("Title", canvas, "SUDOKU", 70, pal::kText, kTop, {0, -56}, {600, 100}, true);
+    // Top bar: title, sound, help.
     auto* sound = tovani::PlaceSoundManagerMS();
-    tovani::PlaceSoundButtonsMS(canvas, sound, kTopLeft, {40, kRoundButtonTop}, kRoundButton,
-                                pal::kCardHigh, pal::kText);
+    auto* tut = controller->AddComponent<tovani::SudokuTutorial>();
+    kit::TopBarSpec bar;
+    bar.title = "SUDOKU";
+    bar.titleSize = 70;
+    bar.sound = sound;
+    bar.tutorial = tut;
+    bar.height = kBarHeight;
+    bar.buttonSize = kRoundButton;
+    kit::BuildTopBar(canvas, pal::kTheme, bar);
 
     // The board and the templates its boxes are copied from.
     game->board = BuildBoard(canvas);
@@ -511,8 +515,7 @@ void BuildSudokuScene(engine::Scene&) {
     game->newGameWinPanel = BuildWinPanel(overlay, game);
     game->SudokuScores = BuildScores(overlay, game);
 
-    auto* tut = controller->AddComponent<tovani::SudokuTutorial>();
-    BuildHelp(tut, canvas);
+    BuildHelp(tut);
 }
 
 }  // namespace sudoku

@@ -104,7 +104,7 @@ TEST(SudokuDrop, RefusedOnceTheSolutionIsShown) {
     const std::string shown = g.CellText(open);
     EXPECT_EQ(shown, std::to_string(game.cells[static_cast<size_t>(open)].solution));
     EXPECT_FALSE(game.AcceptsDrop(open));
-    EXPECT_FALSE(game.WriteDigit(open, std::to_string(wrong)));
+    EXPECT_FALSE(game.WriteDigit(open, wrong));
     EXPECT_EQ(g.CellText(open), shown);
 }
 

@@ -131,5 +131,43 @@ TEST(SudokuGame, RepeatedChecksAndRevealThenCheckDoNotInflateWins) {
     EXPECT_EQ(g.h.prefs().GetFloat("SudokuPercentScore", -1), 50.f);
 }
 
+TEST(SudokuGame, ARightCheckFollowedBySolutionBeforeTheVerdictStillCountsTheWin) {
+    SudokuGame g(21);
+    g.Load();
+    g.WaitForPlay();
+    g.FillSolution();
+    g.game().showSolution();
+    g.h.StepSeconds(1);
+    ASSERT_TRUE(g.h.TapObject("showSolutionAnswers"));  // inside the 6-second verdict
+    g.h.StepSeconds(6);
+    EXPECT_EQ(g.Wins(), 1);
+    EXPECT_EQ(g.h.prefs().GetFloat("SudokuPercentScore", -1), 100.f);
+}
+
+TEST(SudokuGame, StoredCountersAreClampedOnRead) {
+    struct Case {
+        int attempts, wins;  // stored before the scene starts
+        const char* played;
+        const char* won;
+        const char* percent;
+    };
+    const Case cases[] = {
+        {3, 9, "4", "4", "100%"},    // more wins than plays
+        {3, -4, "4", "0", "0%"},     // negative wins
+        {-7, 2, "1", "1", "100%"},   // negative plays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.attempts) + "/" + std::to_string(c.wins));
+        SudokuGame g(5);
+        g.h.prefs().SetInt("SudokuAttemptScore", c.attempts);
+        g.h.prefs().SetInt("SudokuWinScore", c.wins);
+        g.Load();
+        g.h.Step(2);
+        EXPECT_EQ(g.h.TextOf("SudokuAttemptScore"), c.played);
+        EXPECT_EQ(g.h.TextOf("SudokuWinScore"), c.won);
+        EXPECT_EQ(g.h.TextOf("SudokuPercentScore"), c.percent);
+    }
+}
+
 }  // namespace
 }  // namespace sudoku::test
