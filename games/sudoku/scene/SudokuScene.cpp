@@ -437,9 +437,11 @@ void BuildHelp(tovani::SudokuTutorial* tut) {
     Ref<tovani::SudokuTutorial> ref = tut;
 
     // The picture on the card; a press enlarges it.
-    GameObject* thumb = kit::Rect("OpenZoomHelpImage", card, kBottom, {0, 350}, {330, 330});
+    // Small enough that the longest page's last line keeps the first page's gap above it.
+    constexpr float kThumb = 270;
+    GameObject* thumb = kit::Rect("OpenZoomHelpImage", card, kBottom, {0, 350}, {kThumb, kThumb});
     thumb->AddComponent<Image>()->color = Color::clear();
-    BuildHelpPicture(thumb, 330);
+    BuildHelpPicture(thumb, kThumb);
     auto* badge = kit::Rect("Zoom", thumb, kTopRight, {24, 24}, {84, 84})->AddComponent<Image>();
     badge->sprite = engine::Sprite::MakeCircle();
     badge->color = pal::kAccent;

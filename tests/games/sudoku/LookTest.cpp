@@ -96,5 +96,34 @@ TEST_F(SudokuLook, NewGamePanelHelpAndItsPicture) {
     Shot("8-solution.png");
 }
 
+// Every help page's last line of text keeps clear of the picture under it.
+TEST_F(SudokuLook, HelpTextKeepsItsGapAboveThePictureOnEveryPage) {
+    ASSERT_TRUE(canvas.ok());
+    g.Load(false);
+    g.h.Step(30);
+    engine::GameObject* thumb = g.h.Find("OpenZoomHelpImage");
+    ASSERT_NE(thumb, nullptr);
+    const engine::Vector2 centre = g.h.CenterOf(thumb);
+    const int pictureTop = static_cast<int>(centre.y - thumb->transform()->sizeDelta.y / 2);
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        canvas.Render(g.h.engine());
+        // The lowest row of white text above the picture.
+        int lastText = -1;
+        for (int y = pictureTop - 1; y > pictureTop - 300 && lastText < 0; --y)
+            for (int x = static_cast<int>(centre.x) - 380; x < centre.x + 380; ++x) {
+                const engine::Color c = canvas.PixelAt(x, y);
+                if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) {
+                    lastText = y;
+                    break;
+                }
+            }
+        ASSERT_GE(lastText, 0) << "no text above the picture";
+        EXPECT_GE(pictureTop - lastText, 40) << "the text runs into the picture";
+        g.h.TapObject("NextPage");
+        g.h.Step(3);
+    }
+}
+
 }  // namespace
 }  // namespace sudoku::test
