@@ -33,12 +33,6 @@ int CellsBetween(Cell a, Cell b) {
     return std::abs(a.row - b.row) + std::abs(a.col - b.col);
 }
 
-void AddScore(int gained) {
-    if (ScoreTracker2048C* tracker = ScoreTracker2048C::Instance()) {
-        tracker->SetScore(tracker->Score() + gained);
-    }
-}
-
 }  // namespace
 
 GameManager2048C::GameManager2048C() : board_(EngineRandom) {}
@@ -104,6 +98,8 @@ void GameManager2048C::Move(MoveDirection direction) {
     }
     MoveResult result = board_.Move(direction);
     if (!result.changed) return;
+    // The board has the whole move's score already; the lines show theirs as they land.
+    scoreNotShown_ = result.scoreGained;
 
     if (delay <= 0) {
         for (int line = 0; line < kSize; ++line) ShowLine(line, result, direction);
@@ -135,9 +131,15 @@ void GameManager2048C::ShowLine(int line, const MoveResult& result, MoveDirectio
             tile->mergedThisTurn = true;
             tile->SetTrigger(Tile2048C::kMerge);
         }
-        AddScore(merge.value);
+        scoreNotShown_ -= merge.value;
+        ShowScore();
         if (merge.value == Board::kWinningValue) YouWin();
     }
+}
+
+void GameManager2048C::ShowScore() {
+    if (ScoreTracker2048C* tracker = ScoreTracker2048C::Instance())
+        tracker->SetScore(board_.Score() - scoreNotShown_);
 }
 
 void GameManager2048C::RebuildEmptyTiles() {
@@ -152,6 +154,8 @@ void GameManager2048C::RebuildEmptyTiles() {
 void GameManager2048C::SetBoard(const Grid& values) {
     if (state == GameState2048C::WaitingForMoveToEnd) return;
     board_ = Board(EngineRandom, values);
+    scoreNotShown_ = 0;
+    ShowScore();
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             if (Tile2048C* tile = AllTiles[r][c].get()) tile->SetNumber(board_.At(r, c));
@@ -214,8 +218,7 @@ Routine GameManager2048C::WaitForMoveToEnd(MoveResult result) {
 
 void GameManager2048C::ShowFinalScore() {
     if (!finalScoreText) return;
-    const ScoreTracker2048C* tracker = ScoreTracker2048C::Instance();
-    finalScoreText->text = std::to_string(tracker ? tracker->Score() : board_.Score());
+    finalScoreText->text = std::to_string(board_.Score());
 }
 
 void GameManager2048C::GameOver() {

@@ -80,7 +80,10 @@ class GameManager2048C : public engine::Component {
     engine::Routine MoveLineRoutine(int line, MoveResult result, MoveDirection direction);
     engine::Routine WaitForMoveToEnd(MoveResult result);
 
+    // Shows the board's score, less what lines still gliding have not shown.
+    void ShowScore();
     Board board_;
+    int scoreNotShown_ = 0;
 };
 
 }  // namespace classic2048

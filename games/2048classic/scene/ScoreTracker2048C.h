@@ -1,6 +1,8 @@
-// ScoreTracker2048C: the score of the game in progress and the best score.
-// The score starts at 0 with every scene load and is never stored; the best
-// score is the preference "HighScore", written the moment it is beaten.
+// ScoreTracker2048C: shows the score of the game in progress and keeps the
+// best score. The score is the board's (the game manager hands it over as
+// each line of a move lands); it starts at 0 with every scene load and is
+// never stored. The best score is the preference "HighScore", written the
+// moment it is beaten.
 #pragma once
 
 #include "engine/ui/Canvas.h"
@@ -19,8 +21,8 @@ class ScoreTracker2048C : public tovani::Singleton<ScoreTracker2048C> {
     engine::Ref<engine::Text> HighScoreText;
 
     int Score() const { return score; }
-    // Stores and shows the score; a score above the stored best becomes the
-    // new "HighScore" at once.
+    // Shows the score; a score above the stored best becomes the new
+    // "HighScore" at once.
     void SetScore(int value);
 
     void Start() override;

@@ -14,9 +14,11 @@ using namespace engine;
 
 void TouchInputManager2048C::Start() {
     if (!gameManager) gameManager = FindObjectOfType<GameManager2048C>(true);
+    swipe_ = tovani::kit::SwipeDetector(minSwipeDist, maxSwipeTime);
 }
 
 void TouchInputManager2048C::Update() {
+    using tovani::kit::SwipeDirection;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
         // Beginnings are recorded in every state, so a swipe begun while a
@@ -24,26 +26,29 @@ void TouchInputManager2048C::Update() {
         // counts once and only if it ends while the board takes input.
         switch (touch.phase) {
             case TouchPhase::Began:
-                isSwipe = true;
-                fingerStartTime = Time::unscaledTime();
-                fingerStartPos = touch.position;
+                swipe_.Begin(touch.position.x, touch.position.y, Time::unscaledTime());
                 break;
             case TouchPhase::Canceled:
-                isSwipe = false;
+                swipe_.Cancel();
                 break;
             case TouchPhase::Ended: {
-                const bool wasSwipe = isSwipe;
-                isSwipe = false;
-                if (!wasSwipe || !gameManager || !gameManager->TakesInput()) break;
-                const float gestureTime = Time::unscaledTime() - fingerStartTime;
-                const Vector2 travel = touch.position - fingerStartPos;
-                if (gestureTime >= maxSwipeTime || travel.magnitude() <= minSwipeDist) break;
-                MoveDirection direction;
-                if (std::abs(travel.x) > std::abs(travel.y)) {
-                    direction = travel.x > 0 ? MoveDirection::Right : MoveDirection::Left;
-                } else {
-                    direction =
-                        travel.y > 0 ? MoveDirection::Up : MoveDirection::Down;  // y grows upwards
+                const auto swiped =
+                    swipe_.End(touch.position.x, touch.position.y, Time::unscaledTime());
+                if (!swiped || !gameManager || !gameManager->TakesInput()) break;
+                MoveDirection direction = MoveDirection::Up;  // y grows upwards
+                switch (*swiped) {
+                    case SwipeDirection::Up:
+                        direction = MoveDirection::Up;
+                        break;
+                    case SwipeDirection::Down:
+                        direction = MoveDirection::Down;
+                        break;
+                    case SwipeDirection::Left:
+                        direction = MoveDirection::Left;
+                        break;
+                    case SwipeDirection::Right:
+                        direction = MoveDirection::Right;
+                        break;
                 }
                 MoveAndSound(*gameManager, direction);
                 break;

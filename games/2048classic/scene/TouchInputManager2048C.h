@@ -1,13 +1,15 @@
 // TouchInputManager2048C: swipes on Classic 2048 (the mouse counts as the
-// first touch). A touch is a swipe when it lasted less than maxSwipeTime and
-// ended more than minSwipeDist from where it began; the larger of its
-// horizontal and vertical travel gives the direction (a tie is vertical).
+// first touch), recognised by the kit's SwipeDetector: a touch is a swipe
+// when it lasted less than maxSwipeTime and ended more than minSwipeDist from
+// where it began; the larger of its horizontal and vertical travel gives the
+// direction (a tie is vertical).
 // Swipes are taken only while the game is Playing and no help panel is up.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "games/2048classic/scene/GameManager2048C.h"
+#include "kit/pure/Swipe.h"
 
 namespace classic2048 {
 
@@ -17,13 +19,11 @@ class TouchInputManager2048C : public engine::Component {
     float minSwipeDist = 50;                    // canvas units
     engine::Ref<GameManager2048C> gameManager;  // found in the scene when unset
 
-    // The touch in progress.
-    bool isSwipe = false;
-    float fingerStartTime = 0;
-    engine::Vector2 fingerStartPos;
-
     void Start() override;
     void Update() override;
+
+  private:
+    tovani::kit::SwipeDetector swipe_;
 };
 
 }  // namespace classic2048
