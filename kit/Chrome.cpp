@@ -11,10 +11,10 @@ namespace tovani::kit {
 using namespace engine;
 
 ButtonStyle Primary(const Theme& theme) {
-    return {theme.accent, theme.accentText, 50, 44};
+    return {theme.accent, theme.accentText, 50, theme.buttonRadius};
 }
 ButtonStyle Secondary(const Theme& theme) {
-    return {theme.cardHigh, theme.text, 50, 44};
+    return {theme.cardHigh, theme.text, 50, theme.buttonRadius};
 }
 
 Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string& text, int size,

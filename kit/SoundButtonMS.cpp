@@ -1,8 +1,8 @@
 #include "kit/SoundButtonMS.h"
 
 #include "engine/services/Prefs.h"
-#include "kit/Widgets.h"
 #include "kit/PrefKeys.h"
+#include "kit/Widgets.h"
 
 namespace tovani {
 
@@ -39,13 +39,13 @@ SoundButtonMS* PlaceSoundButtonsMS(engine::GameObject* parent, SoundManagerMS* m
     auto* sb = holder->AddComponent<SoundButtonMS>();
     engine::Ref<SoundButtonMS> ref = sb;
     auto* whileOn = kit::IconButton("MSSoundOffButtonGame", holder, {0.5f, 0.5f}, {0, 0}, diameter,
-                                   "sound_on", face, iconColor, [ref] {
-                                       if (ref) ref->MSSoundButtonON();
-                                   });
-    auto* whileOff = kit::IconButton("MSSoundOnButtonGame", holder, {0.5f, 0.5f}, {0, 0}, diameter,
-                                    "sound_off", face, iconColor, [ref] {
-                                        if (ref) ref->MSSoundButtonOFF();
+                                    "sound_on", face, iconColor, [ref] {
+                                        if (ref) ref->MSSoundButtonON();
                                     });
+    auto* whileOff = kit::IconButton("MSSoundOnButtonGame", holder, {0.5f, 0.5f}, {0, 0}, diameter,
+                                     "sound_off", face, iconColor, [ref] {
+                                         if (ref) ref->MSSoundButtonOFF();
+                                     });
     whileOff->gameObject()->SetActive(false);  // as designed: sound on
     sb->MSSoundOffButtonGame = whileOn->gameObject();
     sb->MSSoundOnButtonGame = whileOff->gameObject();

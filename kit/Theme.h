@@ -23,6 +23,7 @@ struct Theme {
     Color dimmer = palette::kDimmer;  // the veil behind a panel
     Color win = palette::kSuccess;
     Color lose = palette::kDanger;
+    float buttonRadius = 44;  // corners of panel buttons
 
     // The start menu's own colours: a game with no palette of its own
     // starts from these.

@@ -69,19 +69,20 @@ GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent&
     if (pageCount > 1) {
         auto* prev =
             kit::IconButton("PreviousPage", card, {0, 0}, {50, 215}, kArrowSize, "arrow_left",
-                           palette::kSurfaceHigh, palette::kText, [pagerRef] {
-                               if (pagerRef) pagerRef->PreviousPage();
-                           });
-        auto* next = kit::IconButton("NextPage", card, {1, 0}, {-50, 215}, kArrowSize, "arrow_right",
-                                    palette::kSurfaceHigh, palette::kText, [pagerRef] {
-                                        if (pagerRef) pagerRef->NextPage();
-                                    });
+                            palette::kSurfaceHigh, palette::kText, [pagerRef] {
+                                if (pagerRef) pagerRef->PreviousPage();
+                            });
+        auto* next =
+            kit::IconButton("NextPage", card, {1, 0}, {-50, 215}, kArrowSize, "arrow_right",
+                            palette::kSurfaceHigh, palette::kText, [pagerRef] {
+                                if (pagerRef) pagerRef->NextPage();
+                            });
         pager->previousButton = prev->gameObject();
         pager->nextButton = next->gameObject();
         float x0 = -(pageCount - 1) * kDotSpacing / 2;
         for (int i = 0; i < pageCount; ++i) {
             auto* dot = kit::Rect("Dot" + std::to_string(i + 1), card, {0.5f, 0},
-                                 {x0 + i * kDotSpacing, 262}, {kDotSize, kDotSize})
+                                  {x0 + i * kDotSpacing, 262}, {kDotSize, kDotSize})
                             ->AddComponent<Image>();
             dot->sprite = Sprite::MakeCircle();
             dot->raycastTarget = false;
@@ -96,9 +97,9 @@ GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent&
     kit::ButtonStyle style = kit::PrimaryStyle();
     style.face = content.accent;
     kit::TextButton(std::string(info.closeHandler), card, {0.5f, 0}, {0, 60}, {560, 130},
-                   content.closeLabel, style, [tutRef] {
-                       if (tutRef) tutRef.get()->Close();
-                   });
+                    content.closeLabel, style, [tutRef] {
+                        if (tutRef) tutRef.get()->Close();
+                    });
 
     pager->ShowPage(0);
     tutorial->PanelField() = panel;
@@ -109,9 +110,9 @@ Button* BuildTutorialOpenButton(FirstLaunchTutorial* tutorial, GameObject* paren
                                 Vector2 pos, float diameter, Color face, Color iconColor) {
     Ref<FirstLaunchTutorial> tutRef = tutorial;
     return kit::IconButton(std::string(tutorial->info().openHandler), parent, anchor, pos, diameter,
-                          "question", face, iconColor, [tutRef] {
-                              if (tutRef) tutRef.get()->Open();
-                          });
+                           "question", face, iconColor, [tutRef] {
+                               if (tutRef) tutRef.get()->Open();
+                           });
 }
 
 }  // namespace tovani

@@ -16,6 +16,7 @@
 #include "games/2048classic/scene/TileStyleHolder2048C.h"
 #include "games/2048classic/scene/TouchInputManager2048C.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/Chrome.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -71,8 +72,8 @@ Text* ScoreBox(const std::string& boxName, const std::string& caption, const std
 
 Button* BrownButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
                     Vector2 size, const std::string& label) {
-    tovani::kit::ButtonStyle style{palette::kButton, palette::kLightText, 46, 12};
-    return tovani::kit::TextButton(name, parent, anchor, pos, size, label, style);
+    return tovani::kit::TextButton(name, parent, anchor, pos, size, label,
+                                   tovani::kit::Primary(palette::kTheme));
 }
 
 void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTracker2048C* tracker,
@@ -93,11 +94,11 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     });
 
     tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -kTop - 210},
-                                    kIconButton, palette::kButton, palette::kLightText);
+                                    kIconButton, palette::kTheme.card, palette::kTheme.text);
     auto soundButton = [&](const std::string& name, const std::string& icon) {
         Button* b = tovani::kit::IconButton(name, canvas, TopLeft(),
                                             {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
-                                            icon, palette::kButton, palette::kLightText);
+                                            icon, palette::kTheme.card, palette::kTheme.text);
         b->onClick.AddListener([gmRef] {
             if (gmRef) gmRef->CheckSoundFxHandler();
         });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "kit/Theme.h"
 
 namespace classic2048::palette {
 
@@ -19,5 +20,20 @@ inline constexpr Color kButton = Color::Hex(0x8F7A66);
 inline constexpr Color kOverlay = Color::Hex(0xEEE4DAB8, true);
 inline constexpr Color kWinBanner = Color::Hex(0xEDC22E);
 inline constexpr Color kDimmer = Color::Hex(0x3C3A3299, true);
+
+// The chrome kit's colours for this game: the classic light look, with
+// square-cornered brown buttons.
+inline constexpr tovani::kit::Theme kTheme{.background = kBackground,
+                                           .bar = kBoard,
+                                           .card = kButton,
+                                           .cardHigh = kButton,
+                                           .panel = kBackground,
+                                           .text = kLightText,
+                                           .textMuted = kBoxLabel,
+                                           .accent = kButton,
+                                           .accentText = kLightText,
+                                           .dimmer = kDimmer,
+                                           .win = kWinBanner,
+                                           .buttonRadius = 12};
 
 }  // namespace classic2048::palette
