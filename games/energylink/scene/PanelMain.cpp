@@ -1,0 +1,62 @@
+#include "games/energylink/scene/PanelMain.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/services/Prefs.h"
+#include "games/energylink/scene/EnergyKeys.h"
+#include "games/energylink/scene/GameData.h"
+#include "games/energylink/scene/Localization.h"
+#include "games/energylink/scene/ScreenFade.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Sound.h"
+#include "kit/SoundManagerMS.h"
+
+namespace energylink {
+
+using namespace engine;
+using tovani::SoundManagerMS;
+namespace kit = tovani::kit;
+
+void PanelMain::Start() {
+    GameManager2::init();
+    GameData& d = GameData::getInstance();
+    d.cLevel = -1;
+    if (fade) fade->fadeOut();
+    if (toggleMusic) toggleMusic->SetIsOnWithoutNotify(d.isSoundOn == 1);
+    if (toggleSFX) toggleSFX->SetIsOnWithoutNotify(d.isSfxOn == 1);
+    for (const char* name : {"btnStart", "btnMore", "btnReview"})
+        if (GameObject* b = GameObject::Find(name))
+            if (Text* t = b->GetComponentInChildren<Text>(true)) t->text = Localization::Get(name);
+}
+
+void PanelMain::Update() {
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
+        OnClick("btnStart");
+}
+
+void PanelMain::OnClick(const std::string& button) {
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    if (button == "btnStart") {
+        if (fade)
+            fade->fadeIn("LevelMenu");
+        else
+            SceneManager::LoadScene("LevelMenu");
+    } else if (button == "btnMore") {
+        tovani::LoadStartMenu();
+    }
+}
+
+void PanelMain::OnToggle(const std::string& toggle, bool on) {
+    GameData& d = GameData::getInstance();
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    if (toggle == "ToggleMusic") {
+        d.isSoundOn = on ? 1 : 0;
+        Prefs::Current().SetInt(keys::kSound, d.isSoundOn);
+    } else if (toggle == "ToggleSfx") {
+        d.isSfxOn = on ? 1 : 0;
+        Prefs::Current().SetInt(keys::kSfx, d.isSfxOn);
+    }
+}
+
+}  // namespace energylink
