@@ -153,7 +153,8 @@ void MainScript::refreshView() {
     if (tipCount) tipCount->text = std::to_string(d.tipRemain);
     if (lb_level) lb_level->text = Localization::Get("level") + " " + std::to_string(d.cLevel + 1);
     if (lb_ins) {
-        if (d.cLevel > 0) lb_ins->SetActive(false);
+        // The instruction shows on the first level, the note on a level that cannot be played.
+        lb_ins->SetActive(d.cLevel == 0 || !level);
         if (lb_ins->activeSelf())
             if (Text* t = lb_ins->GetComponent<Text>())
                 t->text = level ? Localization::Get("lb_ins") : Localization::Get("levelDamaged");

@@ -1,0 +1,115 @@
+// Tips: the panel, the numbers a tip shows in path order, the supply and its
+// refill five minutes after the first tip of a supply.
+#include <map>
+
+#include "games/energylink/rules/Progress.h"
+#include "games/energylink/scene/Panels.h"
+#include "tests/games/energylink/EnergyFixture.h"
+
+namespace energylink::test {
+namespace {
+
+class TipTest : public EnergyFixture {
+  protected:
+    TipPanel& panel() { return *engine::FindObjectOfType<TipPanel>(true); }
+    void OpenPanel() {
+        ASSERT_TRUE(h.TapObject("btnTip"));
+        h.StepSeconds(1.1);
+    }
+    std::string TipOf(int node) {
+        engine::GameObject* n = main().NodeObject(node);
+        engine::GameObject* t = n ? n->FindChild("Canvas/lb_tip") : nullptr;
+        if (!t || !t->activeInHierarchy()) return "";
+        return t->GetComponent<engine::Text>()->text;
+    }
+};
+
+TEST_F(TipTest, ATipNumbersTheNodesInPathOrder) {
+    PlayLevel(60);
+    OpenPanel();
+    EXPECT_TRUE(panel().isShowed);
+    EXPECT_TRUE(GameData::getInstance().isLock);
+    EXPECT_FALSE(Usable("btnRetryB"));
+    EXPECT_TRUE(Usable("btnYes"));
+    EXPECT_EQ(h.TextOf("tipTitle"), "Use a tip to see the order of the path?");
+    // The board rests while the panel is open.
+    const std::vector<int> path = level().path;
+    Trace({path[0], path[1]});
+    EXPECT_EQ(main().board().Head(), 0);
+
+    ASSERT_TRUE(h.TapObject("btnYes"));
+    h.StepSeconds(1.1);
+    EXPECT_FALSE(panel().isShowed);
+    EXPECT_FALSE(GameData::getInstance().isLock);
+    EXPECT_TRUE(Usable("btnRetryB"));
+    std::map<int, std::string> expected;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        expected[path[i]] += (expected[path[i]].empty() ? "" : ",") + std::to_string(i + 1);
+    bool someTwice = false;
+    for (int k = 1; k <= static_cast<int>(level().nodes.size()); ++k) {
+        EXPECT_EQ(TipOf(k), expected[k]) << "node " << k;
+        someTwice |= expected[k].find(',') != std::string::npos;
+    }
+    EXPECT_TRUE(someTwice) << "pick a level whose path visits a node twice";
+    EXPECT_EQ(h.prefs().GetInt("tipRemain"), 2);
+    EXPECT_EQ(h.TextOf("btnTip"), "2");
+    EXPECT_NE(h.prefs().GetString("tipStart", "0"), "0");
+    EXPECT_FALSE(Usable("btnTip")) << "one tip per attempt";
+    // The numbers go with a retry, and the tip button comes back.
+    ASSERT_TRUE(h.TapObject("btnRetryB"));
+    h.Step(2);
+    EXPECT_EQ(TipOf(path[0]), "");
+    EXPECT_TRUE(Usable("btnTip"));
+}
+
+TEST_F(TipTest, PressingTheTipButtonTwiceOpensThePanelOnce) {
+    PlayLevel(10);
+    ASSERT_TRUE(h.TapObject("btnTip"));
+    ASSERT_TRUE(h.TapObject("btnTip"));
+    h.StepSeconds(1.1);
+    EXPECT_TRUE(panel().isShowed);
+    EXPECT_NEAR(h.Find("TipPanel")->transform()->anchoredPosition.y, kPanelShownY, 1);
+    ASSERT_TRUE(h.TapObject("btnNo"));
+    h.StepSeconds(1.1);
+    EXPECT_FALSE(panel().isShowed);
+    EXPECT_EQ(h.prefs().GetInt("tipRemain", 3), 3);
+}
+
+TEST_F(TipTest, WithNoTipsLeftTheCountdownRunsAndATipComesBack) {
+    const std::int64_t now = RefillClockNow();
+    h.prefs().SetInt("tipRemain", 0);
+    h.prefs().SetString("tipStart", std::to_string(now - 100));
+    PlayLevel(10);
+    EXPECT_EQ(h.TextOf("btnTip"), "0");
+    OpenPanel();
+    EXPECT_FALSE(Usable("btnYes"));
+    EXPECT_TRUE(Shown("lb_notip"));
+    const std::string text = h.TextOf("lb_notip");
+    EXPECT_EQ(text.rfind("Next tip in ", 0), 0u) << text;
+    const int wait = std::stoi(text.substr(12));
+    EXPECT_TRUE(wait >= 195 && wait <= 200) << text;
+    // The first tip of the supply was used 301 seconds ago: one tip comes back.
+    h.prefs().SetString("tipStart", std::to_string(now - 301));
+    GameData::getInstance().tickStartTime = std::to_string(now - 301);
+    h.Step(22);
+    EXPECT_EQ(GameData::getInstance().tipRemain, 1);
+    EXPECT_EQ(h.prefs().GetInt("tipRemain"), 1);
+    EXPECT_EQ(h.prefs().GetString("tipStart"), "0");
+    EXPECT_TRUE(Usable("btnYes"));
+    EXPECT_FALSE(Shown("lb_notip"));
+    EXPECT_EQ(h.TextOf("btnTip"), "1");
+}
+
+TEST_F(TipTest, ADamagedRefillStartRestartsTheWait) {
+    h.prefs().SetInt("tipRemain", 0);
+    h.prefs().SetString("tipStart", "yesterday");
+    PlayLevel(10);
+    OpenPanel();
+    h.Step(22);
+    EXPECT_NE(h.prefs().GetString("tipStart"), "yesterday");
+    EXPECT_NO_THROW((void)std::stoll(h.prefs().GetString("tipStart")));
+    EXPECT_NE(h.TextOf("lb_notip").find("300"), std::string::npos) << h.TextOf("lb_notip");
+}
+
+}  // namespace
+}  // namespace energylink::test
