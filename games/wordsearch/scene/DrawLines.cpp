@@ -1,0 +1,168 @@
+#include "games/wordsearch/scene/DrawLines.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "games/wordsearch/scene/WordSearch.h"
+
+namespace wordsearch {
+
+using engine::GameObject;
+using engine::Input;
+using engine::Vector2;
+
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+// Random colours darker than this (sum of red, green and blue) would hide the letters
+// beneath on the light board, so they are drawn again.
+constexpr float kDarkest = 1.3f;
+}  // namespace
+
+int DrawLines::closestCharacter(Vector2 point) const {
+    const WordSearch* ws = wordSearch.get();
+    if (!ws) return -1;
+    return ws->ClosestCell(point, ws->width * Reach());
+}
+
+engine::Color DrawLines::DrawColor() {
+    engine::Color c(0.3f, 0.6f, 1.f, lineTransparency);
+    if (randomColors) {
+        for (int i = 0; i < 16; ++i) {
+            c = engine::Color(engine::Random::value(), engine::Random::value(),
+                              engine::Random::value(), lineTransparency);
+            if (c.r + c.g + c.b >= kDarkest) break;
+        }
+    }
+    return c;
+}
+
+void DrawLines::Begin(Vector2 point) {
+    WordSearch* ws = wordSearch.get();
+    if (!ws || !ws->AcceptsLines() || !line) return;
+    startCharacterCell = closestCharacter(point);
+    endCharacterCell = -1;
+    if (startCharacterCell < 0) return;
+    GameObject* g = engine::Instantiate(line.get(), gameObject());
+    g->name = "line";
+    g->SetActive(true);
+    const engine::Color color = DrawColor();
+    if (auto* img = g->GetComponent<engine::Image>()) img->color = color;
+    ws->lastColor = color;
+    currentLine = g;
+    drawing = true;
+    endCharacterCell = startCharacterCell;
+    Place(g, startCharacterCell, startCharacterCell);
+}
+
+void DrawLines::Stretch(Vector2 point) {
+    WordSearch* ws = wordSearch.get();
+    if (!drawing || !ws || !currentLine) return;
+    if (!ws->AcceptsLines()) {
+        Cancel();
+        return;
+    }
+    const int end = ws->SnappedEnd(startCharacterCell, point);
+    if (end < 0) return;
+    endCharacterCell = end;
+    Place(currentLine.get(), startCharacterCell, endCharacterCell);
+}
+
+void DrawLines::Place(GameObject* g, int from, int to) const {
+    const WordSearch* ws = wordSearch.get();
+    if (!ws || !g) return;
+    const Vector2 a = ws->CellCentre(from), b = ws->CellCentre(to);
+    engine::Transform* parent = transform();
+    const Vector2 la = parent->InverseTransformPoint(a), lb = parent->InverseTransformPoint(b);
+    const float thickness = lineWithCellWidth ? ws->width : lineWidth;
+    const float length = (lb - la).magnitude() + ws->width * lineEndLength;
+    engine::Transform* t = g->transform();
+    t->anchorMin = t->anchorMax = {0.5f, 0.5f};
+    t->pivot = {0.5f, 0.5f};
+    t->sizeDelta = {std::max(length, thickness), thickness};
+    t->anchoredPosition = (la + lb) * 0.5f;
+    t->SetLocalRotation(std::atan2(lb.y - la.y, lb.x - la.x) * kDegreesPerRadian);
+    if (auto* img = g->GetComponent<engine::Image>())
+        img->sprite = engine::Sprite::Rounded(thickness / 2);
+}
+
+void DrawLines::Finish() {
+    if (!drawing) return;
+    drawing = false;
+    WordSearch* ws = wordSearch.get();
+    GameObject* g = currentLine.get();
+    currentLine = engine::Ref<GameObject>();
+    if (!ws || !g || startCharacterCell < 0 || endCharacterCell < 0 ||
+        startCharacterCell == endCharacterCell || !ws->AcceptsLines()) {
+        if (g) engine::Destroy(g);
+        return;
+    }
+    ws->drewNewLine(startCharacterCell, endCharacterCell, false, ws->CellCentre(endCharacterCell));
+    if (ws->checkUserWord == 1) {
+        g->name = std::to_string(startCharacterCell) + "-" + std::to_string(endCharacterCell);
+        lines.push_back(g);
+        ws->checkUserWord = 0;
+    } else {
+        engine::Destroy(g);
+    }
+}
+
+void DrawLines::Cancel() {
+    drawing = false;
+    if (GameObject* g = currentLine.get()) engine::Destroy(g);
+    currentLine = engine::Ref<GameObject>();
+}
+
+void DrawLines::undo() {
+    WordSearch* ws = wordSearch.get();
+    if (!ws || ws->levelDone) return;
+    while (!lines.empty()) {
+        GameObject* g = lines.back().get();
+        lines.pop_back();
+        if (!g) continue;
+        const std::string& name = g->name;
+        const auto dash = name.find('-');
+        if (dash != std::string::npos && dash > 0) {
+            const int s = std::atoi(name.substr(0, dash).c_str());
+            const int e = std::atoi(name.substr(dash + 1).c_str());
+            ws->drewNewLine(s, e, true, Vector2{0, 0});
+            ws->checkUserWord = 0;
+        }
+        engine::Destroy(g);
+        return;
+    }
+}
+
+void DrawLines::HandleUndoKey() {
+    if (Input::GetKeyDown(engine::KeyCode::Backspace) && !drawing && wordSearch &&
+        wordSearch->AcceptsLines())
+        undo();
+}
+
+void DrawLinesMouseInput::Update() {
+    HandleUndoKey();
+    if (Input::GetMouseButtonDown(0)) Begin(Input::mousePosition());
+    if (Input::GetMouseButton(0) && drawing) Stretch(Input::mousePosition());
+    if (Input::GetMouseButtonUp(0)) Finish();
+}
+
+void DrawLinesTouchInput::Update() {
+    HandleUndoKey();
+    if (Input::touchCount() <= 0) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            Begin(touch.position);
+            break;
+        case engine::TouchPhase::Moved:
+            Stretch(touch.position);
+            break;
+        case engine::TouchPhase::Ended:
+            Finish();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace wordsearch
