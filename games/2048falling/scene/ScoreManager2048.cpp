@@ -1,0 +1,54 @@
+// The run-wide score keeper of falling 2048; see ScoreManager2048.h.
+#include "games/2048falling/scene/ScoreManager2048.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Prefs.h"
+#include "games/2048falling/scene/GameManager2048.h"
+#include "games/2048falling/scene/Keys2048.h"
+
+namespace _2048FALLING {
+
+using namespace engine;
+
+namespace {
+Ref<ScoreManager2048>& Slot() {
+    static Ref<ScoreManager2048> slot;
+    return slot;
+}
+}  // namespace
+
+ScoreManager2048* ScoreManager2048::Instance() {
+    ScoreManager2048* live = Slot().get();
+    return live && !live->IsDestroyPending() ? live : nullptr;
+}
+
+ScoreManager2048* ScoreManager2048::Ensure() {
+    if (ScoreManager2048* live = Instance()) return live;
+    GameObject* g = GameObject::Create("ScoreManager2048");
+    DontDestroyOnLoad(g);
+    return g->AddComponent<ScoreManager2048>();
+}
+
+void ScoreManager2048::Awake() {
+    ScoreManager2048* live = Instance();
+    if (live && live != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Slot() = this;
+    keeper_.storeHighScore = [](int best) { Prefs::Current().SetInt(keys::kHighScore, best); };
+    keeper_.ScoreUpdated = [this](int s) { ScoreUpdated.Invoke(s); };
+    keeper_.HighscoreUpdated = [this](int s) { HighscoreUpdated.Invoke(s); };
+}
+
+void ScoreManager2048::Reset() {
+    keeper_.Reset(Prefs::Current().GetInt(keys::kHighScore, 0));
+}
+
+void ScoreManager2048::AddScore(int amount) {
+    GameManager2048* game = GameManager2048::Instance();
+    keeper_.AddScore(amount, game && game->state() == GameState2048::Playing);
+}
+
+}  // namespace _2048FALLING
