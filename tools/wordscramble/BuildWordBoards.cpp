@@ -44,12 +44,12 @@ struct Category {
 
 // Display order of the regular categories.
 const Category kCategories[] = {
-    {"Fruit", "Fruit", "Fruit", "fruit"},          {"Animals", "Animals", "Animals", "animals"},
-    {"Colours", "Colours", "Colours", "colours"},  {"Kitchen", "Kitchen", "Kitchen", "kitchen"},
-    {"Sports", "Sports", "Sports", "sports"},      {"Weather", "Weather", "Weather", "weather"},
-    {"Music", "Music", "Music", "music"},          {"Clothes", "Clothes", "Clothes", "clothes"},
-    {"Travel", "Travel", "Travel", "travel"},      {"Garden", "Garden", "Garden", "garden"},
-    {"Ocean", "Ocean", "Ocean Life", "ocean"},     {"Body", "Body", "Body", "body"},
+    {"Fruit", "Fruit", "Fruit", "fruit"},         {"Animals", "Animals", "Animals", "animals"},
+    {"Colours", "Colours", "Colours", "colours"}, {"Kitchen", "Kitchen", "Kitchen", "kitchen"},
+    {"Sports", "Sports", "Sports", "sports"},     {"Weather", "Weather", "Weather", "weather"},
+    {"Music", "Music", "Music", "music"},         {"Clothes", "Clothes", "Clothes", "clothes"},
+    {"Travel", "Travel", "Travel", "travel"},     {"Garden", "Garden", "Garden", "garden"},
+    {"Ocean", "Ocean", "Ocean Life", "ocean"},    {"Body", "Body", "Body", "body"},
 };
 
 struct LevelPlan {
@@ -66,7 +66,9 @@ std::vector<LevelPlan> CategoryPlan() {
 }
 
 constexpr int kDailyPuzzles = 40;
-LevelPlan DailyPlan(int i) { return i % 2 ? LevelPlan{5, 4} : LevelPlan{4, 3}; }
+LevelPlan DailyPlan(int i) {
+    return i % 2 ? LevelPlan{5, 4} : LevelPlan{4, 3};
+}
 
 std::set<std::string> ReadDictionary(const fs::path& path) {
     std::set<std::string> words;
@@ -86,7 +88,8 @@ std::vector<std::string> ReadWordList(const fs::path& path, const std::set<std::
         std::istringstream tokens(line);
         std::string w;
         while (tokens >> w) {
-            bool letters = std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            bool letters =
+                std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
             if (!letters || w.size() < 3 || w.size() > kMaxWordLength) {
                 std::fprintf(stderr, "%s: skipped \"%s\" (length or characters)\n",
                              path.filename().c_str(), w.c_str());
@@ -107,14 +110,16 @@ std::vector<std::string> ReadWordList(const fs::path& path, const std::set<std::
 
 class LevelMaker {
   public:
-    LevelMaker(std::vector<std::string> pool, uint64_t seed) : pool_(std::move(pool)), builder_(seed) {}
+    LevelMaker(std::vector<std::string> pool, uint64_t seed)
+        : pool_(std::move(pool)), builder_(seed) {}
 
     std::optional<WordBoard> Make(const std::string& id, LevelPlan plan) {
         int cells = plan.size * plan.size;
         // Random sets of the right total length, least used first.
         std::vector<std::pair<int, std::vector<std::string>>> sets;
         std::set<std::vector<std::string>> seen;
-        for (int k = 0; k < kCandidateSets * 20 && static_cast<int>(sets.size()) < kCandidateSets; ++k) {
+        for (int k = 0; k < kCandidateSets * 20 && static_cast<int>(sets.size()) < kCandidateSets;
+             ++k) {
             std::vector<std::string> set;
             std::set<size_t> picked;
             int total = 0;
@@ -172,10 +177,14 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--dict") dictPath = argv[i + 1];
-        else if (a == "--words") wordsDir = argv[i + 1];
-        else if (a == "--out") outDir = argv[i + 1];
-        else if (a == "--seed") seed = std::stoull(argv[i + 1]);
+        if (a == "--dict")
+            dictPath = argv[i + 1];
+        else if (a == "--words")
+            wordsDir = argv[i + 1];
+        else if (a == "--out")
+            outDir = argv[i + 1];
+        else if (a == "--seed")
+            seed = std::stoull(argv[i + 1]);
     }
     if (wordsDir.empty() || outDir.empty()) {
         std::fprintf(stderr, "usage: %s [--dict FILE] --words DIR --out CONTENT_DIR [--seed N]\n",
@@ -198,7 +207,8 @@ int main(int argc, char** argv) {
     int made = 0;
     uint64_t categorySeed = seed;
     for (const Category& c : kCategories) {
-        std::vector<std::string> pool = ReadWordList(wordsDir / (std::string(c.file) + ".txt"), dict);
+        std::vector<std::string> pool =
+            ReadWordList(wordsDir / (std::string(c.file) + ".txt"), dict);
         LevelMaker maker(pool, categorySeed++);
         for (size_t level = 0; level < plan.size(); ++level) {
             std::string id = FormatBoardId(c.name, static_cast<int>(level));
@@ -232,9 +242,11 @@ int main(int argc, char** argv) {
     }
     WriteFile(lists / "daily.json",
               "{\"displayName\":\"Daily Puzzle\",\"description\":\"4x4 - 5x5\",\"icon\":\"daily\","
-              "\"levelCount\":" + std::to_string(kDailyPuzzles) + "}\n");
+              "\"levelCount\":" +
+                  std::to_string(kDailyPuzzles) + "}\n");
 
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%d boards in %.2f s\n", made, seconds);
     return 0;
 }
