@@ -1,2 +1,2 @@
 add_executable(bench_engine ${CMAKE_CURRENT_LIST_DIR}/engine/FrameBench.cpp)
-target_link_libraries(bench_engine PRIVATE tovani_testing tovani_engine benchmark::benchmark bench_alloc_counter)
+target_link_libraries(bench_engine PRIVATE tovani_testing tovani_engine benchmark::benchmark tovani_alloc_counter)

@@ -3,7 +3,7 @@
 // allocations per frame. Steady-state frames should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include "bench/common/AllocCounter.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -51,9 +51,9 @@ void BM_Frame(benchmark::State& state) {
     h.Step(120);  // warm up: every routine has waited and resumed
     long allocs = 0, frames = 0;
     for (auto _ : state) {
-        long before = bench::AllocationCount();
+        long before = engine::testing::AllocationCount();
         h.Step(1);
-        allocs += bench::AllocationCount() - before;
+        allocs += engine::testing::AllocationCount() - before;
         ++frames;
     }
     state.counters["routines"] = static_cast<double>(h.engine().RoutineCount());

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/AllocCounter.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -88,9 +88,9 @@ void BM_RenderStaticCanvas(benchmark::State& state) {
     g_kind = static_cast<int>(state.range(0));
     Fixture f;
     uint64_t renders0 = f.canvas.renderer().stats().textRenders;
-    long a0 = bench::AllocationCount();
+    long a0 = engine::testing::AllocationCount();
     for (auto _ : state) f.canvas.Render(f.h.engine());
-    Report(state, bench::AllocationCount() - a0,
+    Report(state, engine::testing::AllocationCount() - a0,
            f.canvas.renderer().stats().textRenders - renders0);
 }
 BENCHMARK(BM_RenderStaticCanvas)
@@ -114,10 +114,10 @@ void BM_RenderChangingTexts(benchmark::State& state) {
         ++frame;
         for (size_t i = 0; i < g_texts.size(); ++i)
             g_texts[i]->text = std::to_string(frame * 1000 + static_cast<long>(i));
-        long a0 = bench::AllocationCount();
+        long a0 = engine::testing::AllocationCount();
         state.ResumeTiming();
         f.canvas.Render(f.h.engine());
-        allocations += bench::AllocationCount() - a0;
+        allocations += engine::testing::AllocationCount() - a0;
     }
     Report(state, allocations, f.canvas.renderer().stats().textRenders - renders0);
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bench/common/AllocCounter.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
@@ -58,9 +58,9 @@ void RunFrames(benchmark::State& state, bool withTweens) {
     h.Step(120);  // warm up: every tween has started its clock
     long allocs = 0, frames = 0;
     for (auto _ : state) {
-        long before = bench::AllocationCount();
+        long before = engine::testing::AllocationCount();
         h.Step(1);
-        allocs += bench::AllocationCount() - before;
+        allocs += engine::testing::AllocationCount() - before;
         ++frames;
     }
     long live = 0;

@@ -10,41 +10,9 @@
 #include <thread>
 
 #include "engine/audio/Mixer.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "tests/audio/AudioTestUtil.h"
 
-namespace {
-thread_local bool g_countAllocations = false;
-thread_local int g_allocations = 0;
-}  // namespace
-
-// Counts heap traffic on the calling thread while a test asks for it. The
-// address sanitizer brings its own allocator, which must not be replaced.
-#ifdef __SANITIZE_ADDRESS__
-#define TOVANI_COUNTS_ALLOCATIONS 0
-#else
-#define TOVANI_COUNTS_ALLOCATIONS 1
-void* operator new(std::size_t size) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    if (p && g_countAllocations) ++g_allocations;
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-#endif
 
 namespace engine {
 namespace {
@@ -286,7 +254,7 @@ TEST(MixerOutput, SixteenBitOutputIsScaledAndClipped) {
 }
 
 TEST(MixerOutput, MixingNeitherAllocatesNorFrees) {
-    if (!TOVANI_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under sanitizers";
+    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
     Mixer mixer(kRate);
     ChannelId ch = mixer.CreateChannel();
     mixer.SetLoop(ch, true);
@@ -295,19 +263,17 @@ TEST(MixerOutput, MixingNeitherAllocatesNorFrees) {
     // and freeing it there would be a free on the audio thread.
     mixer.PlayOneShot(ch, Constant(0.1f, 20));
     std::vector<float> out(2 * 256);
-    g_allocations = 0;
-    g_countAllocations = true;
-    mixer.Mix(out.data(), 256);
-    g_countAllocations = false;
-    EXPECT_EQ(g_allocations, 0);
+    {
+        engine::testing::HeapCountScope heap;
+        mixer.Mix(out.data(), 256);
+        EXPECT_EQ(heap.allocations() + heap.frees(), 0);
+    }
     EXPECT_EQ(mixer.ActiveVoiceCount(ch), 1);
 
     // The main thread frees it on the next Advance.
-    g_allocations = 0;
-    g_countAllocations = true;
+    engine::testing::HeapCountScope heap;
     mixer.Advance(0);
-    g_countAllocations = false;
-    EXPECT_GT(g_allocations, 0);
+    EXPECT_GT(heap.frees(), 0);
 }
 
 TEST(MixerThreads, TheAudioThreadMixesWhileTheGameChangesChannels) {

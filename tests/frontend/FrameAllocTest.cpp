@@ -37,6 +37,7 @@ TEST(FrameAllocTest, SteadyFramesWithLayoutGroupsDoNotAllocate) {
     });
     ASSERT_TRUE(h.Load("S"));
     h.Step(5);
+    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
     frontend_test::AllocationCounter count;
     h.Step(10);
     EXPECT_EQ(count.value(), 0);
@@ -61,6 +62,7 @@ TEST(FrameAllocTest, FocusedInputFieldDoesNotAllocateWhileWaiting) {
     h.Step(5);
     const std::string& shown = field->textComponent->text;
     bool sawCaret = false, sawNone = false;
+    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
     frontend_test::AllocationCounter count;
     for (int i = 0; i < 60; ++i) {  // a whole blink: the caret shows and hides again
         h.Step();

@@ -10,19 +10,14 @@
 
 #include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/core/Math.h"
+#include "engine/testing/alloc/AllocCounter.h"
 
 namespace frontend_test {
 
-// Counts operator new calls while armed (the replacement is in AllocCounter.cpp).
+// Counts the allocations made on this thread while it lives.
 struct AllocationCounter {
-    static std::atomic<long> count;
-    static std::atomic<bool> armed;
-    AllocationCounter() {
-        count = 0;
-        armed = true;
-    }
-    ~AllocationCounter() { armed = false; }
-    long value() const { return count.load(); }
+    engine::testing::HeapCountScope scope;
+    long value() const { return scope.allocations(); }
 };
 
 inline std::string Hex(uint32_t rgba) {
