@@ -37,6 +37,9 @@ int DirectionStep(int direction, int size);
 
 // Failed attempts before the generator gives up on a word list.
 inline constexpr int kMaxResets = 3000;
+// Generation work per frame in the scene: a slice overruns it by at most one attempt, and
+// bench/wordsearch measures that the longest slice stays well inside a 16 ms frame.
+inline constexpr auto kFrameSlice = std::chrono::microseconds(4000);
 // Random starts per word before an attempt is abandoned.
 inline constexpr int kDefaultTriesBeforeResetting = 40;
 

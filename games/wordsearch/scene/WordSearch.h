@@ -32,7 +32,7 @@ struct characterCell {
 };
 
 // Generation work per frame while the start overlay shows; the rest of the frame is drawing.
-inline constexpr auto kGenerationSlice = std::chrono::microseconds(4000);
+inline constexpr auto kGenerationSlice = kFrameSlice;
 
 class WordSearch : public engine::Component {
   public:
