@@ -52,24 +52,45 @@ void WordGrid::resetCharacters() {
 }
 
 bool WordGrid::placedCharacters() {
-    for (size_t i = 0; i < words_.size(); ++i) {
-        const std::string& word = words_[i];
-        const int index = static_cast<int>(i);
-        bool placed = addedWordUsingCorrespondingCharacter(word, index);
-        while (!placed && tries_ < triesBeforeResetting_) {
-            ++tries_;
-            placed = addedWordRandomly(word, index);
+    for (;;) {
+        switch (PlaceNextWord()) {
+            case Placement::AllPlaced:
+                return true;
+            case Placement::Reset:
+                return false;
+            case Placement::Placed:
+                break;
         }
-        if (!placed) {
-            resetCharacters();
-            tries_ = 0;
-            ++resetCount_;
-            return false;
-        }
-        tries_ = 0;
     }
-    loadGrid();
-    return true;
+}
+
+WordGrid::Placement WordGrid::PlaceNextWord() {
+    if (nextWord_ >= words_.size()) {
+        nextWord_ = 0;
+        loadGrid();
+        return Placement::AllPlaced;
+    }
+    const std::string& word = words_[nextWord_];
+    const int index = static_cast<int>(nextWord_);
+    bool placed = addedWordUsingCorrespondingCharacter(word, index);
+    while (!placed && tries_ < triesBeforeResetting_) {
+        ++tries_;
+        placed = addedWordRandomly(word, index);
+    }
+    tries_ = 0;
+    if (!placed) {
+        resetCharacters();
+        ++resetCount_;
+        nextWord_ = 0;
+        return Placement::Reset;
+    }
+    ++nextWord_;
+    if (nextWord_ >= words_.size()) {
+        nextWord_ = 0;
+        loadGrid();
+        return Placement::AllPlaced;
+    }
+    return Placement::Placed;
 }
 
 bool WordGrid::addedWordUsingCorrespondingCharacter(const std::string& word, int wordIndex) {
@@ -181,10 +202,25 @@ bool WordGrid::Step() {
     return finished_;
 }
 
+bool WordGrid::StepWord() {
+    if (finished_) return true;
+    switch (PlaceNextWord()) {
+        case Placement::AllPlaced:
+            finished_ = succeeded_ = true;
+            break;
+        case Placement::Reset:
+            finished_ = resetCount_ >= kMaxResets;
+            break;
+        case Placement::Placed:
+            break;
+    }
+    return finished_;
+}
+
 bool WordGrid::RunFor(std::chrono::microseconds budget) {
     const auto until = std::chrono::steady_clock::now() + budget;
     do {
-        if (Step()) return true;
+        if (StepWord()) return true;
     } while (std::chrono::steady_clock::now() < until);
     return finished_;
 }

@@ -4,8 +4,9 @@
 //
 // One attempt (`placedCharacters`) lays every word in order; a word that neither crosses a
 // letter nor fits from `triesBeforeResetting` random starts clears the grid, counts a reset and
-// fails the attempt. Attempts are cheap (well under a millisecond on 14 x 14), but unlucky word
-// lists can need many, so the scene runs them in slices, one slice per frame:
+// fails the attempt. A 14 x 14 puzzle takes some 15 microseconds, but unlucky word lists can
+// need thousands of attempts, so the scene runs the work a word at a time in slices, one slice
+// per frame:
 //
 //   WordGrid grid(size, words, directions, triesBeforeResetting, kit::RandomRange(seed));
 //   while (!grid.RunFor(std::chrono::milliseconds(4))) co_await engine::NextFrame{};
@@ -76,10 +77,12 @@ class WordGrid {
     void loadGrid();
 
     // --- Driving it ---
-    // One attempt unless finished; true once finished.
+    // One attempt (or what is left of the one under way) unless finished; true once finished.
     bool Step();
-    // Attempts until finished or until `budget` has passed (at least one attempt); true once
-    // finished.
+    // One word of the attempt under way unless finished; true once finished.
+    bool StepWord();
+    // Words until finished or until `budget` has passed (at least one word); true once
+    // finished. A slice overruns the budget by at most one word's placement.
     bool RunFor(std::chrono::microseconds budget);
     bool Finished() const { return finished_; }
     bool Succeeded() const { return succeeded_; }
@@ -92,6 +95,9 @@ class WordGrid {
     const std::vector<wordData>& allWordData() const { return allWordData_; }
 
   private:
+    enum class Placement { Placed, AllPlaced, Reset };
+    // Lays the next word of the attempt under way; a word that cannot be laid resets the grid.
+    Placement PlaceNextWord();
     bool OnGrid(int position) const { return position >= 0 && position < size_ * size_; }
 
     int size_;
@@ -103,6 +109,7 @@ class WordGrid {
     std::vector<wordData> allWordData_;
     // Cells written while trying one direction, with what they held before.
     std::vector<std::pair<int, char>> written_;
+    size_t nextWord_ = 0;  // the next word of the attempt under way
     int tries_ = 0;
     int resetCount_ = 0;
     bool finished_ = false;
