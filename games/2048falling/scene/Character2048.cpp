@@ -231,16 +231,21 @@ void CharacterScroller2048::Refresh() {
     if (selectLabel)
         selectLabel->text = current_ == manager->currentCharacterIndex ? "SELECTED" : "SELECT";
     if (priceText) {
+        const ScoreManager2048* score = ScoreManager2048::Instance();
+        const int best = score ? score->HighScore() : 0;
         priceText->text = unlocked ? (c->isFree ? "Free" : "Unlocked")
-                                   : "Unlocks at " + std::to_string(c->price) + " points";
+                                   : "Unlocks at " + std::to_string(c->price) +
+                                         " points (your best: " + std::to_string(best) + ")";
     }
     for (size_t i = 0; i < items.size(); ++i) {
         if (!items[i]) continue;
-        if (auto* img = items[i]->GetComponentInChildren<Image>(true)) {
-            const bool open = manager->characters.size() > i && manager->characters[i] &&
-                              manager->characters[i]->IsUnlocked();
-            img->color = open ? Color::white() : Color(0.35f, 0.38f, 0.5f, 1);
-        }
+        const bool open = manager->characters.size() > i && manager->characters[i] &&
+                          manager->characters[i]->IsUnlocked();
+        // A locked character shows as a dark silhouette with a lock.
+        if (GameObject* picture = items[i]->FindChild("picture"))
+            if (auto* img = picture->GetComponent<Image>())
+                img->color = open ? Color::white() : Color(0.42f, 0.45f, 0.62f, 1);
+        if (GameObject* lock = items[i]->FindChild("Lock")) lock->SetActive(!open);
     }
 }
 

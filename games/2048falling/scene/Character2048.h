@@ -61,8 +61,8 @@ class CharacterManager2048 : public engine::Component {
 class CharacterScroller2048 : public engine::Component {
   public:
     CarouselSettings settings;
-    // Canvas units per carousel unit: a row step of 3 is 300 units.
-    float unitsToCanvas = 100;
+    // Canvas units per carousel unit: a row step of 3 is 390 units.
+    float unitsToCanvas = 130;
     float followRate = 12;  // per second, towards the places
     engine::Ref<CharacterManager2048> manager;
     std::vector<engine::Ref<engine::GameObject>> items;  // one per character

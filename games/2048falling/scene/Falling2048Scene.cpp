@@ -40,7 +40,7 @@ constexpr float kWellSize = maxCol * kCell + (maxCol + 1) * kGap;
 constexpr float kScoreRowTop = 250;
 constexpr float kScoreBoxHeight = 190;
 constexpr float kWellTop = 500;
-constexpr float kHintCentre = kWellTop + kWellSize + 70;
+constexpr float kMascotCentre = kWellTop + kWellSize + 230;
 constexpr float kTileRadius = 26;
 
 Text* Bold(const std::string& name, GameObject* parent, const std::string& text, int size,
@@ -150,10 +150,11 @@ void PlaceSoundButtons(GameObject* canvas, Vector2 anchor, Vector2 pos, float si
     };
     ui->soundOnBTN = round("soundOnBTN", "sound_on", 0, &UIManager2048::ToggleSound);
     ui->soundOffBTN = round("soundOffBTN", "sound_off", 0, &UIManager2048::ToggleSound);
-    // Music: a note, crossed out while the music is off.
+    // Music: a note, crossed out while the music is off, at the left of the
+    // bar beside the pause button.
     auto music = [&](const std::string& name, bool on) {
         Button* b =
-            kit::TextButton(name, canvas, anchor, {pos.x - size - 28, pos.y}, {size, size},
+            kit::TextButton(name, canvas, {0, 1}, {kit::kBarEdge + size + 28, pos.y}, {size, size},
                             "\u266B", {theme.card, on ? theme.text : theme.textMuted, 64, size / 2},
                             kit::Bind(ui, &UIManager2048::ToggleMusic));
         if (!on) {
@@ -182,7 +183,26 @@ void BuildHeader(GameObject* canvas, UIManager2048* ui, tovani::Tutorial2048Fall
     bar.titleSize = 50;
     const kit::TopBar top = kit::BuildTopBar(header, theme, bar);
     ui->pauseButton = top.pause ? top.pause->gameObject() : nullptr;
-    if (top.title) top.title->transform()->sizeDelta = {420, 100};
+    if (top.title) top.title->transform()->sizeDelta = {460, 100};
+}
+
+// Below the well: the chosen character with the controls beside it.
+void BuildMascot(GameObject* canvas, UIManager2048* ui) {
+    constexpr float kHeight = 240;
+    GameObject* panel = kit::Panel("mascot", canvas, kTop, Below(kMascotCentre, kHeight),
+                                   {kWellSize, kHeight}, theme.bar, 44)
+                            ->gameObject();
+    panel->GetComponent<Image>()->raycastTarget = false;
+    auto* picture =
+        kit::Rect("mascotCharacter", panel, {0, 0.5f}, {30, 0}, {180, 180})->AddComponent<Image>();
+    picture->raycastTarget = false;
+    ui->gameCharacter = picture;
+    Text* hint =
+        kit::Label("Hint", panel,
+                   "Drag sideways or press \u2190 \u2192\nto steer the falling tile.\nP pauses, "
+                   "Escape leaves.",
+                   38, theme.textMuted, TextAnchor::MiddleLeft);
+    hint->transform()->Anchor({0, 0.5f}, {240, 0}, {kWellSize - 270, kHeight - 30});
 }
 
 // The veil over the well with the start and game-over contents on it.
@@ -270,11 +290,13 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
     stage->GetComponent<Image>()->raycastTarget = false;
     scroller->swipeArea = stage;
     for (const CharacterDesign& d : FallingCharacters()) {
-        GameObject* item = kit::Rect(d.name, stage, {0.5f, 0.5f}, {0, 0}, {240, 240});
+        GameObject* item = kit::Rect(d.name, stage, {0.5f, 0.5f}, {0, 0}, {220, 220});
         auto* picture =
-            kit::Rect("picture", item, {0.5f, 0.5f}, {0, 0}, {240, 240})->AddComponent<Image>();
+            kit::Rect("picture", item, {0.5f, 0.5f}, {0, 0}, {220, 220})->AddComponent<Image>();
         picture->sprite = CharacterSprite(d);
         picture->raycastTarget = false;
+        kit::Icon("Lock", item, {0.5f, 0.5f}, {0, 0}, 90, "lock", theme.accent)->raycastTarget =
+            false;
         auto* c = item->AddComponent<Character2048>();
         c->characterName = d.name;
         c->price = d.price;
@@ -353,8 +375,7 @@ void Build2048FallingScene(Scene&) {
     BuildHeader(canvas, ui, tutorial);
     BuildScoreRow(canvas, board, ui);
     BuildWell(canvas, board, ui);
-    kit::PlaceLabel("Hint", canvas, "Drag sideways or press \u2190 \u2192 to steer the tile", 40,
-                    theme.textMuted, kTop, Below(kHintCentre, 60), {1000, 60});
+    BuildMascot(canvas, ui);
     BuildOverlay(canvas, ui);
     BuildPausePanel(canvas, ui);
 

@@ -27,7 +27,7 @@ inline constexpr Color kLightTile = Color::Hex(0xFFFFFF);
 inline constexpr Color kCurtain = Color::Hex(0xFFFFFF);
 inline constexpr Color kLose = Color::Hex(0xFF6B81);
 inline constexpr Color kWin = Color::Hex(0x5BE39B);
-inline constexpr Color kVeil = Color::Hex(0x0B0E22C8, true);
+inline constexpr Color kVeil = Color::Hex(0x0E1230F2, true);
 
 inline constexpr tovani::kit::Theme kTheme{
     kBackground, kBar,       kCard,   kCard,       kBar,

@@ -222,11 +222,13 @@ void UIManager2048::ButtonClickSound() {
 
 void UIManager2048::ShowStartCharacter() {
     auto* chars = FindObjectOfType<CharacterManager2048>(true);
-    if (!startCharacter || !chars) return;
+    if (!chars) return;
     const auto& designs = FallingCharacters();
     const int i = chars->currentCharacterIndex;
-    if (i >= 0 && i < static_cast<int>(designs.size()))
-        startCharacter->sprite = CharacterSprite(designs[static_cast<size_t>(i)]);
+    if (i < 0 || i >= static_cast<int>(designs.size())) return;
+    const SpritePtr sprite = CharacterSprite(designs[static_cast<size_t>(i)]);
+    if (startCharacter) startCharacter->sprite = sprite;
+    if (gameCharacter) gameCharacter->sprite = sprite;
 }
 
 void UIManager2048::ShowScores() {

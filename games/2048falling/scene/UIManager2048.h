@@ -53,6 +53,7 @@ class UIManager2048 : public engine::Component {
     engine::Ref<engine::GameObject> gameOverTitle;
     engine::Ref<engine::Text> finalScoreText;
     engine::Ref<engine::Image> startCharacter;  // the chosen character on the start screen
+    engine::Ref<engine::Image> gameCharacter;   // ... and beside the well
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;
 
     // Handlers.

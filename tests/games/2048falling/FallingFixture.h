@@ -26,6 +26,7 @@ class FallingFixture : public ::testing::Test {
   protected:
     engine::testing::Harness h{7, 1.0 / 30.0};
     std::vector<std::string> sounds;
+    int listener_ = 0;
 
     void SetUp() override {
         // The flags that outlive a scene start as they do when the app starts.
@@ -43,10 +44,14 @@ class FallingFixture : public ::testing::Test {
         Listen();
     }
 
+    // The sound manager outlives scene loads: one listener at a time.
     void Listen() {
         sounds.clear();
-        if (SoundManager2048* sm = SoundManager2048::Instance())
-            sm->played.AddListener([this](const std::string& name) { sounds.push_back(name); });
+        if (SoundManager2048* sm = SoundManager2048::Instance()) {
+            sm->played.RemoveListener(listener_);
+            listener_ =
+                sm->played.AddListener([this](const std::string& name) { sounds.push_back(name); });
+        }
     }
     int Count(const std::string& sound) const {
         int n = 0;
