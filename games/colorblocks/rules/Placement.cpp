@@ -33,8 +33,15 @@ std::optional<CellIndex> NearestCell(Point2 p, const BlocksBoard& board,
 TargetSearch FindTargets(const std::vector<Point2>& squares, const BlocksBoard& board,
                          const BoardGeometry& geometry) {
     TargetSearch result;
-    result.targets.resize(squares.size());
-    if (!(geometry.spacing > 0)) return result;
+    FindTargets(squares, board, geometry, result);
+    return result;
+}
+
+void FindTargets(const std::vector<Point2>& squares, const BlocksBoard& board,
+                 const BoardGeometry& geometry, TargetSearch& result) {
+    result.targets.assign(squares.size(), std::nullopt);
+    result.reference.reset();
+    if (!(geometry.spacing > 0)) return;
     for (size_t i = 0; i < squares.size(); ++i) {
         if (result.reference) {
             const size_t ref = *result.reference;
@@ -54,7 +61,6 @@ TargetSearch FindTargets(const std::vector<Point2>& squares, const BlocksBoard& 
             result.reference = i;
         }
     }
-    return result;
 }
 
 }  // namespace colorblocks

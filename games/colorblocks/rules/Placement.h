@@ -38,6 +38,10 @@ struct TargetSearch {
 // Target cells for squares at world points `squares` (in the piece's order).
 TargetSearch FindTargets(const std::vector<Point2>& squares, const BlocksBoard& board,
                          const BoardGeometry& geometry);
+// The same into `out`, reusing its storage (no allocation once it has grown
+// to the size of a piece).
+void FindTargets(const std::vector<Point2>& squares, const BlocksBoard& board,
+                 const BoardGeometry& geometry, TargetSearch& out);
 
 // Nearest cell to `p` whose centre lies closer than one spacing, scanning row
 // by row (a later cell wins only when strictly nearer); none when no cell is
