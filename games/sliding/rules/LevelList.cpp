@@ -1,0 +1,53 @@
+#include "games/sliding/rules/LevelList.h"
+
+#include <charconv>
+
+#include "games/sliding/rules/SlidingBoard.h"
+
+namespace sliding {
+
+namespace {
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+bool SafeName(std::string_view s) {
+    if (s.empty() || s.front() == '/' || s.front() == '\\') return false;
+    if (s.find("..") != std::string_view::npos || s.find(':') != std::string_view::npos)
+        return false;
+    for (unsigned char c : s)
+        if (c < 0x20 || c == ' ' || c == '\t') return false;
+    return true;
+}
+}  // namespace
+
+LevelList ParseLevelList(std::string_view text) {
+    LevelList out;
+    int line = 0;
+    while (!text.empty()) {
+        ++line;
+        const size_t end = text.find('\n');
+        const std::string_view s = Trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (s.empty() || s.front() == '#') continue;
+        const size_t space = s.find_first_of(" \t");
+        LevelEntry e;
+        const std::string_view sizeText = s.substr(0, space);
+        const auto [ptr, ec] =
+            std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), e.size);
+        const std::string_view name =
+            space == std::string_view::npos ? std::string_view{} : Trim(s.substr(space));
+        if (ec != std::errc{} || ptr != sizeText.data() + sizeText.size() || e.size < kMinSize ||
+            e.size > kMaxSize || !SafeName(name)) {
+            out.refusedLines.push_back(line);
+            continue;
+        }
+        e.picture = std::string(name);
+        out.levels.push_back(std::move(e));
+    }
+    return out;
+}
+
+}  // namespace sliding

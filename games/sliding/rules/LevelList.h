@@ -1,0 +1,27 @@
+// The level list of the sliding puzzle (content/SlidingPuzzle/levels.txt):
+// one level per line, easy first: the grid size (pieces per side) and the
+// picture's resource name, separated by spaces. Blank lines and lines
+// starting with '#' are skipped; a line with a size outside [kMinSize,
+// kMaxSize], no name, or a name that is absolute or climbs out of the
+// content folder is refused.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sliding {
+
+struct LevelEntry {
+    int size = 3;
+    std::string picture;
+};
+
+struct LevelList {
+    std::vector<LevelEntry> levels;
+    std::vector<int> refusedLines;  // 1-based line numbers
+};
+
+LevelList ParseLevelList(std::string_view text);
+
+}  // namespace sliding

@@ -1,0 +1,445 @@
+#include "games/sliding/scene/SlidingPuzzle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/services/Prefs.h"
+#include "games/sliding/scene/SlidingKeys.h"
+#include "games/sliding/scene/SlidingPalette.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Sound.h"
+#include "kit/SoundManagerMS.h"
+#include "kit/Stored.h"
+#include "kit/pure/BestTime.h"
+
+namespace sliding {
+
+using namespace engine;
+using tovani::SoundManagerMS;
+namespace kit = tovani::kit;
+
+namespace {
+
+// A press that travels less than this share of a step is a tap: the piece
+// goes into the gap, as it does with dragging switched off.
+constexpr float kTapTravel = 0.12f;
+// Seconds a piece takes to glide into its new cell after a tap or a drop.
+constexpr float kGlideSeconds = 0.09f;
+
+std::optional<float> StoredBest(int level) {
+    const char* key = keys::kBestTime[static_cast<size_t>(level)];
+    if (!Prefs::Current().HasKey(key)) return std::nullopt;
+    return Prefs::Current().GetFloat(key, kit::kNoBestTime);
+}
+
+void ShowSeconds(Text* text, const char* prefix, float seconds) {
+    if (!text) return;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s%.1f", prefix, static_cast<double>(seconds));
+    if (text->text != buf) text->text.assign(buf);
+}
+
+}  // namespace
+
+void SlidingPuzzle::Start() {
+    rng_.Seed(static_cast<uint32_t>(Random::Range(0, 1 << 30)));
+    displayNumbers = Prefs::Current().GetInt(keys::kShowNumbers, 1) == 1;
+    if (Toggle* t = numbersToggle.get()) t->SetIsOnWithoutNotify(displayNumbers);
+    if (popup) popup->SetActive(false);
+    ShowBestTimes();
+    bestTimeRecorderSwitchPS = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
+    time = 0;
+    timer = true;
+
+    if (puzzles.empty()) {
+        Log::Error("[SlidingPuzzle] no levels to play");
+        timer = false;
+        return;
+    }
+    const int stored = Prefs::Current().GetInt(keys::kLevel, 0);
+    const int level = ClampLevel(stored, static_cast<int>(puzzles.size()));
+    if (level != stored)
+        Log::Warning("[SlidingPuzzle] stored level " + std::to_string(stored) +
+                     " is out of range; using " + std::to_string(level));
+    if (levelText) levelText->text = "- Level " + std::to_string(level + 1) + " -";
+    board_ = SlidingBoard(puzzles[level].size);
+    size = board_.size();
+    totalLength = size * size;
+    sourceImage = puzzles[level].image;
+
+    if (board) {
+        const float width = board->transform()->size().x;
+        cellWidth = (width - (size - 1) * spacing - 2 * innerMargin) / size;
+    }
+    StartCoroutine(SetUp());
+}
+
+Vector2 SlidingPuzzle::CellPosition(int cell) const {
+    const float step = cellWidth + spacing;
+    const float height = board ? board->transform()->size().y : 0;
+    const float top =
+        centerVertically ? height * 0.5f - size * step * 0.5f + spacing * 0.5f : innerMargin;
+    const float width = board ? board->transform()->size().x : 0;
+    const float left = (width - (size * step - spacing)) * 0.5f;
+    const int r = cell / size, c = cell % size;
+    return {left + c * step + cellWidth / 2, -(top + r * step + cellWidth / 2)};
+}
+
+Vector2 SlidingPuzzle::CellCentre(int cell) const {
+    if (!board) return {};
+    const Rect r = board->transform()->WorldRect();
+    const Vector2 p = CellPosition(cell);
+    return {r.xMin() + p.x, r.yMax() + p.y};
+}
+
+Routine SlidingPuzzle::SetUp() {
+    // The cells: empty squares the pieces sit on.
+    for (int k = 0; k < totalLength; ++k) {
+        GameObject* cell = GameObject::CreateUI(
+            "Cell" + std::to_string(k / size) + "_" + std::to_string(k % size), board.get());
+        Transform* t = cell->transform();
+        t->anchorMin = t->anchorMax = {0, 1};
+        t->anchoredPosition = CellPosition(k);
+        t->sizeDelta = {cellWidth, cellWidth};
+        auto* img = cell->AddComponent<Image>();
+        img->sprite = Sprite::Rounded(cellWidth * 0.06f);
+        img->color = palette::kCell;
+        img->raycastTarget = false;
+        baseTiles.push_back(cell);
+    }
+    co_await NextFrame{};
+    int tries = 0;
+    do {
+        addTiles();
+        ++tries;
+    } while (!board_.Solvable() || board_.IsSolved());
+    Log::Info("[SlidingPuzzle] shuffled in " + std::to_string(tries) + " tries");
+    const float step = totalLength > 0 ? spawnEffectTime / totalLength : 0;
+    for (tile& t : tiles) {
+        if (GameObject* g = t.mainTile.get()) {
+            if (GameObject* number = g->FindChild("Number")) number->SetActive(displayNumbers);
+            for (const char* border : {"BorderTop", "BorderLeft"})
+                if (GameObject* b = g->FindChild(border))
+                    if (auto* img = b->GetComponent<Image>()) img->color = borderEffectColor;
+            g->SetActive(true);
+        }
+        if (step > 0) co_await WaitForSeconds{step};
+    }
+}
+
+GameObject* SlidingPuzzle::MakePiece(int home, float side, Rect pictureRect) {
+    const int r = home / size, c = home % size;
+    GameObject* piece =
+        GameObject::CreateUI("Tile" + std::to_string(r) + "_" + std::to_string(c), board.get());
+    Transform* t = piece->transform();
+    t->anchorMin = t->anchorMax = {0, 1};
+    t->sizeDelta = {side, side};
+    auto* img = piece->AddComponent<Image>();
+    img->sprite = sourceImage ? Sprite::FromTexture(sourceImage, pictureRect) : Sprite::Rectangle();
+    img->raycastTarget = false;
+
+    const float edge = std::max(2.f, side * 0.025f);
+    GameObject* top = GameObject::CreateUI("BorderTop", piece);
+    top->transform()->anchorMin = {0, 1};
+    top->transform()->anchorMax = {1, 1};
+    top->transform()->pivot = {0.5f, 1};
+    top->transform()->sizeDelta = {0, edge};
+    top->AddComponent<Image>()->raycastTarget = false;
+    GameObject* left = GameObject::CreateUI("BorderLeft", piece);
+    left->transform()->anchorMin = {0, 0};
+    left->transform()->anchorMax = {0, 1};
+    left->transform()->pivot = {0, 0.5f};
+    left->transform()->sizeDelta = {edge, 0};
+    left->AddComponent<Image>()->raycastTarget = false;
+
+    // The number: a badge in the top-left corner.
+    const float badge = std::clamp(side * 0.34f, 44.f, 96.f);
+    GameObject* number = GameObject::CreateUI("Number", piece);
+    number->transform()->Anchor({0, 1}, {side * 0.05f, -side * 0.05f}, {badge, badge});
+    auto* bg = number->AddComponent<Image>();
+    bg->sprite = Sprite::MakeCircle();
+    bg->color = palette::kNumberBadge;
+    bg->raycastTarget = false;
+    GameObject* label = GameObject::CreateUI("Text", number);
+    label->transform()->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->text = std::to_string(home + 1);
+    text->fontSize = static_cast<int>(badge * 0.55f);
+    text->bold = true;
+    text->color = palette::kNumberText;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    piece->SetActive(false);
+    return piece;
+}
+
+void SlidingPuzzle::clearAll() {
+    for (tile& t : tiles)
+        if (GameObject* g = t.mainTile.get()) Destroy(g);
+    tiles.clear();
+}
+
+void SlidingPuzzle::addTiles() {
+    if (!tiles.empty()) clearAll();
+    board_.ShuffleOnce(rng_);
+    const int w = sourceImage ? sourceImage->width / size : 1;
+    const int h = sourceImage ? sourceImage->height / size : 1;
+    for (int k = 0; k < totalLength - 1; ++k) {
+        const int r = k / size, c = k % size;
+        // Texture rows count from the bottom, so row 0 is the top strip.
+        const Rect part(static_cast<float>(w * c), static_cast<float>(h * (size - 1 - r)),
+                        static_cast<float>(w), static_cast<float>(h));
+        GameObject* piece = MakePiece(k, cellWidth, part);
+        piece->transform()->anchoredPosition = CellPosition(board_.CellOf(k));
+        tiles.push_back({k, piece, k + 1});
+    }
+}
+
+bool SlidingPuzzle::TakesInput() const {
+    if (solved_ || ending_) return false;
+    if (popup && popup->activeSelf()) return false;
+    if (tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy()) return false;
+    return !tiles.empty();
+}
+
+void SlidingPuzzle::Press(Vector2 pointer) {
+    canMove = false;
+    pressedCell_ = -1;
+    startDragPosition_ = pointer;
+    float best = cellWidth / 1.2f;
+    for (int k = 0; k < totalLength; ++k) {
+        const float d = (CellCentre(k) - pointer).magnitude();
+        if (d < best) {
+            best = d;
+            pressedCell_ = k;
+        }
+    }
+    if (pressedCell_ < 0) return;
+    const int piece = board_.PieceAt(pressedCell_);
+    if (piece == kGap) return;
+    const std::optional<int> gap = board_.GapOffsetNextTo(pressedCell_);
+    if (!gap) return;
+    if (!slide) {
+        board_.MoveIntoGap(pressedCell_);
+        kit::Play(&SoundManagerMS::MakeClickSound);
+        Moved();
+        return;
+    }
+    emptyBaseTileIndex = *gap;
+    GameObject* g = tiles[piece].mainTile.get();
+    if (!g) return;
+    g->transform()->SetLocalScale({dragTileScale, dragTileScale, 1});
+    g->transform()->SetAsLastSibling();  // over its neighbours while it moves
+    clickedMainTileStartPosition_ = g->transform()->anchoredPosition;
+    canMove = true;
+}
+
+void SlidingPuzzle::Drag(Vector2 pointer) {
+    const int piece = board_.PieceAt(pressedCell_);
+    if (piece == kGap) return;
+    GameObject* g = tiles[piece].mainTile.get();
+    if (!g) return;
+    const Vector2 d = pointer - startDragPosition_;
+    const float step = cellWidth + spacing;
+    const float p = DragProgress(emptyBaseTileIndex, size, d.x, -d.y, step);
+    Vector2 dir{0, 0};
+    if (emptyBaseTileIndex == 1) dir = {1, 0};
+    if (emptyBaseTileIndex == -1) dir = {-1, 0};
+    if (emptyBaseTileIndex == size) dir = {0, -1};
+    if (emptyBaseTileIndex == -size) dir = {0, 1};
+    g->transform()->anchoredPosition = clickedMainTileStartPosition_ + dir * (p * step);
+}
+
+void SlidingPuzzle::Release() {
+    canMove = false;
+    const int piece = board_.PieceAt(pressedCell_);
+    if (piece == kGap) return;
+    kit::Play(&SoundManagerMS::MakeBingoSound);
+    if (GameObject* g = tiles[piece].mainTile.get()) {
+        g->transform()->SetLocalScale({1, 1, 1});
+        // The nearer of its cell and the gap; a press that hardly moved is a tap.
+        const float step = cellWidth + spacing;
+        const float travel =
+            (g->transform()->anchoredPosition - clickedMainTileStartPosition_).magnitude() / step;
+        const float pointerTravel =
+            (Input::mousePosition() - startDragPosition_).magnitude() / step;
+        if (travel > 0.5f || pointerTravel < kTapTravel) board_.MoveIntoGap(pressedCell_);
+    }
+    Moved();
+}
+
+void SlidingPuzzle::Moved() {
+    pressedCell_ = -1;
+    done();
+}
+
+bool SlidingPuzzle::done() {
+    if (solved_ || !board_.IsSolved()) return false;
+    solved_ = true;
+    kit::Play(&SoundManagerMS::MakeGameClearSound);
+    timer = false;
+    const int d = bestTimeRecorderSwitchPS;
+    if (kit::IsNewBestTime(StoredBest(d), time)) {
+        Prefs::Current().SetFloat(keys::kBestTime[static_cast<size_t>(d)], time);
+        ShowBestTimes();
+    }
+    StartCoroutine(endGame());
+    return true;
+}
+
+Routine SlidingPuzzle::endGame() {
+    ending_ = true;
+    co_await WaitForSeconds{0.2f};
+    // The gaps close: no spacing, cells as wide as the board allows.
+    const float oldSpacing = spacing;
+    spacing = 0;
+    if (board) cellWidth = (board->transform()->size().x - 2 * innerMargin) / size;
+    for (tile& t : tiles) {
+        GameObject* g = t.mainTile.get();
+        if (!g) continue;
+        g->transform()->anchoredPosition = CellPosition(t.originalBaseTile);
+        g->transform()->sizeDelta = {cellWidth + oldSpacing * 0.1f, cellWidth + oldSpacing * 0.1f};
+        for (const char* child : {"Number", "BorderTop", "BorderLeft"})
+            if (GameObject* c = g->FindChild(child)) c->SetActive(false);
+    }
+    for (Ref<GameObject>& cell : baseTiles)
+        if (GameObject* g = cell.get()) g->SetActive(false);
+    loadLastTile();
+    // The "effect": the finished picture swells a little and settles.
+    constexpr float kEffect = 0.6f;
+    for (float t = 0; t < kEffect; t += Time::deltaTime()) {
+        const float k = 1 + 0.05f * std::sin(t / kEffect * 3.14159265f);
+        if (board) board->transform()->SetLocalScale({k, k, 1});
+        co_await NextFrame{};
+    }
+    if (board) board->transform()->SetLocalScale({1, 1, 1});
+    co_await WaitForSeconds{1.4f};
+    if (popupTitle) popupTitle->text = "NICE JOB!";
+    if (popupNote) {
+        char buf[96];
+        std::snprintf(
+            buf, sizeof buf, "Time %.1f s   Best %.1f s", static_cast<double>(time),
+            static_cast<double>(kit::ShownBestTime(StoredBest(bestTimeRecorderSwitchPS))));
+        popupNote->text = buf;
+    }
+    if (winnerIcon) winnerIcon->SetActive(true);
+    if (restartIcon) restartIcon->SetActive(false);
+    if (closeButton) closeButton->SetActive(false);
+    if (popup) popup->SetActive(true);
+    ending_ = false;
+}
+
+void SlidingPuzzle::loadLastTile() {
+    const int last = totalLength - 1;
+    const int w = sourceImage ? sourceImage->width / size : 1;
+    GameObject* piece =
+        MakePiece(last, cellWidth,
+                  Rect(static_cast<float>(w * (size - 1)), 0, static_cast<float>(w),
+                       static_cast<float>(sourceImage ? sourceImage->height / size : 1)));
+    piece->transform()->anchoredPosition = CellPosition(last);
+    piece->transform()->sizeDelta = {cellWidth + 1, cellWidth + 1};
+    for (const char* child : {"Number", "BorderTop", "BorderLeft"})
+        if (GameObject* c = piece->FindChild(child)) c->SetActive(false);
+    piece->SetActive(true);
+    tiles.push_back({last, piece, last + 1});
+}
+
+void SlidingPuzzle::NewGameAt(int level) {
+    Prefs::Current().SetInt(keys::kLevel, level);
+    Prefs::Current().SetInt(keys::kLevelTypeScore, level);
+    if (popup) popup->SetActive(false);
+    SceneManager::LoadScene(SceneManager::GetActiveScene().name);
+}
+
+void SlidingPuzzle::reload() {
+    SceneManager::LoadScene(SceneManager::GetActiveScene().name);
+}
+
+void SlidingPuzzle::OpenLevelMenuPS() {
+    if (solved_ || (popup && popup->activeSelf())) return;
+    timer = false;
+    canMove = false;
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    if (popupTitle) popupTitle->text = "RESTART";
+    if (popupNote) popupNote->text = "Pick a level, or carry on";
+    if (winnerIcon) winnerIcon->SetActive(false);
+    if (restartIcon) restartIcon->SetActive(true);
+    if (closeButton) closeButton->SetActive(true);
+    if (popup) popup->SetActive(true);
+}
+
+void SlidingPuzzle::CloseLevelMenuPS() {
+    if (!solved_) timer = true;
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    if (popup) popup->SetActive(false);
+}
+
+void SlidingPuzzle::Toggle_NumberLabelsOff(bool isOn) {
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    Prefs::Current().SetInt(keys::kShowNumbers, isOn ? 1 : 0);
+}
+
+void SlidingPuzzle::BackToMenu() {
+    tovani::LoadStartMenu();
+}
+
+void SlidingPuzzle::ShowBestTimes() {
+    for (int d = 0; d < static_cast<int>(bestTimeTexts.size()) && d < 4; ++d)
+        ShowSeconds(bestTimeTexts[d].get(), "Best: ", kit::ShownBestTime(StoredBest(d)));
+}
+
+void SlidingPuzzle::Glide() {
+    const float speed = (cellWidth + spacing) / kGlideSeconds * std::max(Time::deltaTime(), 0.f);
+    const int held = canMove ? board_.PieceAt(pressedCell_) : kGap;
+    for (tile& t : tiles) {
+        GameObject* g = t.mainTile.get();
+        if (!g || t.originalBaseTile == held || t.originalBaseTile >= totalLength - 1) continue;
+        const Vector2 target = CellPosition(board_.CellOf(t.originalBaseTile));
+        Vector2& pos = g->transform()->anchoredPosition;
+        const Vector2 d = target - pos;
+        const float len = d.magnitude();
+        pos = len <= speed || len < 0.01f ? target : pos + d * (speed / len);
+    }
+}
+
+void SlidingPuzzle::Update() {
+    const bool input = TakesInput();
+    if (timer && input) time += Time::deltaTime();
+    ShowSeconds(timerText.get(), "", time);
+    if (!ending_ && !solved_) Glide();
+    if (!input) {
+        if (canMove) Release();
+        return;
+    }
+    if (mouseInput || Input::touchCount() > 0) {
+        const Vector2 pointer = Input::mousePosition();
+        if (Input::GetMouseButtonDown(0))
+            Press(pointer);
+        else if (canMove && Input::GetMouseButton(0))
+            Drag(pointer);
+        if (canMove && Input::GetMouseButtonUp(0)) Release();
+    }
+    const struct {
+        KeyCode key;
+        int dr, dc;
+    } arrows[] = {{KeyCode::LeftArrow, 0, -1},
+                  {KeyCode::RightArrow, 0, 1},
+                  {KeyCode::UpArrow, -1, 0},
+                  {KeyCode::DownArrow, 1, 0}};
+    for (const auto& a : arrows) {
+        if (Input::GetKeyDown(a.key) && !canMove && board_.SlideTowardsGap(a.dr, a.dc)) {
+            kit::Play(&SoundManagerMS::MakeClickSound);
+            Moved();
+            break;
+        }
+    }
+}
+
+}  // namespace sliding

@@ -1,0 +1,253 @@
+#include "games/sliding/scene/SlidingScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/backend/sdl/Png.h"
+#include "engine/core/Log.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "games/sliding/rules/LevelList.h"
+#include "games/sliding/scene/SlidingPalette.h"
+#include "kit/BackToStartMenu.h"
+#include "kit/Chrome.h"
+#include "kit/SoundManagerMS.h"
+#include "kit/TutorialPanel.h"
+#include "kit/Tutorials.h"
+
+namespace sliding {
+
+using namespace engine;
+namespace kit = tovani::kit;
+using kit::Below;
+using kit::kTop;
+
+namespace {
+
+constexpr float kBoardTop = 420;
+constexpr float kBoardSide = 1000;
+constexpr float kBestTop = 1460;
+
+const char* const kLevelTitles[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
+
+tovani::HelpContent Help() {
+    tovani::HelpContent help;
+    help.icon = "question";
+    help.pages = {
+        "The picture is cut into pieces and one is missing. Tap a piece beside the gap to slide "
+        "it in, or drag it there.\n\nPut every piece back where it belongs to finish the picture.",
+        "The clock runs from the start; every level keeps its best time. The numbers on the "
+        "pieces help: switch them off below the board for a harder game (from the next game on).",
+        "Keys: the arrow keys slide the piece beside the gap into it (Left moves the piece to the "
+        "right of the gap), Escape goes back to the menu.",
+    };
+    return help;
+}
+
+std::string LevelLabel(int d, const std::vector<puzzle>& puzzles) {
+    const int n = d < static_cast<int>(puzzles.size()) ? puzzles[d].size : kLevelSizes[d];
+    return std::string(kLevelTitles[d]) + "   " + std::to_string(n) + " \xC3\x97 " +
+           std::to_string(n);
+}
+
+Color Hsv(float h, float s, float v) {
+    v = std::clamp(v, 0.f, 1.f);
+    h = (h - std::floor(h)) * 6;
+    const int i = static_cast<int>(h) % 6;
+    const float f = h - std::floor(h);
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> PaintedPicture(int side) {
+    // Hue turns around the middle, brightness falls towards the edges, rings
+    // and a checker of soft squares: every part looks different.
+    auto tex = std::make_shared<Texture>(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float u = (x + 0.5f) / side - 0.5f, v = (y + 0.5f) / side - 0.5f;
+            const float hue = std::atan2(v, u) / 6.2831853f + 0.5f;
+            const float r = std::sqrt(u * u + v * v);
+            const float ring = std::fmod(r * 10, 1.f) < 0.12f ? 0.25f : 0;
+            const bool check = ((x * 8 / side) + (y * 8 / side)) % 2 == 0;
+            Color c = Hsv(hue, 0.65f, 0.95f - 0.6f * r - ring - (check ? 0.08f : 0));
+            tex->SetPixel(x, y, c);
+        }
+    }
+    tex->Apply();
+    return tex;
+}
+
+std::vector<puzzle> LoadPuzzles(const char* listName) {
+    std::vector<puzzle> out;
+    const std::optional<std::string> text = Resources::LoadText(listName);
+    LevelList list;
+    if (!text) {
+        Log::Error(std::string("[SlidingPuzzle] level list ") + listName + " is missing");
+    } else {
+        list = ParseLevelList(*text);
+        for (int line : list.refusedLines)
+            Log::Warning(std::string("[SlidingPuzzle] ") + listName + " line " +
+                         std::to_string(line) +
+                         ": not a level (size 2 to 10, then a picture name), skipped");
+    }
+    if (list.levels.empty()) {
+        if (text)
+            Log::Error(std::string("[SlidingPuzzle] level list ") + listName + " has no levels");
+        for (int n : kLevelSizes) list.levels.push_back({n, ""});
+    }
+    for (const LevelEntry& e : list.levels) {
+        std::shared_ptr<Texture> tex;
+        if (!e.picture.empty()) {
+            if (!Resources::Exists(e.picture)) {
+                Log::Warning("[SlidingPuzzle] picture " + e.picture +
+                             " is missing; a painted one stands in");
+            } else {
+                tex = sdl::LoadContentTexture(e.picture);
+                if (!tex || sdl::IsPlaceholder(*tex)) {
+                    Log::Warning("[SlidingPuzzle] picture " + e.picture +
+                                 " does not load; a painted one stands in");
+                    tex = nullptr;
+                } else if (tex->width != tex->height || tex->width < e.size) {
+                    Log::Warning("[SlidingPuzzle] picture " + e.picture +
+                                 " is not square; a painted one stands in");
+                    tex = nullptr;
+                }
+            }
+        }
+        out.push_back({tex ? tex : PaintedPicture(), e.size});
+    }
+    return out;
+}
+
+void BuildSlidingScene(Scene&) {
+    const kit::Theme& theme = palette::kTheme;
+    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
+    auto* background = GameObject::CreateUI("Background", canvas);
+    background->transform()->Stretch();
+    background->AddComponent<Image>()->color = theme.background;
+
+    GameObject* controller = GameObject::Create("SlidingPuzzle");
+    auto* game = controller->AddComponent<SlidingPuzzle>();
+    controller->AddComponent<tovani::BackToStartMenu>();
+    auto* tutorial = controller->AddComponent<tovani::SlidingPuzzleTutorial>();
+    game->tutorial = tutorial;
+    game->puzzles = LoadPuzzles();
+    game->borderEffectColor = palette::kBorder;
+    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
+
+    kit::TopBarSpec bar;
+    bar.title = "SLIDING PUZZLE";
+    bar.onPause = kit::Bind(game, &SlidingPuzzle::OpenLevelMenuPS);
+    bar.pauseName = "OpenLevelMenuPS";
+    bar.sound = sound;
+    bar.tutorial = tutorial;
+    bar.height = 380;
+    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    if (top.title) top.title->fontSize = 62;  // the long name fits between the round buttons
+    const float rowTop = top.belowFirstRow;
+    kit::PlaceLabel("levelTextCaption", canvas, "LEVEL", 40, theme.textMuted, kTop,
+                    Below(rowTop + 28, 56, -250), {460, 56});
+    game->levelText = kit::PlaceLabel("levelText", canvas, "", 64, theme.text, kTop,
+                                      Below(rowTop + 56 + 50, 100, -250), {460, 100}, true);
+    kit::PlaceLabel("timerTextCaption", canvas, "TIME", 40, theme.textMuted, kTop,
+                    Below(rowTop + 28, 56, 250), {460, 56});
+    game->timerText = kit::PlaceLabel("timerText", canvas, "0.0", 84, theme.text, kTop,
+                                      Below(rowTop + 56 + 50, 100, 250), {460, 100}, true);
+
+    auto* boardImg =
+        kit::Panel("Board", canvas, kTop, Below(kBoardTop + kBoardSide / 2, kBoardSide),
+                   {kBoardSide, kBoardSide}, palette::kBoard, 30);
+    game->board = boardImg->gameObject();
+
+    // Best times of the four levels.
+    kit::Panel("BestTimes", canvas, kTop, Below(kBestTop + 75, 150), {1040, 150}, theme.bar, 36);
+    const char* bestNames[] = {"EasyBestTimePS", "MediumBestTimePS", "HardBestTimePS",
+                               "ExpertBestTimePS"};
+    for (int d = 0; d < 4; ++d) {
+        const float x = -390 + 260.f * d;
+        kit::PlaceLabel(std::string(bestNames[d]) + "Caption", canvas, kLevelTitles[d], 36,
+                        theme.textMuted, kTop, Below(kBestTop + 45, 50, x), {250, 50});
+        game->bestTimeTexts.push_back(
+            kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 44, theme.accent, kTop,
+                            Below(kBestTop + 105, 64, x), {250, 64}, true));
+    }
+
+    // Under the board: a new shuffle, and the numbers switch.
+    const float rowY = kBestTop + 150 + 110;
+    kit::TextButton("reload", canvas, kTop, Below(rowY, 130, -255), {490, 130}, "NEW SHUFFLE",
+                    kit::Secondary(theme), kit::Bind(game, &SlidingPuzzle::reload));
+    GameObject* toggleObj =
+        kit::Rect("Toggle_NumberLabelsOff", canvas, kTop, Below(rowY, 130, 255), {490, 130});
+    auto* face = toggleObj->AddComponent<Image>();
+    face->sprite = Sprite::Rounded(40);
+    face->color = theme.card;
+    auto* box = kit::Panel("Box", toggleObj, {0, 0.5f}, {40, 0}, {76, 76}, theme.background, 16);
+    auto* check =
+        kit::Icon("Checkmark", box->gameObject(), kit::kCentre, {0, 0}, 64, "check", theme.accent);
+    auto* label = kit::Label("Label", toggleObj, "NUMBERS", 46, theme.text);
+    label->transform()->Stretch(140, 0, 20, 0);
+    label->bold = true;
+    auto* toggle = toggleObj->AddComponent<Toggle>();
+    toggle->targetGraphic = face;
+    toggle->graphic = check;
+    Ref<SlidingPuzzle> ref = game;
+    toggle->onValueChanged.AddListener([ref](bool on) {
+        if (SlidingPuzzle* g = ref.get()) g->Toggle_NumberLabelsOff(on);
+    });
+    game->numbersToggle = toggle;
+
+    // The pop-up: "RESTART" with its icon and close button, or "NICE JOB!"
+    // with the winner's icon.
+    kit::PanelSpec spec;
+    spec.name = "popup";
+    spec.icon = "trophy";
+    spec.title = "RESTART";
+    spec.note = " ";
+    spec.buttons = {
+        {"newGamePS", LevelLabel(0, game->puzzles), kit::Bind(game, &SlidingPuzzle::newGamePS)},
+        {"newGameMediumPS", LevelLabel(1, game->puzzles),
+         kit::Bind(game, &SlidingPuzzle::newGameMediumPS)},
+        {"newGameHardPS", LevelLabel(2, game->puzzles),
+         kit::Bind(game, &SlidingPuzzle::newGameHardPS)},
+        {"newGameExpertPS", LevelLabel(3, game->puzzles),
+         kit::Bind(game, &SlidingPuzzle::newGameExpertPS)},
+        {"reload", "SAME LEVEL AGAIN", kit::Bind(game, &SlidingPuzzle::reload), true},
+        {"BackToMenu", "MENU", kit::Bind(game, &SlidingPuzzle::BackToMenu)},
+    };
+    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, theme, spec);
+    game->popup = panel.panel;
+    game->popupTitle = panel.title;
+    game->popupNote = panel.note;
+    game->winnerIcon = panel.card->FindChild("TrophyIcon");
+    const Vector2 iconPos =
+        game->winnerIcon ? game->winnerIcon->transform()->anchoredPosition : Vector2{0, -135};
+    game->restartIcon =
+        kit::Icon("RestartIcon", panel.card, kTop, iconPos, 130, "restart", theme.accent)
+            ->gameObject();
+    game->closeButton =
+        kit::IconButton("CloseLevelMenuPS", panel.card, kit::kTopRight, {-30, -30}, 100, "close",
+                        theme.card, theme.text, kit::Bind(game, &SlidingPuzzle::CloseLevelMenuPS))
+            ->gameObject();
+
+    tovani::BuildTutorialPanel(tutorial, Help());
+}
+
+}  // namespace sliding

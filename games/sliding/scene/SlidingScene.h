@@ -1,0 +1,28 @@
+// The sliding puzzle scene ("SlidingPuzzle"): the kit's top bar with the
+// level and the clock, the square board, the best time of every level, the
+// numbers switch, the restart / win pop-up and first-launch help.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "games/sliding/scene/SlidingPuzzle.h"
+
+namespace sliding {
+
+inline constexpr const char* kSlidingScene = "SlidingPuzzle";
+// The level list, under the content folder.
+inline constexpr const char* kLevelList = "SlidingPuzzle/levels.txt";
+
+void BuildSlidingScene(engine::Scene& scene);
+
+// The levels of the list, each with its picture. A level whose picture is
+// missing, does not load or is not square is logged and gets a picture
+// painted here instead; a missing or empty list gives the four standard
+// sizes with painted pictures.
+std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList);
+
+// The picture painted in place of one that cannot be used.
+std::shared_ptr<engine::Texture> PaintedPicture(int side = 480);
+
+}  // namespace sliding
