@@ -14,8 +14,8 @@ namespace {
 
 // Taps spread over the canvas, visited in turn: they press buttons, tiles
 // and cells much as a player would, without knowing the scene.
-constexpr float kTapPoints[][2] = {{540, 960}, {300, 700}, {780, 1200}, {200, 1500}, {880, 400},
-                                   {540, 1650}, {150, 300}, {930, 1500}, {540, 560}, {700, 900}};
+constexpr float kTapPoints[][2] = {{540, 960},  {300, 700}, {780, 1200}, {200, 1500}, {880, 400},
+                                   {540, 1650}, {150, 300}, {930, 1500}, {540, 560},  {700, 900}};
 constexpr int kFramesBetweenTaps = 20;
 
 void Push(engine::HeadlessBackend& backend, engine::InputEvent::Type type, float x, float y) {
@@ -26,11 +26,12 @@ void Push(engine::HeadlessBackend& backend, engine::InputEvent::Type type, float
 
 }  // namespace
 
-int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long frames, std::ostream& out) {
+int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long frames,
+             std::ostream& out) {
     const double step = backend.step();
     char line[256];
-    std::snprintf(line, sizeof line, "%-30s %8s %10s %10s %10s %8s\n", "scene", "frames", "mean ms", "p99 ms",
-                  "worst ms", "reloads");
+    std::snprintf(line, sizeof line, "%-30s %8s %10s %10s %10s %8s\n", "scene", "frames", "mean ms",
+                  "p99 ms", "worst ms", "reloads");
     out << line;
     for (const SceneEntry& entry : SceneTable()) {
         engine.LoadNow(entry.name);
@@ -62,10 +63,13 @@ int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long fram
         double mean = 0;
         for (double v : ms) mean += v;
         mean /= static_cast<double>(std::max<size_t>(1, ms.size()));
-        double p99 = sorted.empty() ? 0 : sorted[static_cast<size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
+        double p99 =
+            sorted.empty()
+                ? 0
+                : sorted[static_cast<size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
         double worst = sorted.empty() ? 0 : sorted.back();
-        std::snprintf(line, sizeof line, "%-30s %8ld %10.3f %10.3f %10.3f %8d\n", entry.name.c_str(), frames, mean, p99,
-                      worst, reloads);
+        std::snprintf(line, sizeof line, "%-30s %8ld %10.3f %10.3f %10.3f %8d\n",
+                      entry.name.c_str(), frames, mean, p99, worst, reloads);
         out << line;
     }
     return 0;

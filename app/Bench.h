@@ -9,6 +9,7 @@
 
 namespace tovani {
 
-int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long frames, std::ostream& out);
+int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long frames,
+             std::ostream& out);
 
 }  // namespace tovani

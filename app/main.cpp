@@ -16,8 +16,6 @@
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "app/TestScenes.h"
-#include "kit/PrefKeys.h"
-#include "kit/TutorialTable.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -26,10 +24,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/AppSettings.h"
-#include "engine/services/Http.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/Http.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
+#include "kit/PrefKeys.h"
+#include "kit/TutorialTable.h"
 #include "uifw/Utilities.h"
 
 #ifndef TOVANI_VERSION
@@ -94,7 +94,8 @@ int RunApp(const tovani::CommandLine& cl) {
     // touch the player's scores or settings.
     std::filesystem::path benchDir;
     if (cl.bench) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tovani-bench-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "tovani-bench-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) return Fail(1, "--bench: cannot make a temporary data folder");
         benchDir = tmpl;
         engine::DataDir::SetRoot(benchDir);

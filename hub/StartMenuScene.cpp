@@ -9,14 +9,14 @@
 #include "engine/ui/Layout.h"
 #include "hub/GameCatalog.h"
 #include "hub/GameIcons.h"
-#include "kit/Widgets.h"
-#include "kit/MenuAnimation.h"
 #include "hub/MenuTabs.h"
-#include "kit/OrbLoadLevel.h"
-#include "kit/Palette.h"
 #include "hub/Send2Google.h"
 #include "hub/SharingandContact.h"
 #include "hub/TovaniConsent.h"
+#include "kit/MenuAnimation.h"
+#include "kit/OrbLoadLevel.h"
+#include "kit/Palette.h"
+#include "kit/Widgets.h"
 
 namespace tovani {
 
@@ -65,7 +65,7 @@ GameObject* IconTile(GameObject* parent, const GameEntry& game, bool available, 
     Color face = available ? pal::kGameColors[game.colorIndex] : pal::kDisabled;
     Color ink = available ? pal::kText : pal::kDisabledText;
     auto* shadow = kit::Panel("Shadow", parent, anchor, pos + Vector2{0, -8}, {size, size},
-                             Color::black().WithAlpha(0.25f), size * 0.24f);
+                              Color::black().WithAlpha(0.25f), size * 0.24f);
     shadow->raycastTarget = false;
     auto* tile = kit::Panel("Icon", parent, anchor, pos, {size, size}, face, size * 0.24f);
     tile->raycastTarget = false;
@@ -79,7 +79,7 @@ GameObject* IconTile(GameObject* parent, const GameEntry& game, bool available, 
         badge->color = pal::kSurfaceHigh;
         badge->raycastTarget = false;
         kit::Icon("Icon", badge->gameObject(), {0.5f, 0.5f}, {0, 0}, d * 0.58f, "lock",
-                 pal::kTextMuted);
+                  pal::kTextMuted);
     }
     return tile->gameObject();
 }
@@ -133,7 +133,7 @@ void GameCard(GameObject* grid, const GameEntry& game, SharingandContact* menu) 
     button->targetGraphic = bg;
     IconTile(card, game, available, {0.5f, 1}, {0, -36}, 210);
     auto* title = kit::Label("Title", card, std::string(game.title), 44,
-                            available ? pal::kText : pal::kTextMuted);
+                             available ? pal::kText : pal::kTextMuted);
     title->bold = true;
     title->transform()->Anchor({0.5f, 0}, {0, 84}, {kCardSize.x - 30, 60});
     Text* blurb = nullptr;
@@ -149,20 +149,20 @@ void GameCard(GameObject* grid, const GameEntry& game, SharingandContact* menu) 
 // A wide card of the 2048 sub-panel.
 void WideGameCard(GameObject* parent, const GameEntry& game, float y, SharingandContact* menu) {
     bool available = Available(game);
-    auto* bg = kit::Panel(std::string(game.id) + "Card", parent, {0.5f, 1}, {0, y}, {kRowWidth, 400},
-                         pal::kSurface, 52);
+    auto* bg = kit::Panel(std::string(game.id) + "Card", parent, {0.5f, 1}, {0, y},
+                          {kRowWidth, 400}, pal::kSurface, 52);
     GameObject* card = bg->gameObject();
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = bg;
     IconTile(card, game, available, {0, 0.5f}, {50, 0}, 280);
     auto* title = kit::Label("Title", card, std::string(game.title), 58,
-                            available ? pal::kText : pal::kTextMuted, TextAnchor::MiddleLeft);
+                             available ? pal::kText : pal::kTextMuted, TextAnchor::MiddleLeft);
     title->bold = true;
     title->transform()->Anchor({0, 0.5f}, {380, 50}, {560, 80});
     Text* blurb = nullptr;
     if (available) {
         blurb = kit::Label("Blurb", card, std::string(game.blurb), 34, pal::kTextMuted,
-                          TextAnchor::MiddleLeft);
+                           TextAnchor::MiddleLeft);
         blurb->transform()->Anchor({0, 0.5f}, {380, -30}, {560, 90});
         kit::Icon("Play", card, {1, 0.5f}, {-50, 0}, 80, "play", pal::kAccent);
     } else {
@@ -230,11 +230,11 @@ void BuildHeader(GameObject* canvas, SharingandContact* menu) {
     auto* sub = kit::Label("Subtitle", header, "Classic puzzle games", 38, pal::kAccent);
     sub->transform()->Anchor({0.5f, 1}, {0, -205}, {700, 56});
     auto* on = kit::IconButton("TovaniMSoundONBTN", header, {1, 1}, {-50, -90}, 120, "sound_on",
-                              pal::kSurfaceHigh, pal::kText,
-                              Call(menu, &SharingandContact::TovaniSoundOFF));
+                               pal::kSurfaceHigh, pal::kText,
+                               Call(menu, &SharingandContact::TovaniSoundOFF));
     auto* off = kit::IconButton("TovaniMSoundOFFBTN", header, {1, 1}, {-50, -90}, 120, "sound_off",
-                               pal::kSurfaceHigh, pal::kTextMuted,
-                               Call(menu, &SharingandContact::TovaniSoundON));
+                                pal::kSurfaceHigh, pal::kTextMuted,
+                                Call(menu, &SharingandContact::TovaniSoundON));
     off->gameObject()->SetActive(false);
     menu->TovaniMSoundONBTN = on->gameObject();
     menu->TovaniMSoundOFFBTN = off->gameObject();
@@ -274,8 +274,8 @@ GameObject* BuildGamesPanel(GameObject* panels, SharingandContact* menu) {
 GameObject* Build2048Panel(GameObject* panels, SharingandContact* menu) {
     GameObject* panel = RegionPanel("TwoOFourRight", panels);
     kit::IconButton("BacktoTovaniGames", panel, {0, 1}, {50, -30}, 110, "arrow_left",
-                   pal::kSurfaceHigh, pal::kText,
-                   Call(menu, &SharingandContact::BacktoTovaniGames));
+                    pal::kSurfaceHigh, pal::kText,
+                    Call(menu, &SharingandContact::BacktoTovaniGames));
     auto* t = kit::Label("Heading", panel, "2048", 72, pal::kText);
     t->bold = true;
     t->transform()->Anchor({0.5f, 1}, {0, -30}, {600, 110});
@@ -317,7 +317,7 @@ GameObject* BuildSettingsPanel(GameObject* panels, SharingandContact* menu, Send
               Call(menu, &SharingandContact::DeleteAllScores));
     auto* foot =
         kit::Label("About", panel, "Tovani 0.1  -  usage events stay in a file on this device", 28,
-                  pal::kTextMuted);
+                   pal::kTextMuted);
     foot->transform()->Anchor({0.5f, 0}, {0, 40}, {kRowWidth, 90});
     AddEntrance(panel, 60);
     return panel;
@@ -328,7 +328,8 @@ void BuildTabBar(GameObject* canvas, SharingandContact* menu, GameObject* games,
     auto* bar = kit::Rect("TabBar", canvas, {0.5f, 0}, {0, 0}, {kCanvasWidth, kTabBarHeight});
     auto* bg = bar->AddComponent<Image>();
     bg->color = pal::kSurface;
-    auto* line = kit::Rect("Line", bar, {0.5f, 1}, {0, 0}, {kCanvasWidth, 3})->AddComponent<Image>();
+    auto* line =
+        kit::Rect("Line", bar, {0.5f, 1}, {0, 0}, {kCanvasWidth, 3})->AddComponent<Image>();
     line->color = pal::kSurfaceHigh;
     line->raycastTarget = false;
     struct Def {
@@ -353,8 +354,8 @@ void BuildTabBar(GameObject* canvas, SharingandContact* menu, GameObject* games,
     };
     float w = kCanvasWidth / static_cast<float>(defs.size());
     for (size_t i = 0; i < defs.size(); ++i) {
-        auto* tab =
-            kit::Rect(defs[i].name, bar, {0, 0}, {w * static_cast<float>(i), 0}, {w, kTabBarHeight});
+        auto* tab = kit::Rect(defs[i].name, bar, {0, 0}, {w * static_cast<float>(i), 0},
+                              {w, kTabBarHeight});
         auto* img = tab->AddComponent<Image>();
         img->color = Color::clear();
         auto* b = tab->AddComponent<Button>();
@@ -383,7 +384,7 @@ InputField* FormField(GameObject* card, const std::string& name, const std::stri
     auto* text = kit::FillLabel(bg->gameObject(), "", 42, pal::kText, TextAnchor::MiddleLeft, 32);
     text->wrap = false;
     auto* ph = kit::FillLabel(bg->gameObject(), placeholder, 42, pal::kDisabledText,
-                             TextAnchor::MiddleLeft, 32);
+                              TextAnchor::MiddleLeft, 32);
     ph->gameObject()->name = "Placeholder";
     field->textComponent = text;
     field->placeholder = ph;
@@ -404,11 +405,11 @@ void BuildFeedbackPanel(Send2Google* feedback) {
     title->bold = true;
     title->transform()->Anchor({0.5f, 1}, {0, -60}, {700, 90});
     kit::IconButton("closeFeedbackPanel", card, {1, 1}, {-36, -50}, 100, "close", pal::kSurfaceHigh,
-                   pal::kText, Call(feedback, &Send2Google::closeFeedbackPanel));
+                    pal::kText, Call(feedback, &Send2Google::closeFeedbackPanel));
     auto* intro = kit::Label("Intro", card,
-                            "Leave your name, e-mail address and phone number and the Tovani team "
-                            "will get back to you.",
-                            34, pal::kTextMuted);
+                             "Leave your name, e-mail address and phone number and the Tovani team "
+                             "will get back to you.",
+                             34, pal::kTextMuted);
     intro->transform()->Anchor({0.5f, 1}, {0, -170}, {820, 110});
     feedback->username =
         FormField(card, "username", "NAME", "Your name", -310, InputField::ContentType::Name);
@@ -417,7 +418,7 @@ void BuildFeedbackPanel(Send2Google* feedback) {
     feedback->phone = FormField(card, "phone", "PHONE", "Your phone number", -730,
                                 InputField::ContentType::Standard);
     kit::TextButton("Send", card, {0.5f, 0}, {0, 110}, {600, 130}, "SEND", kit::PrimaryStyle(),
-                   Call(feedback, &Send2Google::Send));
+                    Call(feedback, &Send2Google::Send));
     auto* note = kit::Label("Note", card, "Sent over a secure connection.", 28, pal::kTextMuted);
     note->transform()->Anchor({0.5f, 0}, {0, 40}, {820, 44});
     auto* anim = panel->AddComponent<MenuAnimation>();

@@ -3,8 +3,8 @@
 #include "engine/services/Alert.h"
 #include "engine/services/AppSettings.h"
 #include "engine/services/Prefs.h"
-#include "kit/PrefKeys.h"
 #include "hub/SharingandContact.h"
+#include "kit/PrefKeys.h"
 
 namespace tovani {
 

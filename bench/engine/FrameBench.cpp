@@ -3,9 +3,9 @@
 // allocations per frame. Steady-state frames should allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/ui/Canvas.h"
 
 using namespace engine;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/backend/sdl/OffscreenCanvas.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/World.h"
 

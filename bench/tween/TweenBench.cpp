@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "engine/ui/Canvas.h"
 #include "uifw/Tween.h"
 

@@ -36,7 +36,9 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
-AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value, 0, 0}, {1, value, 0, 0}}); }
+AnimationCurve AnimationCurve::Constant(float value) {
+    return AnimationCurve({{0, value, 0, 0}, {1, value, 0, 0}});
+}
 
 AnimationCurve AnimationCurve::Overshoot(float peak) {
     return AnimationCurve({{0, 0, 0, 2.5f}, {0.7f, peak, 0, 0}, {1, 1, 0, 0}});
@@ -45,16 +47,22 @@ AnimationCurve AnimationCurve::Overshoot(float peak) {
 float Evaluate(Ease ease, float t) {
     constexpr float kPi = 3.14159265f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
         }
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
         case Ease::OutBack: {
             const float c1 = 1.70158f, c3 = c1 + 1;
             float u = t - 1;
@@ -82,8 +90,10 @@ float Evaluate(Ease ease, float t) {
             t -= 2.625f / d1;
             return n1 * t * t + 0.984375f;
         }
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::Punch: return t >= 1 ? 0 : std::sin(t * kPi * 2) * (1 - t);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::Punch:
+            return t >= 1 ? 0 : std::sin(t * kPi * 2) * (1 - t);
     }
     return t;
 }

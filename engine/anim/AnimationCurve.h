@@ -14,7 +14,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {}
     // Value at t; before the first key or after the last, the end values.
@@ -28,14 +28,25 @@ public:
     // Rises past 1 and settles back: a springy entrance.
     static AnimationCurve Overshoot(float peak = 1.1f);
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 
 // Standard easing functions on 0..1.
 enum class Ease {
-    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    OutBack, InBack, OutElastic, OutBounce, InOutSine, Punch
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    OutBack,
+    InBack,
+    OutElastic,
+    OutBounce,
+    InOutSine,
+    Punch
 };
 float Evaluate(Ease ease, float t);
 

@@ -14,10 +14,13 @@ void Animator::AddState(AnimationClipDef clip) {
     states_[name] = std::move(clip);
 }
 
-void Animator::AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
+void Animator::AddTransition(Transition t) {
+    transitions_.push_back(std::move(t));
+}
 
 void Animator::SetTrigger(const std::string& name) {
-    if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.push_back(name);
+    if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end())
+        triggers_.push_back(name);
     CheckTransitions();
 }
 
@@ -44,7 +47,8 @@ void Animator::Enter(const std::string& state, float t) {
     current_ = state;
     time_ = t;
     ended_ = false;
-    if (const AnimationClipDef* c = Find(state); c && c->sample && gameObject()) c->sample(*gameObject(), time_);
+    if (const AnimationClipDef* c = Find(state); c && c->sample && gameObject())
+        c->sample(*gameObject(), time_);
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
@@ -105,7 +109,9 @@ void Animator::Start() {
 void Animator::Update() {
     const AnimationClipDef* c = Find(current_);
     if (!c) return;
-    float dt = (updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
+    float dt =
+        (updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) *
+        speed;
     time_ += dt;
     if (c->loop && c->length > 0) {
         time_ = std::fmod(time_, c->length);

@@ -21,13 +21,13 @@ struct AnimationClipDef {
 };
 
 class Animator : public Component {
-public:
+  public:
     enum class UpdateMode : uint8_t { Normal, UnscaledTime };
 
     struct Transition {
         std::string from;  // "" or "Any": from any state
         std::string to;
-        std::string trigger;  // fires when this trigger is set...
+        std::string trigger;   // fires when this trigger is set...
         std::string boolName;  // ...or when this bool has boolValue
         bool boolValue = true;
         bool onEnd = false;  // ...or when the `from` clip has played to its end
@@ -58,7 +58,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     const AnimationClipDef* Find(const std::string& name) const;
     void Enter(const std::string& state, float t);
     void CheckTransitions();

@@ -27,30 +27,32 @@ Routine Run(float seconds, std::function<void(float)> step, TweenOptions opt) {
 }
 }  // namespace
 
-RoutineHandle TweenValue(Component& owner, float from, float to, float seconds, std::function<void(float)> onUpdate,
-                         TweenOptions options) {
+RoutineHandle TweenValue(Component& owner, float from, float to, float seconds,
+                         std::function<void(float)> onUpdate, TweenOptions options) {
     return owner.StartCoroutine(Run(
         seconds, [=](float k) { onUpdate(from + (to - from) * k); }, std::move(options)));
 }
 
-RoutineHandle TweenColor(Component& owner, Color from, Color to, float seconds, std::function<void(Color)> onUpdate,
-                         TweenOptions options) {
+RoutineHandle TweenColor(Component& owner, Color from, Color to, float seconds,
+                         std::function<void(Color)> onUpdate, TweenOptions options) {
     return owner.StartCoroutine(Run(
         seconds,
         [=](float k) {
-            onUpdate(Color(from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-                           from.a + (to.a - from.a) * k));
+            onUpdate(Color(from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k,
+                           from.b + (to.b - from.b) * k, from.a + (to.a - from.a) * k));
         },
         std::move(options)));
 }
 
 RoutineHandle TweenVector(Component& owner, Vector3 from, Vector3 to, float seconds,
                           std::function<void(Vector3)> onUpdate, TweenOptions options) {
-    return owner.StartCoroutine(
-        Run(seconds, [=](float k) { onUpdate(Vector3::LerpUnclamped(from, to, k)); }, std::move(options)));
+    return owner.StartCoroutine(Run(
+        seconds, [=](float k) { onUpdate(Vector3::LerpUnclamped(from, to, k)); },
+        std::move(options)));
 }
 
-RoutineHandle TweenMove(Component& owner, Transform* target, Vector3 toLocal, float seconds, TweenOptions options) {
+RoutineHandle TweenMove(Component& owner, Transform* target, Vector3 toLocal, float seconds,
+                        TweenOptions options) {
     Ref<GameObject> obj = target->gameObject();
     Vector3 from = target->localPosition();
     return TweenVector(
@@ -61,7 +63,8 @@ RoutineHandle TweenMove(Component& owner, Transform* target, Vector3 toLocal, fl
         std::move(options));
 }
 
-RoutineHandle TweenScale(Component& owner, Transform* target, Vector3 toScale, float seconds, TweenOptions options) {
+RoutineHandle TweenScale(Component& owner, Transform* target, Vector3 toScale, float seconds,
+                         TweenOptions options) {
     Ref<GameObject> obj = target->gameObject();
     Vector3 from = target->localScale();
     return TweenVector(

@@ -27,7 +27,9 @@ RoutineHandle TweenColor(Component& owner, Color from, Color to, float seconds,
 RoutineHandle TweenVector(Component& owner, Vector3 from, Vector3 to, float seconds,
                           std::function<void(Vector3)> onUpdate, TweenOptions options = {});
 // Moves / scales a transform.
-RoutineHandle TweenMove(Component& owner, Transform* target, Vector3 toLocal, float seconds, TweenOptions options = {});
-RoutineHandle TweenScale(Component& owner, Transform* target, Vector3 toScale, float seconds, TweenOptions options = {});
+RoutineHandle TweenMove(Component& owner, Transform* target, Vector3 toLocal, float seconds,
+                        TweenOptions options = {});
+RoutineHandle TweenScale(Component& owner, Transform* target, Vector3 toScale, float seconds,
+                         TweenOptions options = {});
 
 }  // namespace engine

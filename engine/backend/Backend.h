@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Collect this frame's input events. Return false when the platform asks
     // the app to close (window closed).

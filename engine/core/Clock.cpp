@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 std::optional<int64_t> g_pinnedNow;
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysIn(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
@@ -22,7 +24,9 @@ int64_t Clock::NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Clock::SetNowForTests(std::optional<int64_t> seconds) { g_pinnedNow = seconds; }
+void Clock::SetNowForTests(std::optional<int64_t> seconds) {
+    g_pinnedNow = seconds;
+}
 
 LocalDate Clock::LocalDateOf(int64_t epochSeconds) {
     std::time_t t = static_cast<std::time_t>(epochSeconds);
@@ -31,7 +35,9 @@ LocalDate Clock::LocalDateOf(int64_t epochSeconds) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
-LocalDate Clock::LocalToday() { return LocalDateOf(NowSeconds()); }
+LocalDate Clock::LocalToday() {
+    return LocalDateOf(NowSeconds());
+}
 
 int64_t Clock::LocalMidnight(const LocalDate& d) {
     std::tm tm{};
@@ -80,7 +86,8 @@ int64_t Clock::Ticks() {
     constexpr int64_t kEpochTicks = 621355968000000000LL;  // 1970-01-01 in ticks
     using namespace std::chrono;
     if (g_pinnedNow) return kEpochTicks + *g_pinnedNow * 10000000LL;
-    return kEpochTicks + duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+    return kEpochTicks +
+           duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
 }
 
 bool NaturalLess(std::string_view a, std::string_view b) {

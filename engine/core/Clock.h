@@ -15,7 +15,7 @@ struct LocalDate {
 };
 
 class Clock {
-public:
+  public:
     // Seconds since the Unix epoch, now (a test may pin it).
     static int64_t NowSeconds();
     static void SetNowForTests(std::optional<int64_t> seconds);

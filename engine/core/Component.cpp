@@ -16,7 +16,9 @@ Component::Component(const Component& other)
       typeName_(other.typeName_),
       cloner_(other.cloner_) {}
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner_ ? owner_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -26,17 +28,24 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (Engine* e = Engine::Current(); e && owner_ && !e->isLoadingScene()) e->ComponentEnabledChanged(this, value);
+    if (Engine* e = Engine::Current(); e && owner_ && !e->isLoadingScene())
+        e->ComponentEnabledChanged(this, value);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Engine::Get().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle h) { Engine::Get().StopRoutine(h); }
-void Component::StopAllCoroutines() { Engine::Get().StopRoutinesOf(this); }
+void Component::StopCoroutine(RoutineHandle h) {
+    Engine::Get().StopRoutine(h);
+}
+void Component::StopAllCoroutines() {
+    Engine::Get().StopRoutinesOf(this);
+}
 
 void Component::Invoke(std::function<void()> fn, float delay) {
     Engine::Get().StartRoutine(this, Routine::From([fn = std::move(fn), delay]() -> Routine {
@@ -57,13 +66,17 @@ void Component::InvokeRepeating(std::function<void()> fn, float delay, float rat
                                true);
 }
 
-void Component::CancelInvoke() { Engine::Get().StopRoutinesOf(this, true); }
-bool Component::IsInvoking() const { return Engine::Get().HasInvokes(this); }
+void Component::CancelInvoke() {
+    Engine::Get().StopRoutinesOf(this, true);
+}
+bool Component::IsInvoking() const {
+    return Engine::Get().HasInvokes(this);
+}
 
 std::string Component::DemangledName(const std::type_info& info) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
-                                             std::free);
+    std::unique_ptr<char, void (*)(void*)> d(
+        abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
     std::string full = status == 0 && d ? d.get() : info.name();
     // Class name without namespaces.
     size_t pos = full.rfind("::");

@@ -16,7 +16,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);
     ~Component() override = default;
@@ -69,7 +69,7 @@ public:
 
     static std::string DemangledName(const std::type_info& info);
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;

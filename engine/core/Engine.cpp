@@ -16,12 +16,16 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-bool Live(const Component* c) { return c && !c->IsDestroyPending() && !c->IsDestroyed(); }
+bool Live(const Component* c) {
+    return c && !c->IsDestroyPending() && !c->IsDestroyed();
+}
 }  // namespace
 
 // ---------------------------------------------------------------- facades
 
-void SceneManager::LoadScene(const std::string& name) { Engine::Get().RequestLoad(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    Engine::Get().RequestLoad(name);
+}
 void SceneManager::LoadScene(int buildIndex) {
     Engine& e = Engine::Get();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(e.SceneNames().size())) {
@@ -30,8 +34,12 @@ void SceneManager::LoadScene(int buildIndex) {
     }
     e.RequestLoad(e.SceneNames()[static_cast<size_t>(buildIndex)]);
 }
-Scene& SceneManager::GetActiveScene() { return Engine::Get().activeScene(); }
-bool SceneManager::IsRegistered(const std::string& name) { return Engine::Get().IsRegistered(name); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Get().activeScene();
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Engine::Get().IsRegistered(name);
+}
 void SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> fn) {
     Engine::Get().AddSceneLoadedListener(std::move(fn));
 }
@@ -44,7 +52,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, EngineOptions options)
     eventSystem_ = std::make_unique<EventSystem>(*this);
     persistent_.name = "DontDestroyOnLoad";
     persistent_.isLoaded = true;
-    Random::InitState(options.seeded ? options.seed : static_cast<uint64_t>(Application::UtcMilliseconds()));
+    Random::InitState(options.seeded ? options.seed
+                                     : static_cast<uint64_t>(Application::UtcMilliseconds()));
     routines_.reserve(256);
     newRoutines_.reserve(64);
 }
@@ -72,7 +81,9 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Engine& Engine::Get() {
     if (!g_current) {
@@ -87,7 +98,9 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     builders_[name] = std::move(builder);
 }
 
-bool Engine::IsRegistered(const std::string& name) const { return builders_.count(name) > 0; }
+bool Engine::IsRegistered(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 bool Engine::RequestLoad(const std::string& name) {
     if (!IsRegistered(name)) {
@@ -118,7 +131,8 @@ bool Engine::LoadNow(const std::string& name) {
     }
     UnloadScene();
     scene_.name = name;
-    scene_.buildIndex = static_cast<int>(std::find(sceneOrder_.begin(), sceneOrder_.end(), name) - sceneOrder_.begin());
+    scene_.buildIndex = static_cast<int>(std::find(sceneOrder_.begin(), sceneOrder_.end(), name) -
+                                         sceneOrder_.begin());
     scene_.isLoaded = true;
     loading_ = true;
     try {
@@ -128,7 +142,8 @@ bool Engine::LoadNow(const std::string& name) {
     }
     loading_ = false;
     for (auto& r : std::vector(scene_.roots_)) RunAwakeAndEnable(r.get());
-    for (size_t i = 0; i < loadedListeners_.size(); ++i) loadedListeners_[i](scene_);  // may add listeners
+    for (size_t i = 0; i < loadedListeners_.size(); ++i)
+        loadedListeners_[i](scene_);  // may add listeners
     return true;
 }
 
@@ -346,7 +361,8 @@ GameObject* Engine::Clone(GameObject* original, GameObject* parent) {
     std::unordered_map<Object*, std::shared_ptr<Object>> map;
     std::vector<std::pair<Component*, Component*>> copies;  // copy, original
 
-    std::function<GameObject*(GameObject*, GameObject*)> copyTree = [&](GameObject* src, GameObject* dstParent) {
+    std::function<GameObject*(GameObject*, GameObject*)> copyTree = [&](GameObject* src,
+                                                                        GameObject* dstParent) {
         GameObject* dst = CreateObject(src->name, dstParent);
         dst->tag = src->tag;
         dst->layer = src->layer;
@@ -367,7 +383,8 @@ GameObject* Engine::Clone(GameObject* original, GameObject* parent) {
         for (auto& c : src->components_) {
             if (c->IsDestroyPending()) continue;
             if (!c->cloner_) {
-                Log::Error("Instantiate: component " + c->typeName() + " on " + src->name + " cannot be copied");
+                Log::Error("Instantiate: component " + c->typeName() + " on " + src->name +
+                           " cannot be copied");
                 continue;
             }
             std::shared_ptr<Component> cc = c->cloner_(*c);
@@ -430,7 +447,8 @@ GameObject* Engine::FindByPath(const std::string& path) const {
     for (const Scene* s : {&scene_, &persistent_})
         for (auto& r : s->roots_) {
             if (r->name != rootName) continue;
-            GameObject* g = slash == std::string::npos ? r.get() : r->FindChild(p.substr(slash + 1));
+            GameObject* g =
+                slash == std::string::npos ? r.get() : r->FindChild(p.substr(slash + 1));
             if (g && g->activeInHierarchy()) return g;
         }
     return nullptr;
@@ -450,164 +468,6 @@ std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
     return out;
 }
 
-// ---------------------------------------------------------------- routines
-
-RoutineHandle Engine::StartRoutine(Component* owner, Routine routine, bool isInvoke) {
-    if (!routine.valid()) return {};
-    if (!owner || !Live(owner)) {
-        Log::Warning("A routine cannot start on a destroyed component");
-        return {};
-    }
-    if (!owner->gameObject()->activeInHierarchy()) {
-        Log::Warning("Coroutine couldn't be started because the game object '" + owner->name() +
-                     "' is inactive!");
-        return {};
-    }
-    RoutineSlot slot;
-    slot.id = ++routineSeq_;
-    slot.owner = owner;
-    slot.ownerAlive = owner->weak_from_this();
-    slot.handle = routine.Release();
-    slot.isInvoke = isInvoke;
-    RoutineHandle h{slot.id};
-    // Runs at once up to the first wait.
-    if (!Resume(slot)) return h;
-    if (steppingRoutines_)
-        newRoutines_.push_back(slot);
-    else
-        routines_.push_back(slot);
-    return h;
-}
-
-static void DestroyChain(Routine::Handle h) {
-    while (h) {
-        Routine::Handle child = h.promise().child;
-        h.destroy();
-        h = child;
-    }
-}
-
-void Engine::StopRoutine(RoutineHandle h) {
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& s : *list)
-            if (s.id == h.id) s.stopped = true;
-}
-
-void Engine::StopRoutinesOf(const Component* owner, bool invokesOnly) {
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& s : *list)
-            if (s.owner == owner && (!invokesOnly || s.isInvoke)) s.stopped = true;
-}
-
-bool Engine::HasInvokes(const Component* owner) const {
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& s : *list)
-            if (s.owner == owner && s.isInvoke && !s.stopped) return true;
-    return false;
-}
-
-size_t Engine::RoutineCount() const {
-    size_t n = 0;
-    for (auto& s : routines_)
-        if (!s.stopped) ++n;
-    return n;
-}
-
-bool Engine::Resume(RoutineSlot& slot) {
-    for (;;) {
-        Routine::Handle h = slot.handle;
-        while (h.promise().child) h = h.promise().child;
-        h.resume();
-        auto& p = h.promise();
-        if (p.error) {
-            std::string what = "unknown error";
-            try {
-                std::rethrow_exception(p.error);
-            } catch (const std::exception& ex) {
-                what = ex.what();
-            } catch (...) {
-            }
-            Component* owner = slot.ownerAlive.expired() ? nullptr : slot.owner;
-            Log::Error("Routine of " + (owner ? owner->typeName() + " on '" + owner->name() + "'" : std::string("a destroyed component")) +
-                       " stopped: " + what);
-            DestroyChain(slot.handle);
-            slot.handle = {};
-            return false;
-        }
-        if (p.done) {
-            if (h == slot.handle) {
-                h.destroy();
-                slot.handle = {};
-                return false;
-            }
-            Routine::Handle parent = p.parent;
-            parent.promise().child = {};
-            h.destroy();
-            continue;  // the caller goes on in the same frame
-        }
-        if (p.wait == WaitKind::Child) continue;  // start the nested routine at once
-        return true;
-    }
-}
-
-bool Engine::ReadyToResume(const Routine::promise_type& p, WaitKind phase) const {
-    switch (p.wait) {
-        case WaitKind::GameTime:
-            return phase == WaitKind::NextFrame && time_.frameCount > p.waitFrame && time_.time >= p.resumeAt - 1e-9;
-        case WaitKind::RealTime:
-            return phase == WaitKind::NextFrame && time_.frameCount > p.waitFrame &&
-                   time_.realtimeSinceStartup >= p.resumeAt - 1e-9;
-        case WaitKind::NextFrame:
-        case WaitKind::None:
-            return phase == WaitKind::NextFrame && time_.frameCount > p.waitFrame;
-        case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
-        case WaitKind::FixedStep: return phase == WaitKind::FixedStep && time_.fixedTime > p.resumeAt;
-        case WaitKind::Until: return phase == WaitKind::NextFrame && p.predicate && p.predicate();
-        case WaitKind::While: return phase == WaitKind::NextFrame && (!p.predicate || !p.predicate());
-        case WaitKind::Child: return false;
-    }
-    return false;
-}
-
-void Engine::StepRoutines(WaitKind phase) {
-    steppingRoutines_ = true;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineSlot& s = routines_[i];
-        if (s.stopped || !s.handle) continue;
-        if (s.ownerAlive.expired() || !Live(s.owner) || !s.owner->gameObject()->activeInHierarchy()) {
-            s.stopped = true;
-            continue;
-        }
-        Routine::Handle inner = s.handle;
-        while (inner.promise().child) inner = inner.promise().child;
-        if (!ReadyToResume(inner.promise(), phase)) continue;
-        RoutineSlot copy = s;  // Resume may start routines, which only touches newRoutines_
-        bool alive = Resume(copy);
-        routines_[i].handle = copy.handle;
-        if (!alive) routines_[i].stopped = true;
-    }
-    steppingRoutines_ = false;
-    // Drop finished and stopped routines; keep order.
-    size_t w = 0;
-    for (size_t r = 0; r < routines_.size(); ++r) {
-        if (routines_[r].stopped) {
-            if (routines_[r].handle) DestroyChain(routines_[r].handle);
-            continue;
-        }
-        if (w != r) routines_[w] = std::move(routines_[r]);
-        ++w;
-    }
-    routines_.resize(w);
-    for (auto& r : newRoutines_) {
-        if (r.stopped) {
-            if (r.handle) DestroyChain(r.handle);
-            continue;
-        }
-        routines_.push_back(r);
-    }
-    newRoutines_.clear();
-}
-
 // ---------------------------------------------------------------- frame
 
 void Engine::RunStarts() {
@@ -615,7 +475,8 @@ void Engine::RunStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
-            if (a->executionOrder != b->executionOrder) return a->executionOrder < b->executionOrder;
+            if (a->executionOrder != b->executionOrder)
+                return a->executionOrder < b->executionOrder;
             return a->order_ < b->order_;
         });
         for (Component* c : batch) {

@@ -22,13 +22,13 @@ class EventSystem;
 
 // The loaded scene (or the scene of objects that survive loads).
 class Scene {
-public:
+  public:
     std::string name;
     int buildIndex = -1;
     const std::vector<std::shared_ptr<GameObject>>& rootObjects() const { return roots_; }
     bool isLoaded = false;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::vector<std::shared_ptr<GameObject>> roots_;
@@ -37,7 +37,7 @@ private:
 using SceneBuilder = std::function<void(Scene&)>;
 
 class SceneManager {
-public:
+  public:
     // Replaces the current scene at the end of the frame. An unknown name
     // logs an error and keeps the current scene.
     static void LoadScene(const std::string& name);
@@ -54,7 +54,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(std::unique_ptr<Backend> backend, EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -73,7 +73,9 @@ public:
     bool LoadNow(const std::string& name);
     Scene& activeScene() { return scene_; }
     Scene& persistentScene() { return persistent_; }
-    void AddSceneLoadedListener(std::function<void(Scene&)> fn) { loadedListeners_.push_back(std::move(fn)); }
+    void AddSceneLoadedListener(std::function<void(Scene&)> fn) {
+        loadedListeners_.push_back(std::move(fn));
+    }
 
     // One frame. `fixedDelta` > 0 forces the frame's real delta (tests, automation).
     void Frame(double forcedDelta = -1);
@@ -126,7 +128,7 @@ public:
     // (HTTP, the audio clock) hook in here.
     std::vector<std::function<void()>> frameHooks;
 
-private:
+  private:
     friend class GameObject;
     struct RoutineSlot {
         uint64_t id = 0;
@@ -185,7 +187,7 @@ private:
     bool steppingRoutines_ = false;
     double fixedAccumulator_ = 0;
 
-public:
+  public:
     uint64_t NextObjectSeq() { return ++objectSeq_; }
     bool isLoadingScene() const { return loading_; }
 };

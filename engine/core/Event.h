@@ -10,7 +10,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     int AddListener(Listener fn) {
         listeners_.push_back({++nextId_, std::move(fn)});
@@ -32,7 +32,7 @@ public:
             if (fn) fn(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 0;
 };

@@ -37,8 +37,12 @@ static std::string ShortestImpl(F value, int maxDigits) {
     return buf;
 }
 
-std::string Shortest(float value) { return ShortestImpl(value, 9); }
-std::string Shortest(double value) { return ShortestImpl(value, 17); }
+std::string Shortest(float value) {
+    return ShortestImpl(value, 9);
+}
+std::string Shortest(double value) {
+    return ShortestImpl(value, 17);
+}
 
 std::string Significant(double value, int digits) {
     char buf[64];
@@ -66,7 +70,8 @@ std::string Substitute(std::string pattern, std::initializer_list<std::string> a
     int i = 0;
     for (const std::string& a : args) {
         std::string key = "{" + std::to_string(i++) + "}";
-        for (size_t pos = pattern.find(key); pos != std::string::npos; pos = pattern.find(key, pos + a.size()))
+        for (size_t pos = pattern.find(key); pos != std::string::npos;
+             pos = pattern.find(key, pos + a.size()))
             pattern.replace(pos, key.size(), a);
     }
     return pattern;

@@ -22,7 +22,8 @@ void GameObject::SetActive(bool value) {
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = value;
     if (!parentActive || IsDestroyPending()) return;
-    if (Engine* e = Engine::Current(); e && !e->isLoadingScene()) e->ObjectActivationChanged(this, value);
+    if (Engine* e = Engine::Current(); e && !e->isLoadingScene())
+        e->ObjectActivationChanged(this, value);
 }
 
 GameObject* GameObject::GetChild(int i) const {
@@ -35,7 +36,8 @@ GameObject* GameObject::FindChild(const std::string& path) const {
     size_t start = 0;
     while (cur && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const GameObject* next = nullptr;
         for (auto& c : cur->children_)
             if (c->name == part) {
@@ -66,7 +68,8 @@ GameObject* GameObject::CreateUI(const std::string& n, GameObject* parent) {
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
     Engine& e = Engine::Get();
-    return nameOrPath.find('/') != std::string::npos ? e.FindByPath(nameOrPath) : e.FindByName(nameOrPath);
+    return nameOrPath.find('/') != std::string::npos ? e.FindByPath(nameOrPath)
+                                                     : e.FindByName(nameOrPath);
 }
 
 GameObject* GameObject::FindWithTag(const std::string& t) {
@@ -93,7 +96,8 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
 
 void GameObject::SetParentInternal(GameObject* newParent, int index) {
     auto& oldList = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(oldList.begin(), oldList.end(), [&](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(oldList.begin(), oldList.end(), [&](auto& p) { return p.get() == this; });
     std::shared_ptr<GameObject> self;
     bool wasActive = activeInHierarchy();
     if (it != oldList.end()) {
@@ -108,11 +112,13 @@ void GameObject::SetParentInternal(GameObject* newParent, int index) {
     }
     parent_ = newParent;
     auto& newList = parent_ ? parent_->children_ : scene_->roots_;
-    if (index < 0 || index > static_cast<int>(newList.size())) index = static_cast<int>(newList.size());
+    if (index < 0 || index > static_cast<int>(newList.size()))
+        index = static_cast<int>(newList.size());
     newList.insert(newList.begin() + index, std::move(self));
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && !IsDestroyPending())
-        if (Engine* e = Engine::Current(); e && !e->isLoadingScene()) e->ObjectActivationChanged(this, nowActive);
+        if (Engine* e = Engine::Current(); e && !e->isLoadingScene())
+            e->ObjectActivationChanged(this, nowActive);
 }
 
 GameObject* Instantiate(GameObject* original, GameObject* parent) {

@@ -17,7 +17,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
 
@@ -74,7 +74,7 @@ public:
     // Visits this object and its descendants in hierarchy order.
     void ForEachInTree(const std::function<void(GameObject*)>& fn);
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Engine;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object();
     virtual ~Object() = default;
     Object(const Object& other);
@@ -22,14 +22,14 @@ public:
     // True once the end-of-frame destruction has run; references read empty.
     bool IsDestroyed() const { return destroyed_; }
 
-protected:
+  protected:
     friend class Scene;
     friend class GameObject;
     friend class Engine;
     bool destroyPending_ = false;
     bool destroyed_ = false;
 
-private:
+  private:
     uint64_t instanceId_;
 };
 
@@ -53,9 +53,9 @@ struct CloneContext {
 // serialized references do.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}    // NOLINT
     Ref(T* p) { Assign(p); }  // NOLINT: implicit, as engine references are
     Ref(const Ref& o) : weak_(o.weak_), raw_(o.raw_) { RegisterForClone(); }
     Ref& operator=(const Ref& o) {
@@ -88,12 +88,11 @@ public:
         raw_ = nullptr;
     }
 
-private:
+  private:
     void Assign(T* p) {
         raw_ = p;
         if (p) {
-            weak_ = std::static_pointer_cast<Object>(
-                static_cast<Object*>(p)->shared_from_this());
+            weak_ = std::static_pointer_cast<Object>(static_cast<Object*>(p)->shared_from_this());
         } else {
             weak_.reset();
         }

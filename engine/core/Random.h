@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     // Integer in [minInclusive, maxExclusive); returns minInclusive when the
     // range is empty (max <= min).
     static int Range(int minInclusive, int maxExclusive);

@@ -5,8 +5,10 @@
 namespace engine {
 
 namespace {
-TimeState& T() { return Engine::Get().time(); }
+TimeState& T() {
+    return Engine::Get().time();
 }
+}  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::GameTime;

@@ -34,10 +34,20 @@ struct WaitWhile {
     std::function<bool()> predicate;
 };
 
-enum class WaitKind : uint8_t { None, GameTime, RealTime, NextFrame, EndOfFrame, FixedStep, Until, While, Child };
+enum class WaitKind : uint8_t {
+    None,
+    GameTime,
+    RealTime,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    Until,
+    While,
+    Child
+};
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -46,7 +56,7 @@ public:
         double resumeAt = 0;     // game or real time, by kind
         uint64_t waitFrame = 0;  // frame on which the wait started
         std::function<bool()> predicate;
-        Handle child;            // nested routine being awaited
+        Handle child;  // nested routine being awaited
         Handle parent;
         std::exception_ptr error;
         bool done = false;
@@ -96,7 +106,7 @@ public:
         return Wrap(std::move(fn));
     }
 
-private:
+  private:
     template <class F>
     static Routine Wrap(F fn) {
         co_await fn();

@@ -6,8 +6,8 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;              // game seconds since start (scaled)
-    double unscaledTime = 0;      // real seconds since start, frame-sampled
+    double time = 0;          // game seconds since start (scaled)
+    double unscaledTime = 0;  // real seconds since start, frame-sampled
     double realtimeSinceStartup = 0;
     double fixedTime = 0;         // game time of the last fixed step
     float deltaTime = 0;          // this frame's game seconds
@@ -20,7 +20,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float deltaTime();          // game seconds of this frame (fixed step in FixedUpdate)
     static float unscaledDeltaTime();  // real seconds of this frame
     static float time();               // game seconds since start
@@ -34,15 +34,15 @@ public:
 };
 
 class Application {
-public:
+  public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static void Quit();
     static bool isQuitting();
     static bool isMobilePlatform() { return false; }
     // Wall clock helpers.
-    static int64_t UtcMilliseconds();       // ms since the Unix epoch
-    static int64_t MonotonicMilliseconds(); // ms on a clock that never jumps
+    static int64_t UtcMilliseconds();        // ms since the Unix epoch
+    static int64_t MonotonicMilliseconds();  // ms on a clock that never jumps
 };
 
 }  // namespace engine

@@ -79,7 +79,9 @@ void Transform::SetParent(GameObject* p, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return owner_->childCount(); }
+int Transform::childCount() const {
+    return owner_->childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = owner_->GetChild(index);
@@ -92,17 +94,24 @@ Transform* Transform::Find(const std::string& path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const auto* list = owner_->parent_ ? &owner_->parent_->children_
-                                       : (owner_->scene_ ? &owner_->scene_->rootObjects() : nullptr);
+    const auto* list = owner_->parent_
+                           ? &owner_->parent_->children_
+                           : (owner_->scene_ ? &owner_->scene_->rootObjects() : nullptr);
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == owner_) return static_cast<int>(i);
     return 0;
 }
 
-void Transform::SetSiblingIndex(int index) { owner_->SetParentInternal(owner_->parent_, index); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(-1); }
+void Transform::SetSiblingIndex(int index) {
+    owner_->SetParentInternal(owner_->parent_, index);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(-1);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const GameObject* g = owner_; g; g = g->parent_)

@@ -22,7 +22,7 @@ struct Affine2 {
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     GameObject* gameObject() const { return owner_; }
@@ -94,7 +94,7 @@ public:
     // Axis-aligned bounds of the world corners.
     Rect WorldRect() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     Rect ParentRect() const;

@@ -12,16 +12,20 @@ namespace engine {
 namespace {
 const std::map<std::string, KeyCode>& Names() {
     static const std::map<std::string, KeyCode> names = {
-        {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Enter", KeyCode::Return},
-        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Space", KeyCode::Space},
-        {"Delete", KeyCode::Delete}, {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow},
-        {"Up", KeyCode::UpArrow}, {"Down", KeyCode::DownArrow}, {"F11", KeyCode::F11},
+        {"Escape", KeyCode::Escape},    {"Return", KeyCode::Return},
+        {"Enter", KeyCode::Return},     {"Backspace", KeyCode::Backspace},
+        {"Tab", KeyCode::Tab},          {"Space", KeyCode::Space},
+        {"Delete", KeyCode::Delete},    {"Left", KeyCode::LeftArrow},
+        {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
+        {"Down", KeyCode::DownArrow},   {"F11", KeyCode::F11},
         {"Shift", KeyCode::LeftShift},
     };
     return names;
 }
 
-bool Contains(const std::vector<KeyCode>& v, KeyCode k) { return std::find(v.begin(), v.end(), k) != v.end(); }
+bool Contains(const std::vector<KeyCode>& v, KeyCode k) {
+    return std::find(v.begin(), v.end(), k) != v.end();
+}
 }  // namespace
 
 KeyCode KeyCodeFromName(const std::string& name) {
@@ -61,7 +65,8 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
     // Touches that ended last frame are gone; the rest stand still until moved.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                      return t.phase == TouchPhase::Ended ||
+                                             t.phase == TouchPhase::Canceled;
                                   }),
                    touches_.end());
     for (Touch& t : touches_) {
@@ -86,8 +91,12 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
                 held_.erase(std::remove(held_.begin(), held_.end(), e.key), held_.end());
                 up_.push_back(e.key);
                 break;
-            case InputEvent::Type::Text: inputString_ += e.text; break;
-            case InputEvent::Type::Scroll: scroll_ += e.scroll; break;
+            case InputEvent::Type::Text:
+                inputString_ += e.text;
+                break;
+            case InputEvent::Type::Scroll:
+                scroll_ += e.scroll;
+                break;
             case InputEvent::Type::PointerDown: {
                 pointerEvents_.push_back(e);
                 Touch* t = find(e.pointerId);
@@ -122,7 +131,8 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
                 if (Touch* t = find(e.pointerId)) {
                     t->deltaPosition += e.position - t->position;
                     t->position = e.position;
-                    t->phase = e.type == InputEvent::Type::Cancel ? TouchPhase::Canceled : TouchPhase::Ended;
+                    t->phase = e.type == InputEvent::Type::Cancel ? TouchPhase::Canceled
+                                                                  : TouchPhase::Ended;
                 }
                 if (e.pointerId == 0) {
                     mouseHeld_ = false;
@@ -135,49 +145,92 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
     }
 }
 
-bool InputState::GetKeyDown(KeyCode k) const { return Contains(down_, k); }
-bool InputState::GetKey(KeyCode k) const { return Contains(held_, k); }
-bool InputState::GetKeyUp(KeyCode k) const { return Contains(up_, k); }
+bool InputState::GetKeyDown(KeyCode k) const {
+    return Contains(down_, k);
+}
+bool InputState::GetKey(KeyCode k) const {
+    return Contains(held_, k);
+}
+bool InputState::GetKeyUp(KeyCode k) const {
+    return Contains(up_, k);
+}
 
 float InputState::GetAxis(const std::string& name) const {
     auto held = [&](KeyCode k) { return GetKey(k) ? 1.f : 0.f; };
     if (name == "Horizontal")
-        return std::clamp(held(KeyCode::RightArrow) + held(KeyCode::D) - held(KeyCode::LeftArrow) - held(KeyCode::A), -1.f, 1.f);
+        return std::clamp(held(KeyCode::RightArrow) + held(KeyCode::D) - held(KeyCode::LeftArrow) -
+                              held(KeyCode::A),
+                          -1.f, 1.f);
     if (name == "Vertical")
-        return std::clamp(held(KeyCode::UpArrow) + held(KeyCode::W) - held(KeyCode::DownArrow) - held(KeyCode::S), -1.f, 1.f);
+        return std::clamp(
+            held(KeyCode::UpArrow) + held(KeyCode::W) - held(KeyCode::DownArrow) - held(KeyCode::S),
+            -1.f, 1.f);
     if (name == "Mouse X") return mouseDelta_.x / 10.f;
     if (name == "Mouse Y") return mouseDelta_.y / 10.f;
     return 0;
 }
 
-InputState& Input::State() { return Engine::Get().input(); }
-bool Input::GetKeyDown(KeyCode k) { return State().GetKeyDown(k); }
-bool Input::GetKey(KeyCode k) { return State().GetKey(k); }
-bool Input::GetKeyUp(KeyCode k) { return State().GetKeyUp(k); }
-const std::string& Input::inputString() { return State().inputString(); }
-const std::vector<KeyCode>& Input::keysDownThisFrame() { return State().keysDownThisFrame(); }
-bool Input::GetMouseButtonDown(int b) { return State().GetMouseButtonDown(b); }
-bool Input::GetMouseButton(int b) { return State().GetMouseButton(b); }
-bool Input::GetMouseButtonUp(int b) { return State().GetMouseButtonUp(b); }
-Vector2 Input::mousePosition() { return State().mousePosition(); }
-Vector2 Input::mouseScrollDelta() { return State().mouseScrollDelta(); }
+InputState& Input::State() {
+    return Engine::Get().input();
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return State().GetKeyDown(k);
+}
+bool Input::GetKey(KeyCode k) {
+    return State().GetKey(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return State().GetKeyUp(k);
+}
+const std::string& Input::inputString() {
+    return State().inputString();
+}
+const std::vector<KeyCode>& Input::keysDownThisFrame() {
+    return State().keysDownThisFrame();
+}
+bool Input::GetMouseButtonDown(int b) {
+    return State().GetMouseButtonDown(b);
+}
+bool Input::GetMouseButton(int b) {
+    return State().GetMouseButton(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return State().GetMouseButtonUp(b);
+}
+Vector2 Input::mousePosition() {
+    return State().mousePosition();
+}
+Vector2 Input::mouseScrollDelta() {
+    return State().mouseScrollDelta();
+}
 int Input::touchCount() {
     const InputState& s = State();
     return s.multiTouchEnabled ? s.touchCount() : std::min(1, s.touchCount());
 }
-Touch Input::GetTouch(int i) { return State().GetTouch(i); }
-float Input::GetAxis(const std::string& name) { return State().GetAxis(name); }
-bool Input::touchSupported() { return State().touchSupported; }
-bool Input::multiTouchEnabled() { return State().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool on) { State().multiTouchEnabled = on; }
+Touch Input::GetTouch(int i) {
+    return State().GetTouch(i);
+}
+float Input::GetAxis(const std::string& name) {
+    return State().GetAxis(name);
+}
+bool Input::touchSupported() {
+    return State().touchSupported;
+}
+bool Input::multiTouchEnabled() {
+    return State().multiTouchEnabled;
+}
+void Input::SetMultiTouchEnabled(bool on) {
+    State().multiTouchEnabled = on;
+}
 
 std::string Input::systemLanguage() {
     const char* lang = std::getenv("LANG");
     std::string l = lang ? lang : "";
     static const std::map<std::string, std::string> names = {
-        {"en", "English"}, {"fr", "French"}, {"de", "German"}, {"es", "Spanish"}, {"it", "Italian"},
-        {"pt", "Portuguese"}, {"ru", "Russian"}, {"zh", "Chinese"}, {"ja", "Japanese"}, {"ko", "Korean"},
-        {"nl", "Dutch"}, {"tr", "Turkish"}, {"pl", "Polish"}, {"sv", "Swedish"}, {"ar", "Arabic"},
+        {"en", "English"},  {"fr", "French"},     {"de", "German"},  {"es", "Spanish"},
+        {"it", "Italian"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"zh", "Chinese"},
+        {"ja", "Japanese"}, {"ko", "Korean"},     {"nl", "Dutch"},   {"tr", "Turkish"},
+        {"pl", "Polish"},   {"sv", "Swedish"},    {"ar", "Arabic"},
     };
     auto it = names.find(l.substr(0, 2));
     return it != names.end() ? it->second : "English";

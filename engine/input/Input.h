@@ -18,10 +18,47 @@ enum class KeyCode : uint16_t {
     Return = 13,
     Escape = 27,
     Space = 32,
-    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0 = 48,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A = 97,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Delete = 127,
-    UpArrow = 273, DownArrow, RightArrow, LeftArrow,
+    UpArrow = 273,
+    DownArrow,
+    RightArrow,
+    LeftArrow,
     F11 = 292,
     LeftShift = 304,
     Mouse0 = 323,
@@ -44,19 +81,28 @@ struct Touch {
 
 // What the backend reports for one frame.
 struct InputEvent {
-    enum class Type : uint8_t { KeyDown, KeyUp, Text, PointerDown, PointerMove, PointerUp, Scroll, Cancel };
+    enum class Type : uint8_t {
+        KeyDown,
+        KeyUp,
+        Text,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Scroll,
+        Cancel
+    };
     InputEvent() = default;
     explicit InputEvent(Type t) : type(t) {}
     Type type = Type::KeyDown;
     KeyCode key = KeyCode::None;
-    std::string text;  // typed characters (Text) or the key's character (KeyDown)
+    std::string text;   // typed characters (Text) or the key's character (KeyDown)
     int pointerId = 0;  // 0 = mouse / first touch
     Vector2 position;   // canvas units, y up
     Vector2 scroll;
 };
 
 class InputState {
-public:
+  public:
     void BeginFrame(const std::vector<InputEvent>& events);
 
     bool GetKeyDown(KeyCode k) const;
@@ -87,7 +133,7 @@ public:
     // Pointer events of this frame, in order, for the UI event system.
     const std::vector<InputEvent>& pointerEvents() const { return pointerEvents_; }
 
-private:
+  private:
     std::vector<KeyCode> held_;
     std::vector<KeyCode> down_;
     std::vector<KeyCode> up_;
@@ -101,7 +147,7 @@ private:
 
 // Static access to the running engine's input.
 class Input {
-public:
+  public:
     static bool GetKeyDown(KeyCode k);
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);

@@ -1,11 +1,11 @@
 #include "engine/testing/Harness.h"
 
-#include <functional>
-#include <random>
 #include <unistd.h>
 
-#include "engine/services/DataDir.h"
+#include <functional>
+#include <random>
 
+#include "engine/services/DataDir.h"
 #include "engine/ui/World.h"
 
 namespace engine::testing {
@@ -24,7 +24,8 @@ Harness::Harness(uint64_t seed, double step) {
     opts.seeded = true;
     engine_ = std::make_unique<Engine>(std::move(backend), opts);
     Prefs::SetCurrent(&prefs_);
-    engine_->frameHooks.push_back([this] { audio_.Update(Time::frameCount(), Time::unscaledDeltaTime()); });
+    engine_->frameHooks.push_back(
+        [this] { audio_.Update(Time::frameCount(), Time::unscaledDeltaTime()); });
 }
 
 Harness::~Harness() {
@@ -58,9 +59,15 @@ void Harness::Pointer(InputEvent::Type type, float x, float y, int pointer) {
     Step();
 }
 
-void Harness::Down(float x, float y, int pointer) { Pointer(InputEvent::Type::PointerDown, x, y, pointer); }
-void Harness::Move(float x, float y, int pointer) { Pointer(InputEvent::Type::PointerMove, x, y, pointer); }
-void Harness::Up(float x, float y, int pointer) { Pointer(InputEvent::Type::PointerUp, x, y, pointer); }
+void Harness::Down(float x, float y, int pointer) {
+    Pointer(InputEvent::Type::PointerDown, x, y, pointer);
+}
+void Harness::Move(float x, float y, int pointer) {
+    Pointer(InputEvent::Type::PointerMove, x, y, pointer);
+}
+void Harness::Up(float x, float y, int pointer) {
+    Pointer(InputEvent::Type::PointerUp, x, y, pointer);
+}
 
 void Harness::Tap(float x, float y) {
     Down(x, y);

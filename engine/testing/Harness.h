@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::testing {
 
 class Harness {
-public:
+  public:
     explicit Harness(uint64_t seed = 1, double step = 1.0 / 60.0);
     ~Harness();
 
@@ -32,7 +32,9 @@ public:
     // A private data folder of its own, removed with the harness.
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    void Register(const std::string& name, SceneBuilder builder) { engine_->RegisterScene(name, std::move(builder)); }
+    void Register(const std::string& name, SceneBuilder builder) {
+        engine_->RegisterScene(name, std::move(builder));
+    }
     // Loads a scene at once and runs its first frame.
     bool Load(const std::string& name);
     std::string SceneName() { return engine_->activeScene().name; }
@@ -48,7 +50,7 @@ public:
     void Tap(float x, float y);
     // Press, move in steps over `seconds`, release.
     void Drag(float x1, float y1, float x2, float y2, double seconds = 0.2);
-    void Key(KeyCode key);   // down this frame, up the next
+    void Key(KeyCode key);  // down this frame, up the next
     void Type(const std::string& text);
 
     // The object by path ("A/B/C") or name, active or not; nullptr if none.
@@ -63,7 +65,7 @@ public:
 
     static Vector2 ToEngine(float x, float y) { return {x, kCanvasHeight - y}; }
 
-private:
+  private:
     // One pointer event, then a frame.
     void Pointer(InputEvent::Type type, float x, float y, int pointer);
     LogCapture log_;

@@ -8,8 +8,12 @@ namespace {
 float g_scaleFactor = 1;
 }
 
-float Canvas::scaleFactor() { return g_scaleFactor; }
-void Canvas::SetScaleFactor(float f) { g_scaleFactor = f > 0 ? f : 1; }
+float Canvas::scaleFactor() {
+    return g_scaleFactor;
+}
+void Canvas::SetScaleFactor(float f) {
+    g_scaleFactor = f > 0 ? f : 1;
+}
 
 GameObject* Canvas::CreateRoot(const std::string& name, int order) {
     GameObject* g = GameObject::CreateUI(name, nullptr);

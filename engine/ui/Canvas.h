@@ -14,7 +14,7 @@ inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
 
 class Screen {
-public:
+  public:
     static int width() { return static_cast<int>(kCanvasWidth); }
     static int height() { return static_cast<int>(kCanvasHeight); }
     static float dpi() { return 160; }
@@ -23,7 +23,7 @@ public:
 // A root of UI drawing. Canvases are drawn above the world, in order of
 // sortingOrder, then hierarchy order.
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     // Window pixels per canvas unit; set by the backend each frame.
     static float scaleFactor();
@@ -34,7 +34,7 @@ public:
 
 // Multiplies the alpha of everything below it; can stop pointer input.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -49,7 +49,7 @@ public:
 class RectMask2D : public Component {};
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
     // Tint applied by a button's transition (multiplied with color).
@@ -58,7 +58,7 @@ public:
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type : uint8_t { Simple, Filled };
     enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
     SpritePtr sprite;
@@ -72,29 +72,35 @@ public:
 };
 
 enum class TextAnchor : uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     int fontSize = 48;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
-    bool wrap = true;          // wrap at the rectangle's width
+    bool wrap = true;  // wrap at the rectangle's width
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 200;
     float lineSpacing = 1;
-    std::string font;          // empty: the default font
+    std::string font;  // empty: the default font
 };
 
 // Raw image with a texture and uv rectangle.
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 };

@@ -16,7 +16,9 @@ void Selectable::SetInteractable(bool v) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableOf(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::InteractableOf(gameObject());
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -28,7 +30,9 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
 
 void Selectable::ApplyTint() {
     if (Graphic* g = targetGraphic.get())
@@ -55,9 +59,13 @@ std::function<void(Button&)>& PressFeedback() {
 }
 }  // namespace
 
-void Button::SetPressFeedback(std::function<void(Button&)> fn) { PressFeedback() = std::move(fn); }
+void Button::SetPressFeedback(std::function<void(Button&)> fn) {
+    PressFeedback() = std::move(fn);
+}
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
@@ -67,7 +75,9 @@ void Button::Press() {
 
 // ---------------------------------------------------------------- Toggle
 
-void Toggle::Start() { Refresh(); }
+void Toggle::Start() {
+    Refresh();
+}
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
     isOn_ = on;
@@ -121,7 +131,9 @@ float Slider::normalizedValue() const {
     return (value_ - minValue) / (maxValue - minValue);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(minValue + (maxValue - minValue) * std::clamp(n, 0.f, 1.f));
+}
 
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
@@ -204,7 +216,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
@@ -214,9 +228,12 @@ void InputField::OnDisable() {
 bool InputField::Accepts(unsigned char c) const {
     if (c < 32 || c == 127) return false;
     switch (contentType) {
-        case ContentType::IntegerNumber: return std::isdigit(c) || c == '-';
-        case ContentType::Alphanumeric: return std::isalnum(c) || c >= 128;
-        default: return true;
+        case ContentType::IntegerNumber:
+            return std::isdigit(c) || c == '-';
+        case ContentType::Alphanumeric:
+            return std::isalnum(c) || c >= 128;
+        default:
+            return true;
     }
 }
 
@@ -247,7 +264,9 @@ void InputField::Update() {
     if (CaretVisible() != caretShown_) Refresh();
 }
 
-bool InputField::CaretVisible() const { return focused_ && std::fmod(caretClock_, 1.0f) < 0.5f; }
+bool InputField::CaretVisible() const {
+    return focused_ && std::fmod(caretClock_, 1.0f) < 0.5f;
+}
 
 void InputField::Refresh() {
     caretShown_ = CaretVisible();
@@ -333,12 +352,18 @@ void ScrollRect::ClampContent() {
     Rect v = ViewRect(), c = ContentRect();
     Vector3 lp = content->transform()->localPosition();
     float dx = 0, dy = 0;
-    if (c.width <= v.width) dx = 0;
-    else if (c.x > v.x) dx = v.x - c.x;
-    else if (c.xMax() < v.xMax()) dx = v.xMax() - c.xMax();
-    if (c.height <= v.height) dy = v.yMax() - c.yMax();  // short content sticks to the top
-    else if (c.y > v.y) dy = v.y - c.y;
-    else if (c.yMax() < v.yMax()) dy = v.yMax() - c.yMax();
+    if (c.width <= v.width)
+        dx = 0;
+    else if (c.x > v.x)
+        dx = v.x - c.x;
+    else if (c.xMax() < v.xMax())
+        dx = v.xMax() - c.xMax();
+    if (c.height <= v.height)
+        dy = v.yMax() - c.yMax();  // short content sticks to the top
+    else if (c.y > v.y)
+        dy = v.y - c.y;
+    else if (c.yMax() < v.yMax())
+        dy = v.yMax() - c.yMax();
     if (!horizontal) dx = 0;
     if (!vertical) dy = 0;
     if (dx != 0 || dy != 0) {
@@ -348,7 +373,9 @@ void ScrollRect::ClampContent() {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
@@ -388,8 +415,10 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 void ScrollRect::OnScroll(PointerEventData&, Vector2 scroll) {
     if (!content) return;
     Vector3 lp = content->transform()->localPosition();
-    if (vertical) lp.y -= scroll.y * 60;
-    else if (horizontal) lp.x += scroll.y * 60;
+    if (vertical)
+        lp.y -= scroll.y * 60;
+    else if (horizontal)
+        lp.x += scroll.y * 60;
     content->transform()->SetLocalPosition(lp);
     ClampContent();
     onValueChanged.Invoke(normalizedPosition());

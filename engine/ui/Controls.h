@@ -11,7 +11,7 @@ namespace engine {
 
 // Base of controls that can be pressed; tints its target graphic.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::white();
     Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1);
@@ -27,14 +27,14 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 
-protected:
+  protected:
     void ApplyTint();
     bool interactable_ = true;
     bool pressed_ = false;
 };
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Event<> onClick;
     void OnPointerClick(PointerEventData& e) override;
     // Fires onClick as a tap would (when interactable).
@@ -46,7 +46,7 @@ public:
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Ref<Graphic> graphic;  // the check mark, shown while on
     Ref<ToggleGroup> group;
     Event<bool> onValueChanged;
@@ -56,18 +56,18 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void Start() override;
 
-private:
+  private:
     void Refresh();
     bool isOn_ = true;
 };
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
 };
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction : uint8_t { LeftToRight, BottomToTop };
     Ref<GameObject> fillRect;
     Ref<GameObject> handleRect;
@@ -85,7 +85,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
     void LateUpdate() override;
 
-private:
+  private:
     float Clamp(float v) const;
     void UpdateVisuals();
     void SetFromPointer(Vector2 p);
@@ -93,8 +93,15 @@ private:
 };
 
 class InputField : public Selectable, public IPointerClickHandler {
-public:
-    enum class ContentType : uint8_t { Standard, IntegerNumber, EmailAddress, Name, Password, Alphanumeric };
+  public:
+    enum class ContentType : uint8_t {
+        Standard,
+        IntegerNumber,
+        EmailAddress,
+        Name,
+        Password,
+        Alphanumeric
+    };
     Ref<Text> textComponent;
     Ref<Text> placeholder;
     ContentType contentType = ContentType::Standard;
@@ -113,7 +120,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     bool Accepts(unsigned char c) const;
     bool CaretVisible() const;
     void Refresh();
@@ -129,7 +136,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     Ref<GameObject> content;
     Ref<GameObject> viewport;  // empty: this object
     bool horizontal = true;
@@ -161,7 +168,7 @@ public:
     Event<> onDragEvent;
     Event<> onEndDragEvent;
 
-private:
+  private:
     Rect ViewRect() const;     // viewport rect in the content's parent space
     Rect ContentRect() const;  // content rect in the content's parent space
     Vector2 Slack() const;     // how far the content can move

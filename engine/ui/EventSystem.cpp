@@ -37,20 +37,25 @@ std::vector<GameObject*> EventSystem::RaycastAllUI(Vector2 point) const {
     int seq = 0;
     for (Canvas* c : engine_.FindObjectsOfType<Canvas>()) {
         GameObject* p = c->gameObject()->parent();
-        if (p && p->GetComponentInParent<Canvas>()) continue;  // nested canvases draw with their root
+        if (p && p->GetComponentInParent<Canvas>())
+            continue;  // nested canvases draw with their root
         canvases.push_back({c, seq++});
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto& a, auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) {
+        return a.first->sortingOrder < b.first->sortingOrder;
+    });
     std::vector<GameObject*> hits;
     std::function<void(GameObject*, bool)> visit = [&](GameObject* g, bool clippedOut) {
         if (!g->activeSelf() || g->IsDestroyPending()) return;
-        if (auto* cg = g->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts) return;
-        if (auto* m = g->GetComponent<RectMask2D>(); m && m->enabled() && !InsideRect(g, point)) clippedOut = true;
+        if (auto* cg = g->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts)
+            return;
+        if (auto* m = g->GetComponent<RectMask2D>(); m && m->enabled() && !InsideRect(g, point))
+            clippedOut = true;
         if (!clippedOut) {
             for (auto& comp : g->components()) {
                 auto* gr = dynamic_cast<Graphic*>(comp.get());
-                if (gr && gr->enabled() && gr->raycastTarget && !gr->IsDestroyPending() && InsideRect(g, point)) {
+                if (gr && gr->enabled() && gr->raycastTarget && !gr->IsDestroyPending() &&
+                    InsideRect(g, point)) {
                     hits.push_back(g);
                     break;
                 }
@@ -112,7 +117,8 @@ void EventSystem::OnDown(PointerState& p, Vector2 pos) {
         selected_ = nullptr;
     }
     GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
-    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (press)
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     GameObject* click = GetEventHandler<IPointerClickHandler>(hit);
     if (!press) press = click;
     p.press = press;
@@ -121,7 +127,9 @@ void EventSystem::OnDown(PointerState& p, Vector2 pos) {
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     p.drag = drag;
     d.pointerDrag = drag;
-    if (drag) Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    if (drag)
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
     p.worldTarget = nullptr;
     if (world && p.id == 0) {
         p.worldTarget = hit;
@@ -137,7 +145,8 @@ void EventSystem::OnMove(PointerState& p, Vector2 pos) {
     if (!p.down) return;
     GameObject* drag = p.drag.get();
     if (drag && !d.dragging) {
-        bool threshold = !d.useDragThreshold || (pos - d.pressPosition).magnitude() >= pixelDragThreshold;
+        bool threshold =
+            !d.useDragThreshold || (pos - d.pressPosition).magnitude() >= pixelDragThreshold;
         if (threshold) {
             d.dragging = true;
             Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
@@ -165,12 +174,14 @@ void EventSystem::OnUp(PointerState& p, Vector2 pos, bool cancel) {
         Execute<IPointerUpHandler>(pr, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         GameObject* clickHere = GetEventHandler<IPointerClickHandler>(over);
         if (!cancel && d.eligibleForClick && clickHere && clickHere == p.click.get())
-            Execute<IPointerClickHandler>(clickHere, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            Execute<IPointerClickHandler>(clickHere,
+                                          [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.dragging) {
         if (GameObject* drop = GetEventHandler<IDropHandler>(over); drop && !cancel)
             Execute<IDropHandler>(drop, [&](IDropHandler& h) { h.OnDrop(d); });
-        if (GameObject* dr = p.drag.get()) Execute<IEndDragHandler>(dr, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        if (GameObject* dr = p.drag.get())
+            Execute<IEndDragHandler>(dr, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
     if (GameObject* wt = p.worldTarget.get()) {
         for (auto& c : std::vector(wt->components()))
@@ -194,14 +205,17 @@ void EventSystem::Process(InputState& input) {
                 if (p.down) OnUp(p, p.data.position, true);
                 OnDown(p, e.position);
                 break;
-            case InputEvent::Type::PointerMove: OnMove(p, e.position); break;
+            case InputEvent::Type::PointerMove:
+                OnMove(p, e.position);
+                break;
             case InputEvent::Type::PointerUp:
                 if (p.down) OnUp(p, e.position, false);
                 break;
             case InputEvent::Type::Cancel:
                 if (p.down) OnUp(p, e.position, true);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     // Held world presses get a drag call every frame.
@@ -215,7 +229,8 @@ void EventSystem::Process(InputState& input) {
         if (GameObject* h = GetEventHandler<IScrollHandler>(hit)) {
             PointerEventData d;
             d.position = input.mousePosition();
-            Execute<IScrollHandler>(h, [&](IScrollHandler& s) { s.OnScroll(d, input.mouseScrollDelta()); });
+            Execute<IScrollHandler>(
+                h, [&](IScrollHandler& s) { s.OnScroll(d, input.mouseScrollDelta()); });
         }
     }
 }

@@ -68,16 +68,30 @@ void Place(GameObject* child, const Rect& parentRect, float x, float yDown, floa
 
 float AlignFactorX(TextAnchor a) {
     switch (a) {
-        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 0.5f;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 float AlignFactorY(TextAnchor a) {  // 0 top, 1 bottom
     switch (a) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1;
-        default: return 0;
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::MiddleRight:
+            return 0.5f;
+        case TextAnchor::LowerLeft:
+        case TextAnchor::LowerCenter:
+        case TextAnchor::LowerRight:
+            return 1;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -97,9 +111,11 @@ void GridLayoutGroup::SetLayout() {
         rows = std::max(1, constraintCount);
         cols = (n + rows - 1) / rows;
     } else {
-        cols = std::max(1, static_cast<int>(std::floor((innerW + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        cols = std::max(1, static_cast<int>(std::floor((innerW + spacing.x + 0.001f) /
+                                                       (cellSize.x + spacing.x))));
         if (startAxis == Axis::Vertical) {
-            rows = std::max(1, static_cast<int>(std::floor((innerH + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+            rows = std::max(1, static_cast<int>(std::floor((innerH + spacing.y + 0.001f) /
+                                                           (cellSize.y + spacing.y))));
             cols = (n + rows - 1) / rows;
         } else {
             rows = (n + cols - 1) / cols;
@@ -145,12 +161,14 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(GameObject* child, bool hor
             ++count;
         }
         if (along && count > 1) total += lg->spacing * static_cast<float>(count - 1);
-        total += horizontalAxis ? lg->padding.left + lg->padding.right : lg->padding.top + lg->padding.bottom;
+        total += horizontalAxis ? lg->padding.left + lg->padding.right
+                                : lg->padding.top + lg->padding.bottom;
         return total;
     }
     if (auto* t = child->GetComponent<Text>()) {
         // A rough measure: 0.55 em per character, one line.
-        if (horizontalAxis) return static_cast<float>(t->text.size()) * static_cast<float>(t->fontSize) * 0.55f;
+        if (horizontalAxis)
+            return static_cast<float>(t->text.size()) * static_cast<float>(t->fontSize) * 0.55f;
         return static_cast<float>(t->fontSize) * 1.25f;
     }
     Vector2 s = child->transform()->size();
@@ -162,8 +180,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     if (kids.empty()) return;
     Rect r = transform()->rect();
     bool vert = isVertical_;
-    float innerMain = vert ? r.height - padding.top - padding.bottom : r.width - padding.left - padding.right;
-    float innerCross = vert ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom;
+    float innerMain =
+        vert ? r.height - padding.top - padding.bottom : r.width - padding.left - padding.right;
+    float innerCross =
+        vert ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom;
     bool controlMain = vert ? childControlHeight : childControlWidth;
     bool controlCross = vert ? childControlWidth : childControlHeight;
     bool expandMain = vert ? childForceExpandHeight : childForceExpandWidth;
@@ -172,7 +192,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     mainSizes.clear();
     float total = 0;
     for (GameObject* k : kids) {
-        float s = controlMain ? PreferredSize(k, !vert) : (vert ? k->transform()->size().y : k->transform()->size().x);
+        float s = controlMain ? PreferredSize(k, !vert)
+                              : (vert ? k->transform()->size().y : k->transform()->size().x);
         mainSizes.push_back(s);
         total += s;
     }
@@ -190,7 +211,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         float m = mainSizes[i] + perChild;
         float crossSize = vert ? k->transform()->size().x : k->transform()->size().y;
         if (controlCross) crossSize = expandCross ? innerCross : PreferredSize(k, vert);
-        float crossOff = (innerCross - crossSize) * (vert ? AlignFactorX(childAlignment) : AlignFactorY(childAlignment));
+        float crossOff = (innerCross - crossSize) *
+                         (vert ? AlignFactorX(childAlignment) : AlignFactorY(childAlignment));
         if (vert)
             Place(k, r, padding.left + crossOff, padding.top + pos, crossSize, m);
         else
@@ -201,16 +223,21 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 
 void ContentSizeFitter::Fit() {
     Transform* t = transform();
-    if (fitHorizontal) t->SetSizeWithCurrentAnchors(true, HorizontalOrVerticalLayoutGroup::PreferredSize(gameObject(), true));
+    if (fitHorizontal)
+        t->SetSizeWithCurrentAnchors(
+            true, HorizontalOrVerticalLayoutGroup::PreferredSize(gameObject(), true));
     if (fitVertical) {
         float h;
         if (auto* g = GetComponent<GridLayoutGroup>()) {
             int n = 0;
             for (auto& c : gameObject()->children())
                 if (c->activeSelf()) ++n;
-            int cols = g->constraint == GridLayoutGroup::Constraint::FixedColumnCount ? std::max(1, g->constraintCount) : 1;
+            int cols = g->constraint == GridLayoutGroup::Constraint::FixedColumnCount
+                           ? std::max(1, g->constraintCount)
+                           : 1;
             int rows = (n + cols - 1) / cols;
-            h = g->padding.top + g->padding.bottom + rows * g->cellSize.y + std::max(0, rows - 1) * g->spacing.y;
+            h = g->padding.top + g->padding.bottom + rows * g->cellSize.y +
+                std::max(0, rows - 1) * g->spacing.y;
         } else {
             h = HorizontalOrVerticalLayoutGroup::PreferredSize(gameObject(), false);
         }

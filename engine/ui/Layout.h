@@ -15,7 +15,7 @@ struct RectOffset {
 };
 
 class LayoutElement : public Component {
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
@@ -23,7 +23,7 @@ public:
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     virtual void SetLayout() = 0;
@@ -39,17 +39,17 @@ public:
     static void LayoutAll(PassList& scratch);
     static void Install();  // hooks LayoutAll into the engine's layout pass
 
-protected:
+  protected:
     // The children that take part, refilled on each call (kept to spare
     // the allocation each frame).
     const std::vector<GameObject*>& LayoutChildren() const;
 
-private:
+  private:
     mutable std::vector<GameObject*> layoutChildren_;
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Constraint : uint8_t { Flexible, FixedColumnCount, FixedRowCount };
     enum class Corner : uint8_t { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis : uint8_t { Horizontal, Vertical };
@@ -63,7 +63,7 @@ public:
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -73,26 +73,26 @@ public:
     // Preferred size of a child along an axis (LayoutElement, text, or its size).
     static float PreferredSize(GameObject* child, bool horizontalAxis);
 
-protected:
+  protected:
     bool isVertical_ = false;
 
-private:
+  private:
     std::vector<float> mainSizes_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() { isVertical_ = false; }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() { isVertical_ = true; }
 };
 
 // Sizes its object to the preferred size of its layout group's children.
 class ContentSizeFitter : public Component {
-public:
+  public:
     bool fitHorizontal = false;
     bool fitVertical = true;
     void Fit();

@@ -34,11 +34,11 @@ enum class SpriteShape : uint8_t { Rect, RoundedRect, Circle, Ring, Icon, Textur
 struct Sprite {
     SpriteShape shape = SpriteShape::Rect;
     std::string name;
-    float cornerRadius = 0;    // RoundedRect: in canvas units at the drawn size
+    float cornerRadius = 0;      // RoundedRect: in canvas units at the drawn size
     float ringThickness = 0.1f;  // Ring: fraction of the radius
-    std::string icon;          // Icon: a name from the icon set ("sound_on", "flag", "mine"...)
+    std::string icon;            // Icon: a name from the icon set ("sound_on", "flag", "mine"...)
     std::shared_ptr<Texture> texture;
-    Rect textureRect;          // Texture: sub-rectangle in pixels (y from the bottom)
+    Rect textureRect;  // Texture: sub-rectangle in pixels (y from the bottom)
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 
@@ -47,7 +47,8 @@ struct Sprite {
     static std::shared_ptr<Sprite> MakeCircle();
     static std::shared_ptr<Sprite> MakeRing(float thickness);
     static std::shared_ptr<Sprite> MakeIcon(const std::string& icon);
-    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> tex, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> tex, Rect rect,
+                                               Vector2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100);
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> tex);
     Vector2 NativeSize() const;  // texture rect size in pixels, or 100 x 100

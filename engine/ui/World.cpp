@@ -20,8 +20,12 @@ Camera* Camera::main() {
     return first;
 }
 
-float Camera::aspect() const { return kCanvasWidth / kCanvasHeight; }
-float Camera::UnitsToCanvas() const { return kCanvasHeight / (2 * std::max(1e-4f, orthographicSize)); }
+float Camera::aspect() const {
+    return kCanvasWidth / kCanvasHeight;
+}
+float Camera::UnitsToCanvas() const {
+    return kCanvasHeight / (2 * std::max(1e-4f, orthographicSize));
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
     Vector3 cam = transform()->position();
@@ -82,7 +86,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world, int layerMask
         int order = sr ? sr->sortingOrder : 0;
         return std::tuple<int, int, uint64_t>(layer, order, c->gameObject()->GetInstanceID());
     };
-    std::stable_sort(hits.begin(), hits.end(), [&](Collider2D* a, Collider2D* b) { return key(a) > key(b); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [&](Collider2D* a, Collider2D* b) { return key(a) > key(b); });
     return hits;
 }
 

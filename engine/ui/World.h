@@ -11,7 +11,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;  // half the view height in world units
     Color backgroundColor = Color(0.1f, 0.1f, 0.12f, 1);
     bool clearWithBackground = true;
@@ -24,14 +24,14 @@ public:
 };
 
 class SortingLayers {
-public:
+  public:
     // Index of a layer by name; unknown names are added after the others.
     static int IndexOf(const std::string& name);
     static void Define(const std::vector<std::string>& namesInOrder);
 };
 
 class SpriteRenderer : public Component {
-public:
+  public:
     SpritePtr sprite;
     Color color = Color::white();
     Vector2 size{1, 1};  // world units
@@ -42,7 +42,7 @@ public:
 
 // A line through world points (drawn with the given width).
 class LineRenderer : public Component {
-public:
+  public:
     std::vector<Vector3> points;
     float width = 0.1f;
     Color color = Color::white();
@@ -52,26 +52,26 @@ public:
 };
 
 class Collider2D : public Component {
-public:
+  public:
     Vector2 offset{0, 0};
     bool isTrigger = false;
     virtual bool OverlapPoint(Vector2 world) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size{1, 1};
     bool OverlapPoint(Vector2 world) const override;
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
     bool OverlapPoint(Vector2 world) const override;
 };
 
 class Physics2D {
-public:
+  public:
     // Topmost collider at a world point (by sorting of its renderer, then
     // newest first), among layers in layerMask (bit per layer).
     static Collider2D* OverlapPoint(Vector2 world, int layerMask = ~0);

@@ -13,7 +13,6 @@
 #include "engine/testing/alloc/AllocCounter.h"
 #include "tests/audio/AudioTestUtil.h"
 
-
 namespace engine {
 namespace {
 
@@ -254,7 +253,8 @@ TEST(MixerOutput, SixteenBitOutputIsScaledAndClipped) {
 }
 
 TEST(MixerOutput, MixingNeitherAllocatesNorFrees) {
-    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
+    if (!engine::testing::Counting())
+        GTEST_SKIP() << "allocations are not counted under sanitizers";
     Mixer mixer(kRate);
     ChannelId ch = mixer.CreateChannel();
     mixer.SetLoop(ch, true);

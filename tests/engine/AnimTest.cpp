@@ -60,7 +60,8 @@ TEST(AnimTest, ValueTweenReachesItsEndAndCallsCompletion) {
     TweenOptions opt;
     opt.ease = Ease::OutQuad;
     opt.onComplete = [&] { done = true; };
-    TweenValue(*owner, 10, 20, 0.5f, [&](float v) { seen = v; }, opt);
+    TweenValue(
+        *owner, 10, 20, 0.5f, [&](float v) { seen = v; }, opt);
     EXPECT_FLOAT_EQ(seen, 10);
     h.StepSeconds(0.25);
     EXPECT_GT(seen, 15);  // OutQuad is past halfway at half time

@@ -13,9 +13,10 @@ TEST(ClockTest, YyyyMmDdIsReadExactly) {
         const char* text;
         bool ok;
     };
-    for (Case c : {Case{"20261223", true}, Case{"20240229", true}, Case{"20230229", false}, Case{"20261301", false},
-                   Case{"2026122", false}, Case{"202612233", false}, Case{"+0261223", false}, Case{"2026 223", false},
-                   Case{"00000101", false}, Case{"", false}})
+    for (Case c : {Case{"20261223", true}, Case{"20240229", true}, Case{"20230229", false},
+                   Case{"20261301", false}, Case{"2026122", false}, Case{"202612233", false},
+                   Case{"+0261223", false}, Case{"2026 223", false}, Case{"00000101", false},
+                   Case{"", false}})
         EXPECT_EQ(Clock::ParseYyyyMmDd(c.text).has_value(), c.ok) << c.text;
     LocalDate d{2026, 3, 7};
     EXPECT_EQ(Clock::FormatYyyyMmDd(d), "20260307");
@@ -36,6 +37,8 @@ TEST(ClockTest, MidnightAndTheCountdownToTheNextOne) {
 
 TEST(ClockTest, NaturalOrderSortsNumbersByValue) {
     std::vector<std::string> names{"cell10", "cell2", "cell1", "Cell3", "cell02", "cell"};
-    std::stable_sort(names.begin(), names.end(), [](auto& a, auto& b) { return NaturalLess(a, b); });
-    EXPECT_EQ(names, (std::vector<std::string>{"Cell3", "cell", "cell1", "cell2", "cell02", "cell10"}));
+    std::stable_sort(names.begin(), names.end(),
+                     [](auto& a, auto& b) { return NaturalLess(a, b); });
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Cell3", "cell", "cell1", "cell2", "cell02", "cell10"}));
 }

@@ -24,7 +24,8 @@ TEST(FormatTest, RoundingHalfToEven) {
         double in;
         long long out;
     };
-    for (Case c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{-0.5, 0}, Case{-1.5, -2}, Case{2.6, 3}})
+    for (Case c :
+         {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{-0.5, 0}, Case{-1.5, -2}, Case{2.6, 3}})
         EXPECT_EQ(fmt::RoundHalfEven(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);

@@ -30,7 +30,7 @@ struct Recorder : Component {
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls = &calls; }
     void TearDown() override { g_calls = nullptr; }
     std::vector<std::string> calls;
@@ -48,7 +48,7 @@ TEST_F(LifecycleTest, AwakeOfEveryObjectBeforeAnyStartAndStartBeforeFirstUpdate)
         hidden->SetActive(false);
     });
     ASSERT_TRUE(h.Load("S"));
-    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",
                                       "a.Start", "b.Start",    "a.Update", "b.Update"};
     EXPECT_EQ(calls, expected);
 
@@ -86,7 +86,9 @@ TEST_F(LifecycleTest, ExecutionOrderDecidesStartOrder) {
         early->executionOrder = -10;
     });
     h.Load("S");
-    auto pos = [&](const std::string& s) { return std::find(calls.begin(), calls.end(), s) - calls.begin(); };
+    auto pos = [&](const std::string& s) {
+        return std::find(calls.begin(), calls.end(), s) - calls.begin();
+    };
     EXPECT_LT(pos("early.Start"), pos("late.Start"));
 }
 
@@ -146,8 +148,9 @@ TEST_F(LifecycleTest, UnknownSceneLogsAnErrorAndKeepsTheCurrentScene) {
     h.Step();
     EXPECT_EQ(h.SceneName(), "Only");
     EXPECT_NE(h.Find("Here"), nullptr);
-    EXPECT_TRUE(h.log().Has(LogLevel::Error,
-                            "Scene 'Game' couldn't be loaded because it has not been added to the build settings"));
+    EXPECT_TRUE(h.log().Has(
+        LogLevel::Error,
+        "Scene 'Game' couldn't be loaded because it has not been added to the build settings"));
 }
 
 TEST_F(LifecycleTest, InstantiateCopiesChildrenAndPointsInnerReferencesAtTheCopy) {

@@ -37,7 +37,8 @@ TEST(FrameAllocTest, SteadyFramesWithLayoutGroupsDoNotAllocate) {
     });
     ASSERT_TRUE(h.Load("S"));
     h.Step(5);
-    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
+    if (!engine::testing::Counting())
+        GTEST_SKIP() << "allocations are not counted under sanitizers";
     frontend_test::AllocationCounter count;
     h.Step(10);
     EXPECT_EQ(count.value(), 0);
@@ -62,7 +63,8 @@ TEST(FrameAllocTest, FocusedInputFieldDoesNotAllocateWhileWaiting) {
     h.Step(5);
     const std::string& shown = field->textComponent->text;
     bool sawCaret = false, sawNone = false;
-    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
+    if (!engine::testing::Counting())
+        GTEST_SKIP() << "allocations are not counted under sanitizers";
     frontend_test::AllocationCounter count;
     for (int i = 0; i < 60; ++i) {  // a whole blink: the caret shows and hides again
         h.Step();

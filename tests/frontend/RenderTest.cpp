@@ -104,7 +104,8 @@ TEST_F(UITestFixture, UnchangedTextsAreDrawnFromTheCacheAndUnusedOnesLeave) {
 TEST_F(UITestFixture, SteadyStateDrawingDoesNotAllocate) {
     auto& r = canvas.renderer();
     for (int i = 0; i < 3; ++i) r.Draw(h.engine(), canvas.width(), canvas.height());
-    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted under sanitizers";
+    if (!engine::testing::Counting())
+        GTEST_SKIP() << "allocations are not counted under sanitizers";
     frontend_test::AllocationCounter count;
     for (int i = 0; i < 5; ++i) r.Draw(h.engine(), canvas.width(), canvas.height());
     EXPECT_EQ(count.value(), 0);

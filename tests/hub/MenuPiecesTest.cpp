@@ -9,13 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/World.h"
+#include "hub/StartSplash.h"
 #include "kit/MenuAnimation.h"
 #include "kit/OrbAnimateUI.h"
 #include "kit/OrbExitApp.h"
 #include "kit/PauseDialog.h"
 #include "kit/ScrollPage.h"
 #include "kit/SortingLayerFix.h"
-#include "hub/StartSplash.h"
 #include "tests/hub/HubTest.h"
 
 using namespace engine;

@@ -5,11 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/dialogs/DialogLayer.h"
 #include "engine/services/DataDir.h"
-#include "kit/BackToStartMenu.h"
 #include "hub/GameCatalog.h"
 #include "hub/SharingandContact.h"
 #include "hub/StartMenuScene.h"
 #include "hub/TovaniConsent.h"
+#include "kit/BackToStartMenu.h"
 #include "kit/Tutorials.h"
 #include "tests/hub/HubTest.h"
 

@@ -15,11 +15,13 @@ TEST(SwipeDetector, ClassifiesByDistanceTimeAndTheLongerAxis) {
         std::optional<SwipeDirection> want;
     };
     const Case cases[] = {
-        {80, 10, 0.2f, SwipeDirection::Right}, {-80, 10, 0.2f, SwipeDirection::Left},
-        {10, 80, 0.2f, SwipeDirection::Up},    {10, -80, 0.2f, SwipeDirection::Down},
-        {60, 60, 0.2f, SwipeDirection::Up},    // a tie is vertical
-        {50, 0, 0.2f, std::nullopt},           // exactly the minimum distance is no swipe
-        {200, 0, 1.5f, std::nullopt},          // exactly the maximum time is no swipe
+        {80, 10, 0.2f, SwipeDirection::Right},
+        {-80, 10, 0.2f, SwipeDirection::Left},
+        {10, 80, 0.2f, SwipeDirection::Up},
+        {10, -80, 0.2f, SwipeDirection::Down},
+        {60, 60, 0.2f, SwipeDirection::Up},  // a tie is vertical
+        {50, 0, 0.2f, std::nullopt},         // exactly the minimum distance is no swipe
+        {200, 0, 1.5f, std::nullopt},        // exactly the maximum time is no swipe
         {0, 0, 0.1f, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(double step = 1.0 / 60.0) : step_(step) {}
     bool PollEvents(std::vector<InputEvent>& out) override;
     double AdvanceClock() override { return step_; }
@@ -19,7 +19,7 @@ public:
     double step() const { return step_; }
     bool closed = false;
 
-private:
+  private:
     std::deque<InputEvent> queue_;
     double step_;
 };

@@ -152,9 +152,9 @@ TEST(SudokuGame, StoredCountersAreClampedOnRead) {
         const char* percent;
     };
     const Case cases[] = {
-        {3, 9, "4", "4", "100%"},    // more wins than plays
-        {3, -4, "4", "0", "0%"},     // negative wins
-        {-7, 2, "1", "1", "100%"},   // negative plays
+        {3, 9, "4", "4", "100%"},   // more wins than plays
+        {3, -4, "4", "0", "0%"},    // negative wins
+        {-7, 2, "1", "1", "100%"},  // negative plays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.attempts) + "/" + std::to_string(c.wins));

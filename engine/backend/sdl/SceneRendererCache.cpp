@@ -1,0 +1,153 @@
+// The SDL scene renderer: the caches of rasterized shapes and uploaded
+// textures, and their eviction.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/backend/sdl/SceneRendererDetail.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/World.h"
+
+namespace engine::sdl {
+
+using namespace render_detail;
+
+// ------------------------------------------------------------ caches
+
+void SceneRenderer::RasterShape(uint8_t kind, int w, int h, int param, std::string_view icon,
+                                PixelBuffer& out) {
+    switch (kind) {
+        case kEllipse:
+            RasterEllipse(w, h, 0, out);
+            break;
+        case kRing:
+            RasterEllipse(w, h, 1 - static_cast<float>(param) / 1000.f, out);
+            break;
+        case kRounded:
+        case kSlice:
+            RasterRoundedRect(w, h, static_cast<float>(param), out);
+            break;
+        case kIcon:
+            if (!RasterIcon(icon, w, h, out) &&
+                std::find(badIcons_.begin(), badIcons_.end(), icon) == badIcons_.end()) {
+                badIcons_.emplace_back(icon);
+                Log::Error("icon: unknown icon '" + std::string(icon) + "', drawing a placeholder");
+            }
+            break;
+        default:
+            out.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFFFFFFFFu);
+            break;
+    }
+    ++stats_.shapeRasters;
+}
+
+SDL_Texture* SceneRenderer::Shape(uint8_t kind, int w, int h, int param, std::string_view icon) {
+    ShapeKeyView key{kind, w, h, param, icon};
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    RasterShape(kind, w, h, param, icon, raster_);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) {
+        SDL_UpdateTexture(t, nullptr, raster_.data(), w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    shapes_.emplace(ShapeKey{kind, w, h, param, std::string(icon)}, CachedTexture{t, w, h, frame_});
+    return t;
+}
+
+SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
+    const Texture* key = tex.get();
+    auto it = uploads_.find(key);
+    if (it != uploads_.end() && it->second.owner.expired()) {
+        // The address belongs to a new texture now.
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        uploads_.erase(it);
+        it = uploads_.end();
+    }
+    if (it != uploads_.end() && it->second.version == tex->version && it->second.w == tex->width &&
+        it->second.h == tex->height && it->second.pointFilter == tex->pointFilter) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    bool sane =
+        tex->width > 0 && tex->height > 0 && tex->width <= 16384 && tex->height <= 16384 &&
+        tex->pixels.size() == static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height);
+    if (!sane) {
+        if (std::find(badTextures_.begin(), badTextures_.end(), key) == badTextures_.end()) {
+            badTextures_.push_back(key);
+            Log::Error("texture: " + std::to_string(tex->width) + " x " +
+                       std::to_string(tex->height) + " with " + std::to_string(tex->pixels.size()) +
+                       " pixels cannot be drawn, drawing a placeholder");
+        }
+        return nullptr;
+    }
+    if (it == uploads_.end()) it = uploads_.emplace(key, Upload{}).first;
+    Upload& u = it->second;
+    if (u.texture && (u.w != tex->width || u.h != tex->height)) {
+        SDL_DestroyTexture(u.texture);
+        u.texture = nullptr;
+    }
+    if (!u.texture) {
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      tex->width, tex->height);
+        if (!u.texture) return nullptr;
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    }
+    upload_.resize(tex->pixels.size());
+    for (size_t i = 0; i < tex->pixels.size(); ++i) {
+        uint32_t p = tex->pixels[i];  // 0xRRGGBBAA → 0xAARRGGBB
+        upload_[i] = (p >> 8) | (p << 24);
+    }
+    SDL_UpdateTexture(u.texture, nullptr, upload_.data(), tex->width * 4);
+    SDL_SetTextureScaleMode(u.texture,
+                            tex->pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    u.owner = tex;
+    u.version = tex->version;
+    u.w = tex->width;
+    u.h = tex->height;
+    u.pointFilter = tex->pointFilter;
+    u.lastUsed = frame_;
+    ++stats_.textureUploads;
+    return u.texture;
+}
+
+void SceneRenderer::EvictCaches() {
+    uint64_t oldest = frame_ > maxCacheAge ? frame_ - maxCacheAge : 0;
+    for (auto it = shapes_.begin(); it != shapes_.end();) {
+        if (it->second.lastUsed < oldest) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = shapes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.lastUsed < oldest || it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = radials_.begin(); it != radials_.end();) {
+        if (it->second.lastUsed < oldest || it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = radials_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    texts_.Evict(frame_, maxCacheAge);
+}
+
+}  // namespace engine::sdl
