@@ -12,7 +12,8 @@ struct AppSettings {
     std::string privacyPolicyUrl = "https://tovani.example/privacy";
     std::string feedbackUrl = "https://tovani.example/feedback";
     std::string ratingUrl = "https://tovani.example/rate";
-    std::string questionSetUrl = "https://tovani.example/trivia/questions.xml";
+    // The trivia quiz's online question set: none unless the settings file names one.
+    std::string questionSetUrl;
     int ratePromptLaunches = 5;  // launches before the rating prompt may appear
     int ratePromptDays = 3;      // days since the first launch before it may appear
 

@@ -1,0 +1,117 @@
+#include "games/trivia/scene/OrbCategoryGrid.h"
+
+#include <cmath>
+
+#include "engine/services/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "games/trivia/rules/MathQuestions.h"
+#include "games/trivia/rules/QuizRules.h"
+#include "games/trivia/scene/Category.h"
+#include "games/trivia/scene/OrbDynamicXML.h"
+#include "games/trivia/scene/OrbGameController.h"
+
+namespace Orbet {
+
+using namespace engine;
+
+bool HandLoaderToController(Category& category, OrbGameController& controller) {
+    OrbDynamicXML* source = category.GetComponent<OrbDynamicXML>();
+    if (!source) return false;
+    GameObject* host = controller.gameObject();
+    if (OrbDynamicXML* old = host->GetComponent<OrbDynamicXML>()) Destroy(old);
+    OrbDynamicXML* copy = host->AddComponent<OrbDynamicXML>();
+    copy->addressType = source->addressType;
+    copy->xmlAddress = source->xmlAddress;
+    copy->xmlLoadTimeout = source->xmlLoadTimeout;
+    copy->xmlLoadErrorCanvas = source->xmlLoadErrorCanvas;
+    copy->gameController = &controller;
+    controller.loader = copy;
+    return true;
+}
+
+bool OrbCategoryGrid::IsOpen(int i) const {
+    if (i < 0 || i >= static_cast<int>(categories.size())) return false;
+    bool previousWon = false;
+    if (i > 0)
+        if (const Category* prev = categories[static_cast<size_t>(i - 1)].get())
+            previousWon = Prefs::Current().GetInt(CompletedKey(prev->categoryName), 0) == 1;
+    return IsCategoryOpen(i, startingCategories, previousWon);
+}
+
+void OrbCategoryGrid::Start() {
+    if (!gameController)
+        if (GameObject* g = GameObject::FindWithTag("GameController"))
+            gameController = g->GetComponent<OrbGameController>();
+    if (!categoryGridObject) categoryGridObject = GameObject::Find("CategoryGrid");
+    if (!categoryObject) categoryObject = GameObject::Find("CategoryGrid/Category");
+    GameObject* grid = categoryGridObject.get();
+    GameObject* entryTemplate = categoryObject.get();
+    if (!grid || !entryTemplate) return;
+    for (int i = 0; i < static_cast<int>(categories.size()); ++i) {
+        Category* c = categories[static_cast<size_t>(i)].get();
+        if (!c) continue;
+        GameObject* entry = Instantiate(entryTemplate, grid);
+        entry->name = c->categoryName;
+        c->categoryObject = entry;
+        c->categoryIndex = i;
+        const bool open = IsOpen(i);
+        if (GameObject* t = entry->FindChild("Text"))
+            if (auto* text = t->GetComponent<Text>())
+                text->text = open ? c->categoryName : lockedMessage;
+        if (GameObject* icon = entry->FindChild("Icon"))
+            if (auto* img = icon->GetComponent<Image>())
+                img->sprite = Sprite::MakeIcon(open ? c->categoryIcon : "lock");
+        if (auto* img = entry->GetComponent<Image>())
+            img->color = open ? c->categoryColor : lockedColor;
+        if (auto* button = entry->GetComponent<Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->SetInteractable(open);
+            if (open) {
+                Ref<OrbCategoryGrid> self = this;
+                button->onClick.AddListener([self, i] {
+                    OrbCategoryGrid* g = self.get();
+                    if (!g) return;
+                    // The grid goes first, so the quiz it starts is not hidden by it.
+                    if (GameObject* gridObject = g->categoryGridObject.get()) {
+                        GameObject* screen =
+                            gridObject->parent() ? gridObject->parent() : gridObject;
+                        screen->SetActive(false);
+                    }
+                    g->SetCategory(i);
+                });
+            }
+        }
+    }
+    entryTemplate->SetActive(false);
+    if (auto* layout = grid->GetComponent<GridLayoutGroup>()) {
+        const int columns = std::max(1, layout->constraintCount);
+        const int rows = (static_cast<int>(categories.size()) + columns - 1) / columns;
+        grid->transform()->sizeDelta.y =
+            static_cast<float>(rows) * (layout->cellSize.y + layout->spacing.y);
+    }
+    if (grid->childCount() > 1)
+        if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(grid->GetChild(1));
+    started_ = true;
+}
+
+void OrbCategoryGrid::OnEnable() {
+    if (started_) SetCategory(currentCategory);
+}
+
+void OrbCategoryGrid::SetCategory(int i) {
+    OrbGameController* controller = gameController.get();
+    if (!controller || i < 0 || i >= static_cast<int>(categories.size())) return;
+    Category* c = categories[static_cast<size_t>(i)].get();
+    if (!c) return;
+    if (!HandLoaderToController(*c, *controller)) {
+        if (!c->subcategories.empty()) c->UpdateSubcategories();
+        controller->SetQuestions(c->questions);
+    }
+    controller->SetCategoryName(c->categoryName);
+    controller->StartGame();
+}
+
+}  // namespace Orbet

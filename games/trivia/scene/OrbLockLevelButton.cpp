@@ -1,0 +1,27 @@
+#include "games/trivia/scene/OrbLockLevelButton.h"
+
+#include "engine/services/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "games/trivia/rules/MathQuestions.h"
+
+namespace Orbet {
+
+using namespace engine;
+
+bool OrbLockLevelButton::CheckLockState() const {
+    return IsLevelLocked(Prefs::Current().GetFloat(recordKey, 0.0f), valueToUnlock);
+}
+
+void OrbLockLevelButton::Awake() {
+    if (CheckLockState()) LockLevel();
+}
+
+void OrbLockLevelButton::LockLevel() {
+    if (auto* button = GetComponent<Button>()) button->SetInteractable(false);
+    if (lockedMessage.empty()) return;
+    if (GameObject* t = gameObject()->FindChild("Text"))
+        if (auto* text = t->GetComponent<Text>()) text->text = lockedMessage;
+}
+
+}  // namespace Orbet
