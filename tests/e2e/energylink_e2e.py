@@ -54,7 +54,16 @@ def trace_steps(stops, release=True):
 
 
 shots = {name: os.path.join(work, "energylink_%s.png" % name) for name in ("title", "menu", "trace", "win")}
-lines = from_start_menu("EnergyLinkCard") + [
+mid = tuple((a + b) / 2 for a, b in zip(node_at[path[-2]], node_at[path[-1]]))
+end = node_at[path[-1]]
+finish_steps = ["move %d %d" % (mid[0] + (end[0] - mid[0]) * i / 4, mid[1] + (end[1] - mid[1]) * i / 4)
+                for i in range(1, 5)] + ["up %d %d" % end]
+
+# The card sits below the first screenful of the start menu: scroll to it first.
+opening = from_start_menu("EnergyLinkCard")
+card = opening.index("tap-name EnergyLinkCard")
+opening[card:card] = ["drag 540 1600 540 500 0.6", "frames 90"]
+lines = opening + [
     "scene",
     "wait 1.2",
     "screenshot " + shots["title"],
@@ -71,9 +80,11 @@ lines = from_start_menu("EnergyLinkCard") + [
     "tap-name CloseDotstutorial",
     "wait 1.1",
 ] + trace_steps(path[:-1], release=False) + [
+    # Halfway along the last line, so the rubber band shows.
+    "move %d %d" % mid,
     "frames 20",
     "screenshot " + shots["trace"],
-] + trace_steps(path[-2:]) + [
+] + finish_steps + [
     "wait 1.5",
     "screenshot " + shots["win"],
     "dump",
@@ -106,7 +117,9 @@ check(stored.get("Dotsfirstlaunch") == 1, "the help was closed once", stored)
 for name, shot in shots.items():
     check(os.path.exists(shot) and os.path.getsize(shot) > 0, "screenshot " + name)
 
-# A line traced twice turns red and stops the attempt.
+# A line traced twice turns red and stops the attempt (level 1 again, on a fresh data folder).
+app.cleanup()
+app = App(sys.argv[1])
 fail = app.script(["frames 5", "tap-name CloseDotstutorial", "frames 70"] + trace_steps(path[:2] + path[:1]) +
                   ["frames 30", "dump", "key Escape", "frames 5", "scene", "quit"], scene="Game")
 check(fail.status == 0, "fail run exit status", fail.status, fail.stderr[-2000:])

@@ -139,8 +139,32 @@ std::vector<int> Walk(const std::vector<Point>& pts, const std::vector<std::vect
     return path;
 }
 
+// Small levels drawn at their scattered size would sit in a corner of the
+// board: spread them about the board's centre until the longer side covers
+// this share of it (never shrinking; distances and angles only grow).
+constexpr float kFillShare = 0.8f;
+
+std::vector<Point> Spread(std::vector<Point> pts) {
+    float minx = pts[0].x, maxx = minx, miny = pts[0].y, maxy = miny;
+    for (Point p : pts) {
+        minx = std::min(minx, p.x);
+        maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y);
+        maxy = std::max(maxy, p.y);
+    }
+    const float extent = std::max(maxx - minx, maxy - miny);
+    const float scale = std::max(1.f, energylink::kBoardUnits * kFillShare / std::max(extent, 1.f));
+    const float cx = (minx + maxx) / 2, cy = (miny + maxy) / 2, mid = energylink::kBoardUnits / 2;
+    for (Point& p : pts) {
+        p.x = std::round(mid + (p.x - cx) * scale);
+        p.y = std::round(mid + (p.y - cy) * scale);
+    }
+    return pts;
+}
+
 // Numbers the nodes top row first, left to right, and builds the level.
-Level Build(const std::vector<Point>& pts, const std::vector<int>& walk) {
+Level Build(const std::vector<Point>& scattered, const std::vector<int>& walk) {
+    const std::vector<Point> pts = Spread(scattered);
     const int n = static_cast<int>(pts.size());
     std::vector<int> order(n);
     for (int i = 0; i < n; ++i) order[i] = i;
@@ -165,6 +189,15 @@ Level Build(const std::vector<Point>& pts, const std::vector<int>& walk) {
 }
 
 bool MakeLevel(int index, std::string& line) {
+    if (index == 0) {
+        // The first level is drawn by hand: a wide triangle, the instruction's example.
+        Level triangle;
+        triangle.nodes = {{1, 300, 540}, {2, 60, 125}, {3, 540, 125}};
+        triangle.links = {{1, 2}, {2, 3}, {3, 1}};
+        triangle.path = {1, 2, 3, 1};
+        line = energylink::WriteLevel(triangle);
+        return energylink::ClarityProblems(triangle).empty() && energylink::ReadLevel(line).level;
+    }
     std::mt19937 rng(7919u * static_cast<unsigned>(index) + 17u);
     Target t = TargetFor(index);
     for (int relax = 0; relax < 40; ++relax) {

@@ -27,7 +27,7 @@ inline constexpr Color kRubberBand = Color(1, 1, 1, 0.55f);
 inline constexpr Color kTipText = Color::Hex(0xFFD166);
 inline constexpr Color kStarOn = Color::Hex(0xFFD166);
 inline constexpr Color kStarOff = Color::Hex(0x3A4878);
-inline constexpr Color kLockedButton = Color::Hex(0x1B2546);
+inline constexpr Color kLockedButton = Color::Hex(0x1E2A52);
 inline constexpr Color kOpenButton = Color::Hex(0x2B3C74);
 
 // Node states 0, 1, 2 and line states 0, 1, 2.

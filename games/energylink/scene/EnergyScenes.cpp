@@ -307,7 +307,7 @@ void BuildGameScene(Scene&) {
     const kit::TopBar bar = kit::BuildTopBar(c.canvas, theme, barSpec);
     Localize(bar.title, "title");
 
-    const float row = bar.belowFirstRow + 60;
+    const float row = bar.belowFirstRow + 90;
     main->lb_level = kit::PlaceLabel("lb_level", c.canvas, "", 50, theme.text, kTop,
                                      Below(row, 90, -330), {330, 90}, true);
     kit::Icon("clock", c.canvas, kTop, Below(row, 64, -80), 64, "clock", theme.textMuted)
@@ -429,22 +429,22 @@ void BuildGameScene(Scene&) {
     });
 
     // The win panel, above the screen until the level is won.
-    GameObject* winRoot = kit::Rect("PanelWin", c.canvas, kCentre, {0, kPanelHiddenY}, {900, 800});
+    GameObject* winRoot = kit::Rect("PanelWin", c.canvas, kCentre, {0, kPanelHiddenY}, {920, 1000});
     auto* winPanel = winRoot->AddComponent<WinPanel>();
     main->winPanel = winPanel;
-    Image* winCard = kit::Panel("Card", winRoot, kCentre, {0, 0}, {900, 800}, theme.panel, 60);
+    Image* winCard = kit::Panel("Card", winRoot, kCentre, {0, 0}, {920, 1000}, theme.panel, 60);
     winCard->raycastTarget = true;
     Text* winTitle = kit::PlaceLabel("winTitle", winCard->gameObject(), Localization::Get("win"),
-                                     70, theme.win, kTop, {0, -60}, {800, 110}, true);
+                                     70, theme.win, kTop, {0, -90}, {800, 110}, true);
     Localize(winTitle, "win");
     for (int k = 0; k <= 3; ++k)
-        StarRow("star" + std::to_string(k), winCard->gameObject(), kTop, {0, -200}, 140, k)
+        StarRow("star" + std::to_string(k), winCard->gameObject(), kTop, {0, -260}, 150, k)
             ->SetActive(false);
     winPanel->timeLeft = kit::PlaceLabel("timeLeft", winCard->gameObject(), "", 48, theme.text,
-                                         kTop, {0, -390}, {800, 80});
-    kit::TextButton("btnRetry", winCard->gameObject(), kTop, {-200, -560}, {360, 140}, "",
+                                         kTop, {0, -490}, {800, 80});
+    kit::TextButton("btnRetry", winCard->gameObject(), kTop, {-210, -720}, {370, 150}, "",
                     kit::Secondary(theme), kit::Bind(winPanel, &WinPanel::OnRetryEventHandler));
-    kit::TextButton("btnConti", winCard->gameObject(), kTop, {200, -560}, {360, 140}, "",
+    kit::TextButton("btnConti", winCard->gameObject(), kTop, {210, -720}, {370, 150}, "",
                     kit::Primary(theme), kit::Bind(winPanel, &WinPanel::OnContinueEventHandler));
     winRoot->SetActive(false);
 

@@ -147,7 +147,8 @@ void WinPanel::showHidePanel(int stars, int secondsLeft) {
             if (GameObject* s = gameObject()->FindChild("Card/star" + std::to_string(k)))
                 s->SetActive(k == stars_);
         if (timeLeft)
-            timeLeft->text = std::to_string(secondsLeft) + " " + Localization::Get("seconds");
+            timeLeft->text =
+                Localization::Get("timeLeft") + " " + std::to_string(secondsLeft) + " s";
     } else {
         canShow = false;
         SlideTo(kPanelHiddenY, [self] {
