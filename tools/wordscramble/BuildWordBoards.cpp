@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Longer words would not fit one row of the word grid at its tile size.
-constexpr size_t kMaxWordLength = 9;
+constexpr size_t kMaxWordLength = kMaxWordLetters;
 // Random word sets drawn per level before the least-used ones are tried in order.
 constexpr int kCandidateSets = 400;
 

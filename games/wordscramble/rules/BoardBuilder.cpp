@@ -39,6 +39,29 @@ bool BoardBuilder::LooksStraight(const std::vector<std::vector<int>>& paths, int
     return steps > 0 && rowSteps > kMaxRowStepShare * steps;
 }
 
+bool BoardBuilder::AnyWordInLine(int n, const std::vector<char>& letters,
+                                 const std::vector<std::string>& words) {
+    for (const std::string& w : words) {
+        if (w.size() < 3) continue;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        if (!dr && !dc) continue;
+                        size_t k = 0;
+                        for (; k < w.size(); ++k) {
+                            int rr = r + dr * static_cast<int>(k),
+                                cc = c + dc * static_cast<int>(k);
+                            if (rr < 0 || cc < 0 || rr >= n || cc >= n ||
+                                letters[cc + rr * n] != w[k])
+                                break;
+                        }
+                        if (k == w.size()) return true;
+                    }
+    }
+    return false;
+}
+
 bool BoardBuilder::PocketsFit(const std::vector<int>& owner, int n, size_t minLength) const {
     std::vector<bool> seen(owner.size(), false);
     for (size_t start = 0; start < owner.size(); ++start) {
@@ -161,6 +184,7 @@ std::optional<WordBoard> BoardBuilder::Build(const std::string& id, int n,
                 t.letter = words[w][k];
                 letters[paths[w][k]] = words[w][k];
             }
+        if (AnyWordInLine(n, letters, words)) continue;
         if (!TraceSolver(n, letters, words).NoDeadEnds()) continue;
         return board;
     }

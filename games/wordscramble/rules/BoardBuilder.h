@@ -43,6 +43,10 @@ class BoardBuilder {
     // True when the paths (cells in trace order) read like rows: some path is a straight
     // line, or too many steps go left to right along a row.
     static bool LooksStraight(const std::vector<std::vector<int>>& paths, int n);
+    // True when some word can be traced along a straight line anywhere on the board
+    // (in a row, a column or a diagonal, either way), whichever path the layout meant.
+    static bool AnyWordInLine(int n, const std::vector<char>& letters,
+                              const std::vector<std::string>& words);
 
     uint64_t Next(uint64_t bound) { return bound ? rng_() % bound : 0; }
 

@@ -15,6 +15,7 @@
 // A-Z only), so words and letters contain neither "," nor "_".
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ struct WordBoard {
 // Boards larger than this are refused: the board must stay readable on a phone,
 // and the save file's arrays stay small.
 inline constexpr int kMaxBoardSize = 12;
+
+// The longest word the shipped boards use: one row of the word grid holds it at the
+// grid's tile size (9 x 72 units and gaps on a 1000-unit row).
+inline constexpr size_t kMaxWordLetters = 9;
 
 // "{category}_{index}" with every space replaced by "_": ("Fruit 2", 0) -> "Fruit_2_0".
 std::string FormatBoardId(std::string_view category, int index);

@@ -1,7 +1,5 @@
 #include "games/wordscramble/scene/LetterTile.h"
 
-#include <cmath>
-
 namespace Hexloom::WordGame {
 
 void LetterTile::SetSelected(bool selected) {
@@ -20,14 +18,6 @@ void LetterTile::SetLetter(char letter) {
         // Only a change of letter reshapes the text.
         if (t->text.size() != 1 || t->text[0] != letter) t->text.assign(1, letter);
     }
-}
-
-void LetterTile::LateUpdate() {
-    engine::Text* t = letterText.get();
-    if (!t) return;
-    int size = static_cast<int>(std::lround(letterFontSize * transform()->lossyScale().x));
-    if (size < 1) size = 1;
-    if (t->fontSize != size) t->fontSize = size;
 }
 
 }  // namespace Hexloom::WordGame

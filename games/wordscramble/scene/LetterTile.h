@@ -19,10 +19,6 @@ class LetterTile : public engine::Component {
     engine::SpritePtr normalSprite;
     engine::SpritePtr selectedSprite;
 
-    // The letter's font size at scale 1; the shown size follows the tile's scale, since
-    // texts are drawn at their font size whatever the scale of their object.
-    int letterFontSize = 100;
-
     int TileIndex = -1;
     bool Selected = false;
     bool Found = false;
@@ -31,8 +27,6 @@ class LetterTile : public engine::Component {
     void SetSelected(bool selected);
     // Shows a letter (kept in Letter).
     void SetLetter(char letter);
-
-    void LateUpdate() override;
 };
 
 }  // namespace Hexloom::WordGame

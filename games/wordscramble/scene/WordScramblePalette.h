@@ -24,7 +24,7 @@ inline constexpr Color kTileSelected = Color::Hex(0xFFB627);
 inline constexpr Color kLetterNormal = Color::Hex(0x2B2F45);
 inline constexpr Color kLetterSelected = Color::Hex(0x3A2300);
 inline constexpr Color kSlot = Color::Hex(0x3B4C80);
-inline constexpr Color kLine = Color(1.0f, 0.71f, 0.15f, 0.85f);
+inline constexpr Color kLine = Color(0.86f, 0.33f, 0.12f, 0.8f);
 inline constexpr Color kRingTrack = Color(1, 1, 1, 0.14f);
 
 inline constexpr tovani::kit::Theme Theme() {

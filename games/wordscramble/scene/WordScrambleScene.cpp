@@ -30,10 +30,10 @@ constexpr float kHeaderHeight = 110;
 constexpr float kListTop = 390;  // where a scrolled list starts
 constexpr float kScreenWidth = 1080;
 constexpr float kContentWidth = 940;
-constexpr float kBoardSize = 860;
-constexpr float kBoardTop = 960;
-constexpr float kWordGridTop = 470;
-constexpr float kWordGridHeight = 340;
+constexpr float kBoardSize = 820;
+constexpr float kBoardTop = 870;
+constexpr float kWordGridTop = 450;
+constexpr float kWordGridHeight = 300;
 constexpr float kTileDesignSize = 100;  // letter tiles are made this size and scaled
 constexpr float kSlideMs = 350;
 
@@ -119,7 +119,6 @@ GameObject* LetterTilePrefab(GameObject* prefabs) {
     tile->letterSelectedColor = palette::kLetterSelected;
     tile->normalSprite = bg->sprite;
     tile->selectedSprite = Sprite::Rounded(30);
-    tile->letterFontSize = 64;
     return g;
 }
 
@@ -343,7 +342,7 @@ void BuildGame(UIScreenGame* screen, GameManager* gm, GameObject* prefabs) {
     screen->letterBoard = board;
 
     Button* hint = kit::TextButton(
-        "DisplayNextHint", g, kTop, Below(kBoardTop + kBoardSize + 85, 120), {560, 120}, "HINT (0)",
+        "DisplayNextHint", g, kTop, Below(kBoardTop + kBoardSize + 90, 120), {560, 120}, "HINT (0)",
         kit::Primary(palette::Theme()), Call(gm, &GameManager::DisplayNextHint));
     screen->hintButton = hint;
     screen->hintBtnText = hint->gameObject()->GetComponentInChildren<Text>();
@@ -427,7 +426,11 @@ void BuildWordScrambleScene(Scene&) {
     bar.sound = sound;
     bar.tutorial = tutorial;
     bar.height = kBarHeight;
-    kit::BuildTopBar(canvas, theme, bar);
+    bar.titleSize = 58;
+    kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    // The title shares the bar with two round buttons on the right: centre it in the room
+    // left of them.
+    if (top.title) top.title->transform()->anchoredPosition.x -= 100;
 
     auto* complete = MakeScreen<UIScreenCompleteOverlay>("complete", canvas, controller);
 

@@ -314,7 +314,7 @@ TEST(BoardBuilder, BuildsCoveredTraceableBoardsWithoutStraightWords) {
         }
         TraceSolver solver(c.n, letters, c.words);
         EXPECT_TRUE(solver.NoDeadEnds()) << c.n;
-        EXPECT_FALSE(BoardBuilder::LooksStraight(solver.Solve(), c.n));
+        EXPECT_FALSE(BoardBuilder::AnyWordInLine(c.n, letters, c.words));
         // Round trip through the file format.
         auto again = ParseWordBoard(WriteWordBoard(*board));
         ASSERT_TRUE(again);
@@ -332,4 +332,16 @@ TEST(BoardBuilder, StraightLinesAndRowReadingAreRefused) {
     // Snake through the rows: no straight path but mostly left-to-right steps.
     EXPECT_TRUE(BoardBuilder::LooksStraight({{0, 1, 2, 5, 4, 3}, {6, 7, 8}}, 3));
     EXPECT_FALSE(BoardBuilder::LooksStraight({{0, 4, 1, 2}, {3, 6, 7, 8, 5}}, 3));
+
+    // Letters that spell a word along any line, either way, are caught whatever the path.
+    //   C A T
+    //   . O .
+    //   G . D      CAT in the top row, DOG up the diagonal, TOG down the other one.
+    std::vector<char> letters = {'C', 'A', 'T', '\0', 'O', '\0', 'G', '\0', 'D'};
+    EXPECT_TRUE(BoardBuilder::AnyWordInLine(3, letters, {"CAT"}));
+    EXPECT_TRUE(BoardBuilder::AnyWordInLine(3, letters, {"TAC"}));
+    EXPECT_TRUE(BoardBuilder::AnyWordInLine(3, letters, {"DOC"}));
+    EXPECT_TRUE(BoardBuilder::AnyWordInLine(3, letters, {"TOG"}));
+    EXPECT_FALSE(BoardBuilder::AnyWordInLine(3, letters, {"COT", "AO", "GOD"}))
+        << "COT and GOD bend; words of two letters are no line";
 }
