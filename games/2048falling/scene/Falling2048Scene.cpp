@@ -75,7 +75,7 @@ Tile2048* BuildCell(const std::string& name, GameObject* parent, Vector2 anchor,
     tile->TileImage = tileImage;
     tile->TileText = number;
     tile->background = bg;
-    tileImage->gameObject()->SetActive(false);
+    tile->SetNumber(0);
     return tile;
 }
 

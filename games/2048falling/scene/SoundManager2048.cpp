@@ -5,6 +5,7 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
 #include "games/2048falling/scene/Keys2048.h"
 
@@ -149,13 +150,26 @@ bool SoundManager2048::PlaySound(Sound2048& sound, bool special, float maxVolume
     if (source) source->PlayOneShot(sound.clip, maxVolume / static_cast<float>(sound.playing));
     played.Invoke(sound.name);
     // Counted on real time, so a paused game does not hold the counts up.
-    StartCoroutine(Release(&sound, kCountedPart * sound.clip->length()));
+    if (countedSize_ < static_cast<int>(counted_.size())) {
+        counted_[static_cast<size_t>(countedSize_++)] = {
+            &sound, Time::realtimeSinceStartup() + kCountedPart * sound.clip->length()};
+    } else {
+        --sound.playing;  // no room to follow it: count it as done
+    }
     return true;
 }
 
-Routine SoundManager2048::Release(Sound2048* sound, float seconds) {
-    co_await WaitForSecondsRealtime{seconds};
-    if (sound->playing > 0) --sound->playing;
+void SoundManager2048::Update() {
+    const float now = Time::realtimeSinceStartup();
+    for (int i = 0; i < countedSize_;) {
+        Counted& c = counted_[static_cast<size_t>(i)];
+        if (c.until > now) {
+            ++i;
+            continue;
+        }
+        if (c.sound->playing > 0) --c.sound->playing;
+        c = counted_[static_cast<size_t>(--countedSize_)];
+    }
 }
 
 void SoundManager2048::PlayMusic(Sound2048& sound, bool loop) {

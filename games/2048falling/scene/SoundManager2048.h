@@ -14,6 +14,7 @@
 // effect switches together; ToggleMusic writes "MusicPreference".
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,18 @@ class SoundManager2048 : public engine::Component {
     void ButtonClickSound() { PlaySound(button); }
 
     void Awake() override;
+    void Update() override;
 
   private:
-    engine::Routine Release(Sound2048* sound, float seconds);
+    // A play still counted, and when (real time) it stops counting. Nine
+    // sounds of at most 7 plays each fit; kept in place so a play does not
+    // allocate.
+    struct Counted {
+        Sound2048* sound;
+        float until;
+    };
+    std::array<Counted, 64> counted_{};
+    int countedSize_ = 0;
     void ApplyMutes();
     bool soundOn_ = true;
     bool musicOn_ = true;

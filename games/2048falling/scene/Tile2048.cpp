@@ -38,12 +38,21 @@ std::vector<TileStyle> FallingTileStyles() {
 }
 
 void Tile2048::SetNumber(int value) {
-    if (value == number && (value == 0 || (TileImage && TileImage->gameObject()->activeSelf())))
-        return;
+    if (value == number && shown_) return;
     number = value;
-    const bool show = value != 0;
-    if (TileImage) TileImage->gameObject()->SetActive(show);
-    if (show) ApplyStyle(value);
+    shown_ = true;
+    if (value != 0) {
+        ApplyStyle(value);
+        return;
+    }
+    // An empty cell keeps its tile object and makes it clear, so a frame
+    // that empties and fills cells switches no objects on or off.
+    if (TileImage) TileImage->color = engine::Color::clear();
+    if (TileText) TileText->text.clear();
+}
+
+bool Tile2048::IsShown() const {
+    return number != 0 && TileImage && TileImage->color.a > 0;
 }
 
 void Tile2048::ApplyStyle(int value) {

@@ -4,6 +4,9 @@
 // number, values without a style of their own as their number in style 9's
 // colours. A merge makes the tile pop.
 //
+// An empty cell's tile is clear rather than switched off, so painting the
+// well never turns objects on or off.
+//
 // TileStyleHolder: the 17 styles of the scene (Number, TileColor, TextColor).
 #pragma once
 
@@ -44,6 +47,8 @@ class Tile2048 : public engine::Component {
     int number = 0;
     int Number() const { return number; }
     void SetNumber(int value);
+    // The tile is drawn (not an empty cell).
+    bool IsShown() const;
     // Grows the tile a little and lets it settle back (a merge).
     void Pop();
     // The cell's background takes the board's colour.
@@ -54,6 +59,7 @@ class Tile2048 : public engine::Component {
   private:
     void ApplyStyle(int value);
     float popLeft_ = 0;
+    bool shown_ = false;  // SetNumber has drawn `number`
 };
 
 }  // namespace _2048FALLING

@@ -72,8 +72,7 @@ class FallingFixture : public ::testing::Test {
     // The value the player sees in a cell (0 when hidden).
     int Shown(int row, int col) {
         Tile2048* t = board().AllTiles[row][col].get();
-        if (!t || !t->TileImage || !t->TileImage->gameObject()->activeSelf()) return 0;
-        return t->Number();
+        return t && t->IsShown() ? t->Number() : 0;
     }
     // Every cell shows the well's value; tiles show their number.
     void ExpectCellsShowWell() {

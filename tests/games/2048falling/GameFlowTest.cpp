@@ -106,6 +106,17 @@ TEST_F(FallingFixture, PlayedToGameOverWithTheBestScoreKept) {
     EXPECT_EQ(score().Score(), finalScore);
     EXPECT_FALSE(Shown("pausePanel"));
     EXPECT_EQ(Count("gameOver"), 1);
+
+    // Play again: a new game at once, the best kept.
+    const int best = score().HighScore();
+    ASSERT_TRUE(h.TapObject("RestartGame"));
+    h.Step(8);
+    EXPECT_EQ(state(), GameState2048::Playing);
+    EXPECT_FALSE(Shown("gameOverOverlay"));
+    EXPECT_EQ(score().Score(), 0);
+    EXPECT_EQ(score().HighScore(), best);
+    EXPECT_EQ(h.TextOf("bestScoreText"), std::to_string(best));
+    EXPECT_EQ(well().At(0, 2), 2);
 }
 
 TEST_F(FallingFixture, PauseStopsEverythingAndRestartSkipsTheStartScreen) {
