@@ -1,0 +1,86 @@
+// What the crossword keeps between launches: the unfinished crosswords with
+// their letters, check flag and time; the completed count per section; the
+// best time per crossword; and the crossword opened last (Continue). Also
+// the unlock rule, the choice of the next crossword, and the save file text.
+//
+// Save file (one line of JSON, keys in this order):
+//   {"savedCrosswords":[{"key":K,"showIncorrect":b,"timer":t,"completed":b,
+//     "sectionUniqueId":S,"levelIndex":i,"setCharacters":"r,c,l,r,c,l"}...],
+//    "savedCompletedCount":[{"key":S,"count":n}...],
+//    "savedCompletedTimes":[{"key":K,"time":t}...],
+//    "savedActiveCrosswordKey":K}
+// Reading is forgiving: an entry that does not resolve (unknown section or
+// level, a puzzle file that no longer parses, a letter outside the grid) is
+// skipped on its own with a message, and the rest still loads.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/crossword/rules/Crossword.h"
+
+namespace crossword {
+
+// The first six crosswords of a section are open from the start; each first
+// completion opens one more.
+inline constexpr int kOpenAtStart = 6;
+inline bool IsLevelUnlocked(int levelIndex, int completedCount) {
+    return levelIndex + 1 <= completedCount + kOpenAtStart;
+}
+
+struct LevelRef {
+    int sectionIndex = 0;
+    int levelIndex = 0;
+    friend bool operator==(const LevelRef&, const LevelRef&) = default;
+};
+
+// The crossword after (section, level): the next file of the section, else
+// the first of the next section, wrapping after the last section. Sections
+// without files are passed over; nullopt when there is no file at all.
+std::optional<LevelRef> NextLevel(const std::vector<SectionInfo>& sections, LevelRef current);
+
+// Reads a crossword of a section from its file; nullopt when it cannot.
+using CrosswordLoader = std::function<std::optional<Crossword>(const SectionInfo&, int levelIndex)>;
+
+enum class LoadStatus { Missing, Loaded, Corrupt };
+
+class CrosswordProgress {
+  public:
+    std::map<std::string, std::shared_ptr<Crossword>> savedCrosswords;
+    std::map<std::string, int> savedCompletedCount;
+    std::map<std::string, float> savedCompletedTimes;
+    std::string savedActiveCrosswordKey;
+
+    int GetNumCompletedLevels(const std::string& sectionId) const;
+    // The best time of a crossword, 0 when it has none.
+    float BestTime(const std::string& key) const;
+
+    // The crossword to show for a key: the saved one when there is one (the
+    // same object, so letters typed into it are what the next save writes),
+    // else `fresh`, which is then stored. Also makes it the Continue target.
+    std::shared_ptr<Crossword> Open(Crossword fresh);
+
+    // The completion bookkeeping: best time (only a smaller one replaces it),
+    // the section's count (first completion only), the crossword is no longer
+    // in progress, and no Continue target.
+    void RecordCompletion(const Crossword& completed);
+
+    std::string SaveText() const;
+
+    // Replaces the maps with the save text's. `problems` gets one line per
+    // entry skipped. Corrupt: the text is not a JSON object; nothing is kept.
+    LoadStatus LoadText(std::string_view text, const std::vector<SectionInfo>& sections,
+                        const CrosswordLoader& load, std::vector<std::string>& problems);
+
+    void Clear();
+};
+
+// "12.5", "3.0": up to seven significant digits, always with a decimal point.
+std::string FormatSaveFloat(float value);
+
+}  // namespace crossword
