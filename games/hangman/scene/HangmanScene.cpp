@@ -28,16 +28,16 @@ using kit::kTop;
 
 namespace {
 
-constexpr float kScoresTop = 250;
-constexpr float kTopicTop = 350;
-constexpr float kBoardTop = 410;
+constexpr float kScoresTop = 236;
+constexpr float kTopicTop = 340;
+constexpr float kBoardTop = 420;
 constexpr float kBoardSide = 620;
-constexpr float kWordTop = 1100;
-constexpr float kKeysTop = 1370;
+constexpr float kWordTop = 1110;
+constexpr float kKeysTop = 1362;
 constexpr Vector2 kKey{96, 118};
 constexpr float kKeyPitch = 106;
 constexpr float kRowPitch = 132;
-constexpr float kNextTop = 1790;
+constexpr float kNextTop = 1824;
 constexpr const char* kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 constexpr float kPi = 3.14159265f;
 

@@ -78,6 +78,9 @@ void WordSearch::Start() {
 void WordSearch::ShowCategoryList() {
     SetShown(categoryPanel, true);
     SetShown(LowerPanelCntrl, false);
+    SetShown(boardPanel, false);
+    if (levelLabel) levelLabel->text.clear();
+    if (progressLabel) progressLabel->text.clear();
     if (categories.empty()) {
         engine::Log::Error("WordSearch: no category to play");
         return;
@@ -132,6 +135,7 @@ void WordSearch::startLevel(int categoryIndex) {
     categoryRoutine_ = {};
     SetShown(categoryPanel, false);
     SetShown(LowerPanelCntrl, true);
+    SetShown(boardPanel, true);
     category = categoryIndex;
     const wordsearch::category& c = categories[static_cast<size_t>(category)];
     const int puzzles = static_cast<int>(c.wordPuzzles.size());

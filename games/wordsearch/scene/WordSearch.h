@@ -44,7 +44,8 @@ class WordSearch : public engine::Component {
     engine::Ref<engine::GameObject> categoryList;
     engine::Ref<engine::GameObject> categoryPanel;  // the screen holding the list
     engine::Ref<engine::GameObject> wordLabelList;
-    engine::Ref<engine::GameObject> grid;  // the cells' parent, with a grid layout
+    engine::Ref<engine::GameObject> grid;        // the cells' parent, with a grid layout
+    engine::Ref<engine::GameObject> boardPanel;  // the board under the grid and its lines
     engine::Ref<engine::GameObject> LowerPanelCntrl;
     engine::Ref<engine::GameObject> startLevelUI;  // fades out once the grid is made
     engine::Ref<engine::Text> levelLabel;

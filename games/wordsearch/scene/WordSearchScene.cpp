@@ -109,6 +109,7 @@ void BuildBoard(GameObject* canvas, WordSearch* game) {
                             {kBoardSide, kBoardSide}, palette::kBoard, 36);
     face->raycastTarget = false;
     GameObject* board = face->gameObject();
+    game->boardPanel = board;
 
     // Lines are drawn beneath the letters.
     GameObject* lines = GameObject::CreateUI("Lines", board);
