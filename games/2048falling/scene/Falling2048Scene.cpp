@@ -51,12 +51,15 @@ Text* Bold(const std::string& name, GameObject* parent, const std::string& text,
     return t;
 }
 
-// A cell: the empty square beneath, and the tile with its number above it.
-Tile2048* BuildCell(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,
-                    float size) {
+// A cell: the empty square beneath (in the `slots` layer, under every
+// tile, so a gliding tile is never hidden by the square of a cell it
+// passes), and the tile with its number.
+Tile2048* BuildCell(const std::string& name, GameObject* parent, GameObject* slots, Vector2 anchor,
+                    Vector2 pos, float size) {
     GameObject* cell = kit::Rect(name, parent, anchor, pos, {size, size});
-    auto* bg =
-        kit::Rect("background", cell, {0.5f, 0.5f}, {0, 0}, {size, size})->AddComponent<Image>();
+    auto* bg = kit::Rect(name + "Slot", slots ? slots : cell, anchor, pos, {size, size})
+                   ->AddComponent<Image>();
+    if (!slots) bg->transform()->Anchor({0.5f, 0.5f}, {0, 0}, {size, size});
     bg->sprite = Sprite::Rounded(kTileRadius);
     bg->color = palette::kCellBackground;
     bg->raycastTarget = false;
@@ -89,6 +92,7 @@ void BuildWell(GameObject* canvas, GameBroadManager2048* board, UIManager2048* u
                            ->gameObject();
     well->GetComponent<Image>()->raycastTarget = false;
     ui->board = well;
+    GameObject* slots = kit::Rect("slots", well, {0.5f, 0.5f}, {0, 0}, {kWellSize, kWellSize});
     GameObject* cells = kit::Rect("cells", well, {0.5f, 0.5f}, {0, 0}, {kWellSize, kWellSize});
     board->cellsRoot = cells;
     std::vector<std::string> names;
@@ -100,7 +104,7 @@ void BuildWell(GameObject* canvas, GameBroadManager2048* board, UIManager2048* u
         const int col = k % maxCol;
         const float x = kGap + static_cast<float>(maxCol - 1 - col) * kPitch;
         const float y = -kGap - static_cast<float>(row) * kPitch;
-        BuildCell(name, cells, {0, 1}, {x, y}, kCell);
+        BuildCell(name, cells, slots, {0, 1}, {x, y}, kCell);
     }
 }
 
@@ -137,7 +141,7 @@ void BuildScoreRow(GameObject* canvas, GameBroadManager2048* board, UIManager204
     next->GetComponent<Image>()->raycastTarget = false;
     kit::PlaceLabel("NextCaption", next, "NEXT", 38, theme.textMuted, kTop, {0, -18}, {nextW, 50},
                     true);
-    board->tileRandom = BuildCell("tileRandom", next, {0.5f, 0}, {0, 16}, 108);
+    board->tileRandom = BuildCell("tileRandom", next, nullptr, {0.5f, 0}, {0, 16}, 108);
 }
 
 void PlaceSoundButtons(GameObject* canvas, Vector2 anchor, Vector2 pos, float size,
@@ -366,6 +370,7 @@ void Build2048FallingScene(Scene&) {
     ui->tutorial = tutorial;
     auto* board = GameObject::Create("GameBroadManager2048")->AddComponent<GameBroadManager2048>();
     board->backrgroud = palette::kCellBackground;
+    board->cellPitch = kPitch;
     auto* swipe = controller->AddComponent<SwipeControl2048>();
     swipe->board = board;
     auto* input = controller->AddComponent<InputManager2048>();

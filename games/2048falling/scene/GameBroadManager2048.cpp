@@ -106,6 +106,18 @@ void GameBroadManager2048::Paint() {
     for (const CellPos& p : well_.Merged())
         if (Tile2048* cell = AllTiles[p.row][p.col].get()) cell->Pop();
     well_.ClearMerged();
+    // The falling tile glides one step: down from above, or sideways (column
+    // 0 is at the right, so a higher column came from the right).
+    if (well_.HasFallingTile()) {
+        const int row = well_.isRow;
+        const int col = well_.isCol;
+        Tile2048* cell = AllTiles[row][col].get();
+        if (cell && row == lastRow_ + 1 && col == lastCol_) cell->Slide({0, cellPitch});
+        if (cell && row == lastRow_ && (col == lastCol_ + 1 || col == lastCol_ - 1))
+            cell->Slide({cellPitch * static_cast<float>(col - lastCol_), 0});
+        lastRow_ = row;
+        lastCol_ = col;
+    }
 }
 
 }  // namespace _2048FALLING

@@ -30,6 +30,8 @@ class GameBroadManager2048 : public tovani::Singleton<GameBroadManager2048> {
     float minFallingTime = 0.3f;
     float decreasingValue = 0.01f;
     int ScoreToDifficult = 32;
+    // Centre-to-centre distance of two cells on the canvas, for the glides.
+    float cellPitch = 184;
 
     // NewGame runs when the board starts.
     void NewGame();
@@ -51,6 +53,8 @@ class GameBroadManager2048 : public tovani::Singleton<GameBroadManager2048> {
 
     Well2048 well_;
     unsigned painted_ = ~0u;
+    int lastRow_ = -1;  // where the falling tile was last painted
+    int lastCol_ = -1;
     bool ready_ = false;
 };
 

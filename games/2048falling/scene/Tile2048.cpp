@@ -81,12 +81,26 @@ void Tile2048::SetBackground(Color color) {
     if (background) background->color = color;
 }
 
+void Tile2048::Slide(Vector2 from) {
+    slideFrom_ = from;
+    slideLeft_ = kSlideSeconds;
+    if (TileImage) TileImage->transform()->anchoredPosition = from;
+}
+
 void Tile2048::Update() {
-    if (popLeft_ <= 0 || !TileImage) return;
-    popLeft_ -= Time::deltaTime();
-    const float t = popLeft_ > 0 ? popLeft_ / kPopSeconds : 0;  // 1 → 0
-    const float s = 1 + (kPopScale - 1) * t;
-    TileImage->transform()->SetLocalScale({s, s, 1});
+    if (!TileImage) return;
+    const float dt = Time::deltaTime();
+    if (slideLeft_ > 0) {
+        slideLeft_ -= dt;
+        const float t = slideLeft_ > 0 ? slideLeft_ / kSlideSeconds : 0;  // 1 → 0
+        TileImage->transform()->anchoredPosition = slideFrom_ * (t * t);  // eases in to rest
+    }
+    if (popLeft_ > 0) {
+        popLeft_ -= dt;
+        const float t = popLeft_ > 0 ? popLeft_ / kPopSeconds : 0;
+        const float s = 1 + (kPopScale - 1) * t;
+        TileImage->transform()->SetLocalScale({s, s, 1});
+    }
 }
 
 }  // namespace _2048FALLING

@@ -39,6 +39,7 @@ class Tile2048 : public engine::Component {
   public:
     static constexpr float kPopSeconds = 0.16f;
     static constexpr float kPopScale = 1.18f;
+    static constexpr float kSlideSeconds = 0.09f;
 
     engine::Ref<engine::Image> TileImage;  // the coloured tile
     engine::Ref<engine::Text> TileText;
@@ -51,6 +52,9 @@ class Tile2048 : public engine::Component {
     bool IsShown() const;
     // Grows the tile a little and lets it settle back (a merge).
     void Pop();
+    // Draws the tile `from` (canvas units) away from its cell and glides it
+    // home: a fall step or a sideways move.
+    void Slide(engine::Vector2 from);
     // The cell's background takes the board's colour.
     void SetBackground(engine::Color color);
 
@@ -59,6 +63,8 @@ class Tile2048 : public engine::Component {
   private:
     void ApplyStyle(int value);
     float popLeft_ = 0;
+    float slideLeft_ = 0;
+    engine::Vector2 slideFrom_{0, 0};
     bool shown_ = false;  // SetNumber has drawn `number`
 };
 
