@@ -115,7 +115,7 @@ std::vector<Figure> Figures() {
                    0x1E88E5},
                   {Ellipse(0.41f, 0.62f, 0.05f, 0.1f, 20), 0x90CAF9}}});
     f.push_back({"leaf",
-                 {{Ellipse(0.5f, 0.47f, 0.2f, 0.38f, 35), 0x43A047},
+                 {{Ellipse(0.5f, 0.47f, 0.2f, 0.38f, 35), 0x7CB342},
                   {Stroke(0.28f, 0.78f, 0.68f, 0.2f, 0.03f), 0x1B5E20},
                   {Stroke(0.2f, 0.9f, 0.32f, 0.73f, 0.05f), 0x1B5E20}}});
     {
@@ -287,9 +287,9 @@ std::vector<Figure> Figures() {
           {Poly({{0.4f, 0.2f}, {0.86f, 0.12f}, {0.86f, 0.26f}, {0.4f, 0.34f}}), 0xFF5722}}});
     f.push_back({"balloon",
                  {{Stroke(0.5f, 0.7f, 0.44f, 0.95f, 0.02f), 0x546E7A},
-                  {Poly({{0.5f, 0.68f}, {0.44f, 0.76f}, {0.56f, 0.76f}}), 0x9CCC65},
-                  {Ellipse(0.5f, 0.4f, 0.27f, 0.32f), 0x9CCC65},
-                  {Ellipse(0.41f, 0.3f, 0.05f, 0.1f, 25), 0xDCEDC8}}});
+                  {Poly({{0.5f, 0.68f}, {0.44f, 0.76f}, {0.56f, 0.76f}}), 0xF06292},
+                  {Ellipse(0.5f, 0.4f, 0.27f, 0.32f), 0xF06292},
+                  {Ellipse(0.41f, 0.3f, 0.05f, 0.1f, 25), 0xF8BBD0}}});
     return f;
 }
 

@@ -258,8 +258,14 @@ Rgb City(float x, float y) {
         bool hit = false;
         const Rgb c = skyline(x, y, hit);
         if (hit) return c;
-        Rgb sky = Mix(Hex(0x0B0F2E), Hex(0x4A2C6B), y / river);
+        Rgb sky = Mix(Mix(Hex(0x0B0F2E), Hex(0x0E3B4F), x), Mix(Hex(0x4A2C6B), Hex(0x2C6B5E), x),
+                      y / river);
         sky = Mix(sky, Hex(0xD9667A), (y - 0.5f) / 0.3f);
+        // A band of northern light across the top, brighter to the right.
+        const float band =
+            std::exp(-std::pow((y - 0.12f - 0.08f * std::sin(x * 5.f)) / 0.05f, 2.f));
+        sky = Mix(sky, Hex(0x5EF2B0),
+                  band * (0.15f + 0.55f * x) * (0.6f + 0.4f * Fbm(x * 12, y * 3)));
         const float moon = Dist(x, y, 0.2f, 0.16f);
         if (moon < 0.07f && Dist(x, y, 0.235f, 0.14f) > 0.06f) return Hex(0xFFF3C4);
         sky = Mix(sky, Hex(0x6C5A9E), 0.35f * std::exp(-moon * 8));
@@ -280,8 +286,8 @@ Rgb City(float x, float y) {
     const float wob = 0.01f * std::sin(y * 220 + 6 * Noise(x * 8, y * 40));
     bool hit = false;
     Rgb c = skyline(x + wob, river - d * 1.2f, hit);
-    if (!hit) c = Mix(Hex(0xD9667A), Hex(0x4A2C6B), d * 4);
-    return Mix(Scale(c, 0.6f), Hex(0x070A1C), d * 2.5f);
+    if (!hit) c = Mix(Hex(0xD9667A), Mix(Hex(0x4A2C6B), Hex(0x2C6B5E), x), d * 4);
+    return Mix(Scale(c, 0.6f), Mix(Hex(0x070A1C), Hex(0x06242A), x), d * 2.5f);
 }
 
 // A colour wheel of tiles: hue turns around the centre, brightness falls
