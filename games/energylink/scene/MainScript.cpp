@@ -10,6 +10,7 @@
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Datas.h"
 #include "games/energylink/scene/EnergyKeys.h"
+#include "games/energylink/scene/EnergyPalette.h"
 #include "games/energylink/scene/GameData.h"
 #include "games/energylink/scene/Localization.h"
 #include "games/energylink/scene/Panels.h"
@@ -36,6 +37,8 @@ void SetActive(const Ref<GameObject>& g, bool on) {
 
 void MainScript::Start() {
     if (container) containerStart = container->transform()->anchoredPosition;
+    if (btnRetryB)
+        if (Graphic* face = btnRetryB->targetGraphic.get()) retryFace_ = face->color;
     GameManager2::init();
     initData();
     refreshView();
@@ -178,6 +181,7 @@ void MainScript::clearGame() {
     nodes.clear();
     VoltNode::currentNode = nullptr;
     tipUsed_ = false;
+    MarkRetry(false);
     if (btnTip) btnTip->SetInteractable(true);
     if (btnRetryB) btnRetryB->SetInteractable(true);
 }
@@ -220,6 +224,7 @@ void MainScript::OnNodeTouched(VoltNode* node) {
         case TouchOutcome::Failed:
             PaintLink(r.link, kLinkTwice);
             d.isfail = true;
+            MarkRetry(true);
             kit::Play(&SoundManagerMS::MakeGameOverSound);
             return;
         case TouchOutcome::Lit:
@@ -232,6 +237,13 @@ void MainScript::OnNodeTouched(VoltNode* node) {
             if (r.outcome == TouchOutcome::Won) gameWin();
             return;
     }
+}
+
+// After a failure the retry button takes the lose colour: the way on.
+void MainScript::MarkRetry(bool on) {
+    if (btnRetryB)
+        if (Graphic* face = btnRetryB->targetGraphic.get())
+            face->color = on ? palette::kTheme.lose : retryFace_;
 }
 
 void MainScript::PaintLink(int linkIndex, int state) {

@@ -86,7 +86,9 @@ class MainScript : public engine::Component {
     void PaintNode(int number, int state);
     bool TutorialOpen() const;
     void StartTimer();
+    void MarkRetry(bool on);
     LinkBoard board_;
+    engine::Color retryFace_ = engine::Color::white();
     engine::RoutineHandle timer_;
     bool timedOut_ = false;
     bool tipUsed_ = false;

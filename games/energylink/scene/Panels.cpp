@@ -114,6 +114,9 @@ void TipPanel::Update() {
     if (!canTick || d.tipRemain > 0) return;
     MainScript* m = d.main.get();
     const int wait = m ? m->CheckTipRefill() : 0;
+    // The text changes once a second; it is rebuilt only then.
+    if (wait == shownWait_) return;
+    shownWait_ = wait;
     if (lb_notip)
         lb_notip->text = Localization::Get("nextTip") + " " + std::to_string(std::max(0, wait)) +
                          " " + Localization::Get("seconds");

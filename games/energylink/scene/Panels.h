@@ -52,6 +52,7 @@ class TipPanel : public SlidingPanel {
 
   private:
     void showOrHideTipPanel();
+    int shownWait_ = -1;
 };
 
 class WinPanel : public SlidingPanel {

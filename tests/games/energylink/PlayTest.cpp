@@ -59,6 +59,8 @@ TEST_F(EnergyFixture, TracingALitLineAgainFailsTheAttempt) {
     EXPECT_EQ(LinkColour(path[0], path[1]), kRed);
     EXPECT_TRUE(GameData::getInstance().isfail);
     EXPECT_FALSE(Shown("fakeline")) << "drawing stops with the failure";
+    const std::string normal = Colour("btnMenu");
+    EXPECT_NE(Colour("btnRetryB"), normal) << "the retry button shows the way on";
     // Nothing lights any more, even along a fresh line.
     Trace({path[1], path[2]});
     h.StepSeconds(0.5);
@@ -73,6 +75,7 @@ TEST_F(EnergyFixture, TracingALitLineAgainFailsTheAttempt) {
     EXPECT_FALSE(GameData::getInstance().isfail);
     EXPECT_EQ(LinkColour(path[0], path[1]), kWhite);
     EXPECT_LE(main().timeCount, atRetry) << "a retry does not reset the clock";
+    EXPECT_EQ(Colour("btnRetryB"), normal);
     // The rebuilt level plays.
     Trace(level().path);
     EXPECT_TRUE(GameData::getInstance().isWin);
