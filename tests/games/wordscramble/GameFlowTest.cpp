@@ -67,6 +67,10 @@ TEST_F(WordScrambleFixture, PlaysALevelByDragsToCompletion) {
     EXPECT_EQ(Text("categoryLevelText"), "Level 1");
     EXPECT_FALSE(Shown("plusOneHintText")) << "level 1 of 20 earns no hint";
     EXPECT_EQ(gm().ActiveLevelIndex, 1);
+    // The overlay takes every press while it is up: the next board does not react.
+    Trace(Solution()[0]);
+    EXPECT_FALSE(gm().ActiveBoardState()->foundWords[0]);
+    EXPECT_EQ(Text("selectedWordText"), "");
     h.StepSeconds(1.5);
     EXPECT_EQ(Current(), "game");
     EXPECT_EQ(Text("game/levelText"), "LEVEL 2");
