@@ -309,7 +309,7 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
         scroller->items.push_back(item);
     }
     scroller->characterNameText = kit::PlaceLabel("characterNameText", screen, "", 90, theme.text,
-                                                  kTop, Below(1130, 110), {900, 110}, true);
+                                                  kTop, Below(1130, 110), {660, 110}, true);
     scroller->priceText = kit::PlaceLabel("priceText", screen, "", 44, theme.textMuted, kTop,
                                           Below(1225, 60), {1000, 60});
     Button* select = kit::TextButton("SelectCharacter", screen, kTop, Below(1370, 150), {620, 150},
@@ -323,9 +323,9 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
     kit::Icon("Lock", unlock->gameObject(), {0, 0.5f}, {40, 0}, 70, "lock", theme.accent)
         ->raycastTarget = false;
     scroller->unlockButton = unlock->gameObject();
-    kit::IconButton("PreviousCharacter", screen, {0, 1}, Below(720, 130, 30), 130, "arrow_left",
+    kit::IconButton("PreviousCharacter", screen, {0, 1}, Below(1130, 130, 40), 130, "arrow_left",
                     theme.card, theme.text, kit::Bind(scroller, &CharacterScroller2048::Previous));
-    kit::IconButton("NextCharacter", screen, {1, 1}, Below(720, 130, -30), 130, "arrow_right",
+    kit::IconButton("NextCharacter", screen, {1, 1}, Below(1130, 130, -40), 130, "arrow_right",
                     theme.card, theme.text, kit::Bind(scroller, &CharacterScroller2048::Next));
     kit::TextButton("CloseCharacterSelectionScene", screen, kTop, Below(1560, 130), {620, 130},
                     "BACK", kit::Secondary(theme),
