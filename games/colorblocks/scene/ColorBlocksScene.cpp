@@ -261,19 +261,21 @@ void BuildGameOverScreen(GameObject* canvas, UIManagerBlocks* ui) {
     GameObject* over = Container("gameOverTitle", canvas);
     ui->gameOverTitle = over;
     auto* card =
-        kit::Panel("GameOverCard", over, {0.5f, 0.5f}, {0, 40}, {840, 700}, pal::kBoardFrame, 60);
+        kit::Panel("GameOverCard", over, {0.5f, 0.5f}, {0, 20}, {840, 860}, pal::kBoardFrame, 60);
     card->raycastTarget = true;
-    Bold("GameOverText", card->gameObject(), "GAME OVER", 110, pal::kText, Top(), {0, -60},
+    Bold("GameOverText", card->gameObject(), "GAME OVER", 110, pal::kText, Top(), {0, -40},
          {780, 130});
-    Bold("NoMovesNote", card->gameObject(), "No piece fits any more.", 44, pal::kTextMuted, Top(),
-         {0, -200}, {780, 60});
-    Bold("ScoreCaption", card->gameObject(), "SCORE", 44, pal::kTextMuted, Top(), {0, -290},
+    Bold("NoMovesNote", card->gameObject(), "Well played!", 44, pal::kTextMuted, Top(), {0, -180},
+         {780, 60});
+    Bold("ScoreCaption", card->gameObject(), "SCORE", 44, pal::kTextMuted, Top(), {0, -260},
          {780, 56});
-    kit::TextButton("LoadStartMenu", card->gameObject(), {0.5f, 0}, {0, 60}, {560, 120},
+    ui->gameOverScore = Bold("gameOverScore", card->gameObject(), "0", 130, pal::kText, Top(),
+                             {0, -320}, {780, 140});
+    kit::TextButton("LoadStartMenu", card->gameObject(), {0.5f, 0}, {0, 50}, {560, 120},
                     "START MENU", SecondaryButton(), [] { tovani::LoadStartMenu(); });
 
     ui->restartBtn =
-        kit::TextButton("restartBtn", canvas, {0.5f, 0.5f}, {0, -110}, {560, 140}, "PLAY AGAIN",
+        kit::TextButton("restartBtn", canvas, {0.5f, 0.5f}, {0, -120}, {560, 140}, "PLAY AGAIN",
                         PrimaryButton(), Clicked(ui, &UIManagerBlocks::RestartGame))
             ->gameObject();
 
@@ -299,10 +301,10 @@ void BuildPauseDialog(GameObject* canvas, UIManagerBlocks* ui) {
     GameObject* dialog =
         kit::Dimmer("pauseDialog", canvas, Color(0.02f, 0.03f, 0.07f, 0.72f))->gameObject();
     auto* card =
-        kit::Panel("PauseCard", dialog, {0.5f, 0.5f}, {0, 0}, {800, 860}, pal::kBoardFrame, 60);
+        kit::Panel("PauseCard", dialog, {0.5f, 0.5f}, {0, 0}, {800, 1000}, pal::kBoardFrame, 60);
     card->raycastTarget = true;
-    kit::Icon("PauseIcon", card->gameObject(), Top(), {0, -50}, 100, "pause", pal::kAccent);
-    Bold("PausedText", card->gameObject(), "PAUSED", 96, pal::kText, Top(), {0, -160}, {700, 110});
+    kit::Icon("PauseIcon", card->gameObject(), Top(), {0, -60}, 100, "pause", pal::kAccent);
+    Bold("PausedText", card->gameObject(), "PAUSED", 96, pal::kText, Top(), {0, -170}, {700, 110});
     struct Row {
         const char* name;
         const char* label;
@@ -312,7 +314,7 @@ void BuildPauseDialog(GameObject* canvas, UIManagerBlocks* ui) {
     const Row rows[] = {{"ClosePauseDialog", "RESUME", &UIManagerBlocks::ClosePauseDialog, true},
                         {"RestartGame", "RESTART", &UIManagerBlocks::RestartGame, false},
                         {"BackToMainMenu", "END GAME", &UIManagerBlocks::BackToMainMenu, false}};
-    float y = -310;
+    float y = -320;
     for (const Row& row : rows) {
         kit::TextButton(row.name, card->gameObject(), Top(), {0, y}, {600, 125}, row.label,
                         row.primary ? PrimaryButton() : SecondaryButton(),
@@ -334,12 +336,12 @@ void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {
     scroller->centerPoint = {0, WorldY(kBoardCentreFromTop - 20), 0};
     scroller->characterSpace = 6;
     scroller->originalScale = {2, 2, 1};
-    scroller->lockColor = Color(0.32f, 0.34f, 0.42f, 1);
+    scroller->lockColor = Color(0.5f, 0.52f, 0.6f, 1);
     ui->characterScroller = world;
 
-    Bold("SkinsTitle", screen, "BLOCK SKINS", 96, pal::kText, Top(), {0, -290}, {900, 110});
+    Bold("SkinsTitle", screen, "BLOCK SKINS", 96, pal::kText, Top(), {0, -345}, {900, 110});
     auto* coins =
-        kit::Panel("CoinBox", screen, Top(), {0, -420}, {330, 100}, Color::Hex(0x232B4A), 50);
+        kit::Panel("CoinBox", screen, Top(), {0, -480}, {330, 100}, Color::Hex(0x232B4A), 50);
     coins->raycastTarget = false;
     auto* coinIcon =
         kit::Panel("CoinIcon", coins->gameObject(), {0, 0.5f}, {22, 0}, {64, 64}, pal::kGold, 32);
@@ -365,10 +367,10 @@ void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {
     scroller->nameText =
         Bold("nameText", screen, "", 80, pal::kText, Top(), {0, -1150}, {900, 100});
     auto* priceImage =
-        kit::Panel("priceImage", screen, Top(), {-80, -1262}, {60, 60}, pal::kGold, 30);
+        kit::Panel("priceImage", screen, Top(), {-60, -1262}, {60, 60}, pal::kGold, 30);
     priceImage->raycastTarget = false;
     scroller->priceImage = priceImage->gameObject();
-    Text* price = Bold("priceText", screen, "0", 60, pal::kGold, Top(), {40, -1250}, {200, 80});
+    Text* price = Bold("priceText", screen, "0", 60, pal::kGold, Top(), {90, -1250}, {200, 80});
     price->alignment = TextAnchor::MiddleLeft;
     scroller->priceText = price;
 

@@ -181,7 +181,9 @@ void GameManagerBlocks::ClearAll() {
     PentominoHolder::pentominoObjectBeingDrag = nullptr;
     for (auto* root : {gridRoot.get(), pieceRoot.get()}) {
         if (!root) continue;
-        for (auto& child : root->children()) Destroy(child.get());
+        // A copy: a destroyed child leaves the list at once.
+        const auto children = root->children();
+        for (const auto& child : children) Destroy(child.get());
     }
     gridUnitList.clear();
     board.FreeAll();
@@ -250,7 +252,17 @@ std::optional<Vector3> GameManagerBlocks::PointerOnSurface() const {
     return Vector3{p.x, p.y, 0};
 }
 
+void GameManagerBlocks::NotePress() {
+    const bool began = Input::GetMouseButtonDown(0) ||
+                       (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began);
+    if (began && !touching) {
+        pressPoint_ = PointerWorld();
+        pressFresh_ = true;
+    }
+}
+
 void GameManagerBlocks::FixedUpdate() {
+    NotePress();
     if (state_ == GameStateBlocks::Playing) CheckTouchState();
 }
 
@@ -278,6 +290,7 @@ void GameManagerBlocks::CheckTouchState() {
         lastRayPos = point.value_or(Vector3{0, 0, 0});
         touching = true;
         tellPieces(TouchState::Enter);
+        pressFresh_ = false;
         return;
     }
     if (lastRayHit && point && !(*point == lastRayPos)) {
@@ -289,6 +302,7 @@ void GameManagerBlocks::CheckTouchState() {
 }
 
 void GameManagerBlocks::Update() {
+    NotePress();
     if (state_ != GameStateBlocks::Playing) return;
     // The keyboard: R or Space turns the piece being held; 1, 2 and 3 turn
     // the piece in that slot of the bar while none is held.

@@ -100,6 +100,8 @@ class GameManagerBlocks : public engine::Component {
     void ClearAll();
 
     void CheckTouchState();
+    // The point where the current touch began (for picking up a piece).
+    engine::Vector2 TouchStartWorld() const { return pressFresh_ ? pressPoint_ : PointerWorld(); }
     void OnPentominoHolderSnapToGrid(PentominoHolder* piece);
     void OnAPentominoHasSetInPlace(GridUnitBlocks* cell);
     void OnBarHasBeenRefilled();
@@ -128,6 +130,11 @@ class GameManagerBlocks : public engine::Component {
 
   private:
     void StartEndTest(float delay);
+    void NotePress();
+    // Where the pointer went down: the piece to take is looked for there,
+    // even when the first physics step comes a frame after the press.
+    engine::Vector2 pressPoint_{0, 0};
+    bool pressFresh_ = false;
     GameStateBlocks state_ = GameStateBlocks::Prepare;
     bool gameOverSequenceStarted_ = false;
     static engine::Ref<GameManagerBlocks> instance_;

@@ -123,7 +123,7 @@ void PentominoHolder::OnTouchStateChanged(TouchState state) {
     if (!gm) return;
     switch (state) {
         case TouchState::Enter:
-            if (FindClosedpolyominoHolder(GameManagerBlocks::PointerWorld()) == this &&
+            if (FindClosedpolyominoHolder(gm->TouchStartWorld()) == this &&
                 !pentominoObjectBeingDrag) {
                 pentominoObjectBeingDrag = this;
             }

@@ -141,6 +141,7 @@ void UIManagerBlocks::ShowGameOverUI() {
     Show(score, true);
     const ScoreManagerBlocks* s = ScoreManagerBlocks::Instance();
     Show(newBestScore, s && s->HasNewHighScore());
+    if (gameOverScore && s) gameOverScore->text = std::to_string(s->Score());
     for (auto* g : {&title, &pauseBtn, &playBtn, &menuButtons, &settingsUI}) Show(*g, false);
 }
 

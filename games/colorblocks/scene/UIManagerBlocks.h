@@ -35,6 +35,7 @@ class UIManagerBlocks : public engine::Component {
     engine::Ref<engine::GameObject> pauseBtn;
     engine::Ref<engine::GameObject> backGround;
     engine::Ref<engine::Animator> scoreAnimator;
+    engine::Ref<engine::Text> gameOverScore;  // the score again, on the result card
     engine::Ref<GameManagerBlocks> gameManager;
     // The skin carousel's screen, opened from the start screen.
     engine::Ref<engine::GameObject> characterSelectionUI;

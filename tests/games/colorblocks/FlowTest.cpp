@@ -98,8 +98,11 @@ TEST_F(BlocksFixture, NoPieceFittingAnywhereEndsTheGameWithNoticeThenResult) {
     EXPECT_TRUE(Shown("score"));
     EXPECT_FALSE(Shown("newBestScore"));
     EXPECT_FALSE(Shown("pauseBtn"));
-    EXPECT_TRUE(gm().gridUnitList.empty());  // the board is gone
+    EXPECT_TRUE(gm().gridUnitList.empty());  // the board is gone, every piece with it
     EXPECT_EQ(bar().PieceCount(), 0);
+    h.Step(1);
+    EXPECT_EQ(gm().gridRoot->childCount(), 0);
+    EXPECT_EQ(gm().pieceRoot->childCount(), 0);
 }
 
 TEST_F(BlocksFixture, SeveralPendingEndTestsStartTheGameOverOnlyOnce) {

@@ -186,5 +186,17 @@ TEST_F(BlocksFixture, AFlickTooSlowIsATapAndNotADrag) {
     EXPECT_EQ(gm().board.OccupiedCount(), 0);
 }
 
+TEST_F(BlocksFixture, APieceIsTakenWhereThePressBeganEvenWhenTheFingerIsAlreadyAway) {
+    Play();
+    PentominoHolder* piece = SetPiece(1, 19, {C::Black, C::White});
+    const Vector3 p = piece->pentominoUnitList[0]->transform()->position();
+    const Vector2 at = ToCanvas({p.x, p.y});
+    // The first move comes in the frame after the press, 2.5 units away.
+    h.Down(at.x, at.y);
+    for (int i = 1; i <= 6; ++i) h.Move(at.x, at.y - 120.0f * static_cast<float>(i));
+    EXPECT_TRUE(piece->beingDrag);
+    EXPECT_EQ(PentominoHolder::pentominoObjectBeingDrag.get(), piece);
+}
+
 }  // namespace
 }  // namespace colorblocks::test
