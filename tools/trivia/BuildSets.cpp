@@ -4,9 +4,10 @@
 //   question | right answer | wrong | wrong | wrong | follow-up [| picture]
 //
 // An answer written "~name" is a picture answer (no text, picture "name").
-// Lines starting with '#' are comments. Questions are worth 100 points in
-// the first third of a file, 200 in the second and 300 in the last, so the
-// quiz's bonus groups go from easier to harder.
+// Lines starting with '#' are comments. A file is cut into five equal parts
+// worth 100, 200, 300, 400 and 500 points, in order, so the quiz's bonus
+// groups go from easier to harder; two right answers per level make ten, the
+// length of a game.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@ using Orbet::Types::Question;
 namespace {
 
 constexpr float kQuestionTime = 15;
+constexpr size_t kLevels = 5;
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
                 q.answers.push_back(MakeAnswer(f[static_cast<size_t>(k)], k == 1));
             q.followup = f[5];
             if (f.size() == 7) q.image = f[6];
-            q.bonus = static_cast<float>(100 * (1 + (3 * i) / n));
+            q.bonus = static_cast<float>(100 * (1 + (kLevels * i) / n));
             q.time = kQuestionTime;
             questions.push_back(std::move(q));
         }
