@@ -41,6 +41,11 @@ void DragDraw::Update() {
         HideBand();
         return;
     }
+    // A release the board did not see (off the board, or under a panel) ends drawing too.
+    if (drawing && !Input::GetMouseButton(0) && Input::touchCount() == 0) {
+        drawing = false;
+        HideBand();
+    }
     if (!drawing || !main) return;
     const Vector2 pointer = Input::mousePosition();
     // Indexes, not iterators: a win during a touch may change the scene's lists.

@@ -404,23 +404,25 @@ void BuildGameScene(Scene&) {
                     theme.textMuted, kTop, Below(bottom + 130, 50), {1000, 50});
 
     // The tip panel, above the screen until asked for.
-    GameObject* tipRoot = kit::Rect("TipPanel", c.canvas, kCentre, {0, kPanelHiddenY}, {900, 640});
+    GameObject* tipRoot = kit::Rect("TipPanel", c.canvas, kCentre, {0, kPanelHiddenY},
+                                    {kBoardSize - 20, kBoardSize - 20});
     auto* tipPanel = tipRoot->AddComponent<TipPanel>();
     main->tipPanel = tipPanel;
-    Image* tipCard = kit::Panel("Card", tipRoot, kCentre, {0, 0}, {900, 640}, theme.panel, 60);
+    Image* tipCard = kit::Panel("Card", tipRoot, kCentre, {0, 0},
+                                {kBoardSize - 20, kBoardSize - 20}, theme.panel, 60);
     tipCard->raycastTarget = true;
-    kit::Icon("bulb", tipCard->gameObject(), kTop, {0, -50}, 110, "lightbulb", palette::kTipText);
-    tipPanel->tipTitle = kit::PlaceLabel("tipTitle", tipCard->gameObject(), "", 50, theme.text,
-                                         kTop, {0, -190}, {800, 150});
+    kit::Icon("bulb", tipCard->gameObject(), kTop, {0, -110}, 170, "lightbulb", palette::kTipText);
+    tipPanel->tipTitle = kit::PlaceLabel("tipTitle", tipCard->gameObject(), "", 56, theme.text,
+                                         kTop, {0, -330}, {860, 170});
     tipPanel->tipTitle->wrap = true;
     tipPanel->lb_notip = kit::PlaceLabel("lb_notip", tipCard->gameObject(), "", 42,
-                                         palette::kTipText, kTop, {0, -340}, {800, 70});
+                                         palette::kTipText, kTop, {0, -540}, {860, 70});
     tipPanel->lb_notip->gameObject()->SetActive(false);
     tipPanel->btnYes =
-        KeyedButton("btnYes", tipCard->gameObject(), kTop, {-200, -450}, {360, 130}, "btnYes",
+        KeyedButton("btnYes", tipCard->gameObject(), kTop, {-220, -740}, {400, 150}, "btnYes",
                     kit::Primary(theme), kit::Bind(tipPanel, &TipPanel::yesHandler));
     tipPanel->btnNo =
-        KeyedButton("btnNo", tipCard->gameObject(), kTop, {200, -450}, {360, 130}, "btnNo",
+        KeyedButton("btnNo", tipCard->gameObject(), kTop, {220, -740}, {400, 150}, "btnNo",
                     kit::Secondary(theme), kit::Bind(tipPanel, &TipPanel::noHandler));
     tipRoot->SetActive(false);
     tip->onClick.AddListener([ref] {
@@ -429,10 +431,12 @@ void BuildGameScene(Scene&) {
     });
 
     // The win panel, above the screen until the level is won.
-    GameObject* winRoot = kit::Rect("PanelWin", c.canvas, kCentre, {0, kPanelHiddenY}, {920, 1000});
+    GameObject* winRoot = kit::Rect("PanelWin", c.canvas, kCentre, {0, kPanelHiddenY},
+                                    {kBoardSize - 20, kBoardSize - 20});
     auto* winPanel = winRoot->AddComponent<WinPanel>();
     main->winPanel = winPanel;
-    Image* winCard = kit::Panel("Card", winRoot, kCentre, {0, 0}, {920, 1000}, theme.panel, 60);
+    Image* winCard = kit::Panel("Card", winRoot, kCentre, {0, 0},
+                                {kBoardSize - 20, kBoardSize - 20}, theme.panel, 60);
     winCard->raycastTarget = true;
     Text* winTitle = kit::PlaceLabel("winTitle", winCard->gameObject(), Localization::Get("win"),
                                      70, theme.win, kTop, {0, -90}, {800, 110}, true);
@@ -442,9 +446,9 @@ void BuildGameScene(Scene&) {
             ->SetActive(false);
     winPanel->timeLeft = kit::PlaceLabel("timeLeft", winCard->gameObject(), "", 48, theme.text,
                                          kTop, {0, -490}, {800, 80});
-    kit::TextButton("btnRetry", winCard->gameObject(), kTop, {-210, -720}, {370, 150}, "",
+    kit::TextButton("btnRetry", winCard->gameObject(), kTop, {-220, -740}, {400, 150}, "",
                     kit::Secondary(theme), kit::Bind(winPanel, &WinPanel::OnRetryEventHandler));
-    kit::TextButton("btnConti", winCard->gameObject(), kTop, {210, -720}, {370, 150}, "",
+    kit::TextButton("btnConti", winCard->gameObject(), kTop, {220, -740}, {400, 150}, "",
                     kit::Primary(theme), kit::Bind(winPanel, &WinPanel::OnContinueEventHandler));
     winRoot->SetActive(false);
 

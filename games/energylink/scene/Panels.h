@@ -11,8 +11,9 @@
 
 namespace energylink {
 
-// Local y of a panel on screen and out of sight (above the screen).
-inline constexpr float kPanelShownY = 0;
+// Local y of a panel on screen (over the board, which sits 50 units below
+// the screen's centre) and out of sight (above the screen).
+inline constexpr float kPanelShownY = -50;
 inline constexpr float kPanelHiddenY = 1700;
 inline constexpr float kPanelSlideSeconds = 1;
 // The tip countdown runs every this many frames.
