@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AppSettings.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/ProcessGuards.h"
 #include "engine/services/Http.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
@@ -79,6 +80,9 @@ int RunApp(const tovani::CommandLine& cl) {
         if (*cl.script == "-") {
             script = &std::cin;
         } else {
+            std::error_code ec;
+            if (std::filesystem::is_directory(*cl.script, ec))
+                return Fail(2, "--script: cannot read '" + *cl.script + "': it is a folder");
             scriptFile.open(*cl.script);
             if (!scriptFile) return Fail(2, "--script: cannot read '" + *cl.script + "'");
             script = &scriptFile;
@@ -219,6 +223,9 @@ int RunApp(const tovani::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes writes fail (handled like a full disk) instead
+    // of killing the app mid-save.
+    engine::IgnoreFileSizeLimitSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     tovani::CommandLine cl;
     std::string error;

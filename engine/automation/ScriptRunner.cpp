@@ -325,6 +325,12 @@ Json ScriptRunner::Execute(std::string_view line) {
     if (step == "type") {
         std::string arg;
         if (!TextArgument(rest, arg, error)) return Error("type: " + error);
+        // One character a frame: as long a step as `frames` may be, no longer.
+        long characters = 0;
+        for (unsigned char c : arg) characters += (c & 0xC0) != 0x80;
+        if (characters > kMaxFrames)
+            return Error("type: at most " + std::to_string(kMaxFrames) +
+                         " characters in one step");
         return Type(arg);
     }
     if (step == "scene") {

@@ -109,8 +109,26 @@ void SyncFolder(const fs::path& dir) {
 
 }  // namespace
 
+bool InsideFolder(const fs::path& folder, const fs::path& path) {
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    // Follows every link that exists along the path, the last part included.
+    const fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    auto r = root.begin();
+    auto p = real.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (r->empty()) continue;  // a trailing separator
+        if (p == real.end() || *p != *r) return false;
+    }
+    return true;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO or a device must not wait for a writer; only
+    // regular files are read, and for them the flag changes nothing.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
         if (err != ENOENT)
@@ -118,9 +136,11 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        Log::Error("[Files] Could not read " + path.string() + ": it is a folder");
+        Log::Error("[Files] Could not read " + path.string() +
+                   (folder ? ": it is a folder" : ": not a regular file"));
         return std::nullopt;
     }
     std::string text;
@@ -212,7 +232,9 @@ std::optional<fs::path> DataDir::Resolve(std::string_view name) {
     for (const fs::path& part : p) {
         if (part == ".." || part == "." || part.empty()) return refuse("leaves the data folder");
     }
-    return Root() / p;
+    fs::path full = Root() / p;
+    if (!InsideFolder(Root(), full)) return refuse("a link leads out of the data folder");
+    return full;
 }
 
 bool DataDir::Exists(std::string_view name) {

@@ -10,9 +10,14 @@
 
 namespace engine {
 
-// Reads a whole file. Missing file: nullopt without a log line; any other
+// Reads a whole regular file. Missing file: nullopt without a log line; a
+// folder, FIFO or device (which could block the read for ever) or any other
 // failure: nullopt and an error in the log.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// True when `path`, with every link along it followed, lies inside `folder`
+// (also followed). A link that leads out of a folder makes this false.
+bool InsideFolder(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 // Replaces a file atomically: a temporary file in the same folder is written,
 // flushed to disk and renamed over the target. Creates missing parent folders.

@@ -34,6 +34,7 @@ enum class Check { Ok, Damaged, Failed };
 struct Verdict {
     Check check = Check::Ok;
     std::string reason;
+    int code = SQLITE_OK;  // the SQLite result behind a failure
 };
 
 bool IsDamageCode(int rc) {
@@ -42,7 +43,7 @@ bool IsDamageCode(int rc) {
 }
 
 Verdict FromError(sqlite3* db, int rc) {
-    return {IsDamageCode(rc) ? Check::Damaged : Check::Failed, sqlite3_errmsg(db)};
+    return {IsDamageCode(rc) ? Check::Damaged : Check::Failed, sqlite3_errmsg(db), rc};
 }
 
 // Runs a statement without parameters and hands back the first column of
@@ -81,7 +82,28 @@ Verdict Inspect(sqlite3* db) {
         return FromError(db, rc);
     }
     if (appId == "0" && tables == "0") return {};  // a new, empty file
+    // An id of 0 with only an empty table of ours is a first start that ended
+    // between creating the table and marking the file (stores made before
+    // both went into one transaction): still a fresh store, not a foreign one.
+    if (appId == "0") {
+        std::string others, rows;
+        if (QueryOne(db,
+                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> 'prefs'",
+                     &others) == SQLITE_OK &&
+            others == "0" && QueryOne(db, "SELECT count(*) FROM prefs", &rows) == SQLITE_OK &&
+            rows == "0") {
+            return {};
+        }
+    }
     return {Check::Damaged, "not a Tovani preference database"};
+}
+
+// Errors that mean "this file cannot be written now" rather than "this file
+// is broken": a read-only file or folder, a full disk, a file-size limit.
+bool IsCannotWrite(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+           primary == SQLITE_IOERR || primary == SQLITE_PERM;
 }
 
 Verdict Setup(sqlite3* db) {
@@ -91,14 +113,19 @@ Verdict Setup(sqlite3* db) {
     }
     if (mode != "wal") Log::Warning("[Prefs] Write-ahead log not available; journal mode " + mode);
     // FULL makes each commit durable even across a power cut, not just a crash.
-    for (const char* sql : {"PRAGMA synchronous=FULL", kCreateTable}) {
-        if (int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-            return FromError(db, rc);
-        }
-    }
-    std::string setId = "PRAGMA application_id=" + std::to_string(kApplicationId);
-    if (int rc = sqlite3_exec(db, setId.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    if (int rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK) {
         return FromError(db, rc);
+    }
+    // The table and the mark that the file is ours land in one commit, so a
+    // kill during the very first start leaves either nothing or both.
+    const std::string schema = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                               "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                               "; COMMIT;";
+    if (int rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        Verdict v = FromError(db, rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return v;
     }
     return {};
 }
@@ -169,6 +196,7 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
 struct Prefs::Impl {
     sqlite3* db = nullptr;
     fs::path file;
+    bool readOnlyCopy = false;  // the file's values in memory; changes are not kept
     Statement select, upsert, remove, removeAll, list;
 
     ~Impl() { Close(); }
@@ -181,6 +209,7 @@ struct Prefs::Impl {
         if (db != nullptr) sqlite3_close(db);
         db = nullptr;
         file.clear();
+        readOnlyCopy = false;
     }
 
     int Prepare() {
@@ -211,6 +240,35 @@ struct Prefs::Impl {
             // Only running out of memory gets here.
             Log::Error("[Prefs] Could not create a store in memory");
         }
+    }
+
+    // Opens the file read-only and copies what it holds into a store in
+    // memory: the player's values are there for this run, and changes stay in
+    // memory. Used when the file can be read but not written.
+    bool OpenReadOnlyCopy(const fs::path& path) {
+        Close();
+        sqlite3* src = nullptr;
+        // immutable: no -shm or lock files are made, so a read-only folder works.
+        const std::string uri = "file:" + path.string() + "?immutable=1";
+        int rc = sqlite3_open_v2(uri.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
+        bool ok = rc == SQLITE_OK && Inspect(src).check == Check::Ok;
+        if (ok && sqlite3_open(":memory:", &db) == SQLITE_OK) {
+            sqlite3_backup* copy = sqlite3_backup_init(db, "main", src, "main");
+            ok = copy != nullptr && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+            if (copy != nullptr) sqlite3_backup_finish(copy);
+            ok = ok && sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                 Prepare() == SQLITE_OK;
+        } else {
+            ok = false;
+        }
+        sqlite3_close(src);
+        if (!ok) {
+            Close();
+            return false;
+        }
+        readOnlyCopy = true;
+        return true;
     }
 
     Verdict TryOpen(const fs::path& path) {
@@ -297,6 +355,11 @@ bool Prefs::Open(const fs::path& file) {
         } else {
             v.check = Check::Failed;
         }
+    }
+    if (v.check == Check::Failed && IsCannotWrite(v.code) && impl_->OpenReadOnlyCopy(file)) {
+        Log::Error("[Prefs] " + file.string() + " is read-only; changes will not be kept (" +
+                   v.reason + ")");
+        return false;
     }
     if (v.check != Check::Ok) {
         Log::Error("[Prefs] Could not open " + file.string() + " (" + v.reason +

@@ -82,13 +82,21 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
     fs::path dir = ContentDir();
     if (dir.empty()) return std::nullopt;
     fs::path exact = dir / rel;
-    if (IsFile(exact)) return exact;
-    for (std::string_view ext : kExtensions) {
-        fs::path withExt = exact;
-        withExt += ext;
-        if (IsFile(withExt)) return withExt;
+    std::optional<fs::path> found;
+    if (IsFile(exact)) {
+        found = exact;
+    } else {
+        for (std::string_view ext : kExtensions) {
+            fs::path withExt = exact;
+            withExt += ext;
+            if (IsFile(withExt)) {
+                found = withExt;
+                break;
+            }
+        }
     }
-    return std::nullopt;
+    if (found && !InsideFolder(dir, *found)) return refuse("a link leads out of the content folder");
+    return found;
 }
 
 bool Resources::Exists(std::string_view name) {

@@ -62,6 +62,7 @@ try:
     for args, status, words in [
         (["--scene", "NoSuchScene", "--headless", "--frames", "1"], 2, "no scene named 'NoSuchScene'"),
         (["--headless", "--script", app.path("missing.txt")], 2, "cannot read"),
+        (["--headless", "--script", app.data_dir], 2, "it is a folder"),
         (["--headless"], 2, "--headless needs something to do"),
         (["--window", "0x0"], 2, "--window needs"),
         (["--frobnicate"], 2, "unknown option"),

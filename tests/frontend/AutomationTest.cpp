@@ -174,6 +174,13 @@ TEST_F(AutomationFixture, BadLinesAnswerAnErrorAndTheRunGoesOn) {
     EXPECT_EQ(Run("screenshot out dir/shot.png"),
               Json({{"ok", true}, {"file", "out dir/shot.png"}}));
     EXPECT_EQ(shots, std::vector<std::string>{"out dir/shot.png"});
+
+    // `type` runs a frame a character, so it is capped like `frames`.
+    const long frameBefore = Run("frames 0")["frame"].get<long>();
+    Json tooLong = Run("type " + std::string(100001, 'a'));
+    EXPECT_EQ(tooLong["ok"], false);
+    EXPECT_EQ(tooLong["error"], "type: at most 100000 characters in one step");
+    EXPECT_EQ(Run("frames 0")["frame"].get<long>(), frameBefore) << "nothing was typed";
 }
 
 TEST_F(AutomationFixture, PrefsAnswerEveryKeyWithItsType) {

@@ -1,6 +1,7 @@
 // The private data folder, atomic whole-file writes, and content resources.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,38 @@ TEST_F(DataDirTest, NamesThatWouldEscapeAreRefused) {
     }
     EXPECT_FALSE(fs::exists(dir / "outside"));
     EXPECT_FALSE(DataDir::Resolve(std::string("a\0b", 3)).has_value());
+}
+
+// Only regular files are read: a FIFO would block the read until a writer
+// came, so it is refused at once, like a folder.
+TEST_F(DataDirTest, OnlyRegularFilesAreRead) {
+    const fs::path fifo = dir / "settings.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture cap;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(engine::ReadWholeFile(fifo).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(cap.Contains("not a regular file"));
+    EXPECT_FALSE(engine::ReadWholeFile(dir.Path()).has_value());
+    EXPECT_TRUE(cap.Contains("it is a folder"));
+}
+
+// A link inside the data folder that leads out of it is refused, for reading
+// and for writing; a link that stays inside is fine.
+TEST_F(DataDirTest, LinksLeadingOutOfTheFolderAreRefused) {
+    std::ofstream(dir / "outside.txt") << "secret";
+    fs::create_symlink(dir / "outside.txt", DataDir::Root() / "save.dat");
+    fs::create_directory_symlink(dir.Path(), DataDir::Root() / "up");
+    LogCapture cap;
+    EXPECT_FALSE(DataDir::ReadText("/save.dat").has_value());
+    EXPECT_FALSE(DataDir::WriteText("up/planted.txt", "x"));
+    EXPECT_FALSE(fs::exists(dir / "planted.txt"));
+    EXPECT_TRUE(cap.Contains("a link leads out of the data folder"));
+    EXPECT_EQ(engine::ReadWholeFile(dir / "outside.txt"), "secret");
+
+    ASSERT_TRUE(DataDir::WriteText("real.txt", "inside"));
+    fs::create_symlink(DataDir::Root() / "real.txt", DataDir::Root() / "alias.txt");
+    EXPECT_EQ(DataDir::ReadText("alias.txt"), "inside");
 }
 
 TEST_F(DataDirTest, DefaultFolderFollowsXdgThenHome) {
@@ -218,6 +251,16 @@ TEST_F(ResourcesTest, PathsLeavingTheContentFolderAreRefused) {
         EXPECT_FALSE(Resources::LoadText(name).has_value());
         EXPECT_TRUE(cap.Contains("[Resources] Refused resource path"));
     }
+}
+
+TEST_F(ResourcesTest, LinksLeadingOutOfTheContentFolderAreRefused) {
+    std::ofstream(dir / "secret.txt") << "secret";
+    fs::create_symlink(dir / "secret.txt", dir / "content" / "datas" / "leak.txt");
+    LogCapture cap;
+    EXPECT_FALSE(Resources::LoadText("datas/leak.txt").has_value());
+    EXPECT_TRUE(cap.Contains("a link leads out of the content folder"));
+    fs::create_symlink(dir / "content" / "datas" / "datas", dir / "content" / "datas" / "copy");
+    EXPECT_EQ(Resources::LoadText("datas/copy"), "[1]\n[2]\n");
 }
 
 TEST(ResourcesSearch, DevelopmentBuildFindsTheSourceTreeContent) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/ProcessGuards.h"
 #include "tests/services/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -264,6 +266,97 @@ TEST_F(PrefsFile, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     p.SetInt("a", 5);
     EXPECT_EQ(p.GetInt("a"), 5);
     EXPECT_EQ(ReadBytes(blocker), "player data");
+}
+
+// A kill during the very first start, between creating the table and marking
+// the file as ours (as stores made before both went into one commit could
+// be), leaves an empty table with id 0: that is a fresh store, not damage.
+TEST_F(PrefsFile, AnEmptyStoreWithoutItsMarkIsFreshNotDamaged) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+                           " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture cap;
+    {
+        Prefs p(file);
+        EXPECT_FALSE(p.IsInMemory());
+        EXPECT_EQ(cap.Count(LogLevel::Error), 0);
+        p.SetInt("HighScore", 128);
+    }
+    fs::path aside = file;
+    aside += ".damaged";
+    EXPECT_FALSE(fs::exists(aside));
+    Prefs again(file);
+    EXPECT_EQ(again.GetInt("HighScore"), 128);
+    EXPECT_EQ(cap.Count(LogLevel::Error), 0);
+}
+
+// Runs `body` in a child process with a file-size limit of `limitBytes` and
+// SIGXFSZ ignored as the app ignores it; the child's exit status.
+int InChildWithFileSizeLimit(rlim_t limitBytes, const std::function<int()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        engine::IgnoreFileSizeLimitSignal();
+        rlimit lim{limitBytes, limitBytes};
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(3);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+// A store that can be read but not written (here: no byte may be written, as
+// on a full disk) opens with its values; changes live in memory for the run
+// and the file is left as it was.
+TEST_F(PrefsFile, AStoreThatCannotBeWrittenOpensWithItsValuesAndKeepsChangesInMemory) {
+    {
+        Prefs p(file);
+        p.SetInt("HighScore", 2048);
+        p.SetString("Player", "Ada");
+    }
+    const int status = InChildWithFileSizeLimit(0, [&] {
+        LogCapture cap;
+        Prefs p(file);
+        if (p.GetInt("HighScore") != 2048 || p.GetString("Player") != "Ada") return 10;
+        p.SetInt("HighScore", 4096);
+        if (p.GetInt("HighScore") != 4096) return 11;
+        int readOnlyLines = 0;
+        for (const auto& line : cap.Lines())
+            readOnlyLines += line.text.find("read-only; changes will not be kept") !=
+                             std::string::npos;
+        return readOnlyLines == 1 ? 0 : 12;
+    });
+    EXPECT_EQ(status, 0);
+    Prefs after(file);
+    EXPECT_EQ(after.GetInt("HighScore"), 2048);
+    EXPECT_EQ(after.GetString("Player"), "Ada");
+}
+
+// Under a file-size limit the write-ahead log cannot grow past it: the writes
+// fail with a log line instead of the process dying, and what was stored
+// before stays readable.
+TEST_F(PrefsFile, AFileSizeLimitFailsWritesWithoutKillingTheGame) {
+    {
+        Prefs p(file);
+        p.SetInt("HighScore", 512);
+    }
+    const int status = InChildWithFileSizeLimit(64 * 1024, [&] {
+        LogCapture cap;
+        Prefs p(file);
+        const std::string big(8000, 'x');
+        for (int i = 0; i < 40; ++i) p.SetString("save" + std::to_string(i), big);
+        return cap.Contains("Could not write") ? 0 : 20;
+    });
+    EXPECT_EQ(status, 0) << "1025 means the child died of SIGXFSZ";
+    Prefs after(file);
+    EXPECT_EQ(after.GetInt("HighScore"), 512);
 }
 
 TEST(PrefsCurrent, SlotFollowsTheStoreThatWasSet) {
