@@ -24,10 +24,10 @@ std::vector<TileStyle> FallingTileStyles() {
         {32, Color::Hex(0xA5E05A), dark},                                  // 4
         {64, Color::Hex(0xFFE45C), dark},                                  // 5
         {128, Color::Hex(0xFFB547), dark},                                 // 6
-        {256, Color::Hex(0xFF8A4C), light},                                // 7
-        {512, Color::Hex(0xFF5F6D), light},                                // 8
-        {1024, Color::Hex(0xE84393), light},                               // 9
-        {2048, Color::Hex(0xA55EEA), light},                               // 10
+        {256, Color::Hex(0xFF8A4C), dark},                                 // 7
+        {512, Color::Hex(0xFF5F6D), dark},                                 // 8
+        {1024, Color::Hex(0xC2255C), light},                               // 9
+        {2048, Color::Hex(0x8E44E8), light},                               // 10
         {4096, Color::Hex(0x6C5CE7), light},                               // 11
         {6, Color::Hex(0xC8F5E6), dark},                                   // 12
         {12, Color::Hex(0x9BE8CF), dark},                                  // 13
