@@ -38,11 +38,13 @@ struct Target {
 Target TargetFor(int index) {
     Target t;
     if (index == 0) return t;  // the triangle
-    double d = index / double(energylink::kTotalLevels - 1);
-    t.nodes = std::min(14, 4 + static_cast<int>(std::floor(d * 10.5 + (index % 3) * 0.34)));
-    double extra = 0.15 + 0.75 * d;  // links beyond a simple path through every node
+    const double d = index / double(energylink::kTotalLevels - 1);
+    // Nodes grow fastest early on (4 to 6 over the first tenth), then steadily to 14.
+    t.nodes = std::min(
+        14, 4 + static_cast<int>(std::floor(std::pow(d, 0.7) * 10.5 + (index % 3) * 0.34)));
+    const double extra = 0.2 + 0.8 * d;  // links beyond a simple path through every node
     t.links = t.nodes - 1 + std::max(1, static_cast<int>(std::round(t.nodes * extra)));
-    t.minCrossings = static_cast<int>(std::floor(d * d * 9));
+    t.minCrossings = static_cast<int>(std::floor(std::pow(d, 1.5) * 14));
     t.open = index >= 3 && index % 3 != 0;
     return t;
 }

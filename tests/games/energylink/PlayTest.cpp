@@ -88,7 +88,10 @@ TEST_F(EnergyFixture, TouchesOffTheLinesChangeNothing) {
     for (int k = 1; k <= static_cast<int>(l.nodes.size()) && !far; ++k)
         if (k != a && l.FindLink(a, k) < 0) far = k;
     ASSERT_NE(far, 0);
-    Trace({a, far});
+    // Start on a, then press a node with no line to it (a drag there could
+    // pass over other nodes, which would count as touches).
+    Trace({a});
+    Trace({far});
     h.StepSeconds(0.5);
     EXPECT_EQ(main().board().Head(), a);
     EXPECT_EQ(main().board().LinksLeft(), static_cast<int>(l.links.size()));
