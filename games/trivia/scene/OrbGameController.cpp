@@ -211,6 +211,8 @@ Routine OrbGameController::GameRoutine() {
         // Nothing to ask: say so instead of waiting for ever.
         Log::Warning("[OrbGameController] The question list is empty");
         if (emptyListCanvas) emptyListCanvas->SetActive(true);
+        // No game is running: a later start (another list) may begin one.
+        gameStarted_ = false;
         co_return;
     }
     AskQuestion();
