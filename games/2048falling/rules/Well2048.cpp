@@ -221,46 +221,57 @@ bool Well2048::mergeLDR(int& row, int& col) {
     const bool R = c <= kLastCol - 1 && v > 0 && grid_[r][c + 1] == v;
     const bool D = r <= kBottom - 1 && v > 0 && grid_[r + 1][c] == v;
     if (!L && !R && !D) return false;
-    int made = 0;
-    if (L && R && D) {
-        made = 4 * v;
-        Set(r, c - 1, 0);
-        Set(r, c + 1, 0);
-        Set(r + 1, c, 0);
-    } else if (L && R) {
-        made = 3 * v;
-        Set(r, c - 1, 0);
-        Set(r, c + 1, 0);
-    } else if (D && L) {
-        made = 3 * v;
-        Set(r, c - 1, 0);
-        Set(r + 1, c, 0);
-    } else if (D && R) {
-        made = 3 * v;
-        Set(r, c + 1, 0);
-        Set(r + 1, c, 0);
+    if (L + R + D == 1) {
+        if (L) mergeL(row, col, 1);
+        if (R) mergeR(row, col, 1);
+        if (D) mergeD(row, col);
     } else {
-        made = 2 * v;
+        // Two or three neighbours: the tile takes all of them in place; the
+        // hole below (if any) is left for the tile to fall into.
+        const int made = (1 + L + R + D) * v;
+        numberData = made;
         if (L) Set(r, c - 1, 0);
         if (R) Set(r, c + 1, 0);
-    }
-    numberData = made;
-    if (D && !L && !R) {
-        // Only below: the doubled tile takes the lower cell.
-        Set(r, c, 0);
-        Set(r + 1, c, made);
-        isRow = r + 1;
-        row = r + 1;
-        NoteMerge(r + 1, c);
-    } else {
+        if (D) Set(r + 1, c, 0);
         Set(r, c, made);
         NoteMerge(r, c);
+        if (L) SortHeight(r, c - 1);
+        if (R) SortHeight(r, c + 1);
+        AddScore(made);
     }
-    if (L) SortHeight(r, c - 1);
-    if (R) SortHeight(r, c + 1);
-    AddScore(made);
     if (host_.playMerge) host_.playMerge();
     return true;
+}
+
+void Well2048::mergeL(int& row, int& col, int /*mode*/) {
+    const int made = 2 * numberData;
+    numberData = made;
+    Set(row, col - 1, 0);
+    Set(row, col, made);
+    NoteMerge(row, col);
+    SortHeight(row, col - 1);
+    AddScore(made);
+}
+
+void Well2048::mergeR(int& row, int& col, int /*mode*/) {
+    const int made = 2 * numberData;
+    numberData = made;
+    Set(row, col + 1, 0);
+    Set(row, col, made);
+    NoteMerge(row, col);
+    SortHeight(row, col + 1);
+    AddScore(made);
+}
+
+void Well2048::mergeD(int& row, int& col) {
+    const int made = 2 * numberData;
+    numberData = made;
+    Set(row, col, 0);
+    Set(row + 1, col, made);
+    isRow = row + 1;
+    row = row + 1;
+    NoteMerge(row, col);
+    AddScore(made);
 }
 
 void Well2048::SortHeight(int row, int col) {
@@ -329,13 +340,19 @@ void Well2048::DropR(int row, int col) {
     SortHeight(row, col + 1);
 }
 
+void Well2048::CheckDLR(int row, int col, bool& down, bool& left, bool& right) const {
+    const int v = grid_[row][col];
+    right = SettledEquals(row, col + 1, v);
+    left = SettledEquals(row, col - 1, v);
+    down = SettledEquals(row + 1, col, v);
+}
+
 void Well2048::DropDLR(int row, int col) {
     if (row < 0 || row >= maxRow || col < 0 || col >= maxCol || IsFallingAt(row, col)) return;
     const int v = grid_[row][col];
     if (v <= 0) return;
-    const bool right = SettledEquals(row, col + 1, v);
-    const bool left = SettledEquals(row, col - 1, v);
-    const bool down = SettledEquals(row + 1, col, v);
+    bool down = false, left = false, right = false;
+    CheckDLR(row, col, down, left, right);
     const int count = (right ? 1 : 0) + (left ? 1 : 0) + (down ? 1 : 0);
     if (count >= 2) {
         const int made = (count + 1) * v;

@@ -87,6 +87,14 @@ class Well2048 {
 
     // Landing merges of the falling tile at (row, col); true if it merged.
     bool mergeLDR(int& row, int& col);
+    // The single-side landing merges mergeLDR uses: with the left or right
+    // neighbour (mode 1: the tile doubles in place and that column closes),
+    // or with the tile below (the doubled tile takes the lower cell).
+    void mergeL(int& row, int& col, int mode);
+    void mergeR(int& row, int& col, int mode);
+    void mergeD(int& row, int& col);
+    // Which settled neighbours of (row, col) hold its value.
+    void CheckDLR(int row, int col, bool& down, bool& left, bool& right) const;
     // A column-closing routine after (row, col) was emptied: what is above
     // moves down one cell per frame, then the cell is checked for a merge
     // below (DropD).
