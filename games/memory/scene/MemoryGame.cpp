@@ -63,9 +63,13 @@ void MemoryGame::Start() {
         images = levels[i].images;
     }
     if (x * y % 2 != 0) Log::Error("Odd number of tiles");
+    // The best-time strip marks the difficulty being played.
+    for (int d = 0; d < static_cast<int>(bestCaptions.size()); ++d)
+        if (Text* t = bestCaptions[d].get(); t && d == bestTimeRecorderSwitch)
+            t->color = palette::kCurrentLevel;
     if (levelLabel) {
-        levelLabel->text = std::string(kLevelNames[bestTimeRecorderSwitch]) + "  " +
-                           std::to_string(x) + " \xC3\x97 " + std::to_string(y);
+        levelLabel->text = std::string(kLevelNames[bestTimeRecorderSwitch]) + " " +
+                           std::to_string(x) + "\xC3\x97" + std::to_string(y);
     }
 
     // Square cards that fit the grid both ways, the grid centred.

@@ -38,7 +38,8 @@ class MemoryGame : public engine::Component {
     engine::Ref<engine::GameObject> startLevelUI;
     engine::Ref<engine::Animator> gameOverAnimator;
     engine::Ref<engine::Text> levelLabel, timerLabel, pairsLeftLabel;
-    engine::Ref<engine::Text> solvedTime, solvedBest;  // values on the solved pop-up
+    std::vector<engine::Ref<engine::Text>> bestCaptions;  // "EASY" .. "EXPERT" over the best times
+    engine::Ref<engine::Text> solvedTime, solvedBest;     // values on the solved pop-up
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;
     float effectTime = 1.2f;
     bool center = true;

@@ -229,9 +229,10 @@ void BuildMemoryScene(Scene&) {
     kit::Panel("BestTimes", canvas, kTop, Below(kBestTop + 75, 150), {1040, 150}, theme.bar, 36);
     for (int d = 0; d < kLevelCount; ++d) {
         const float xPos = -390 + 260.f * d;
-        kit::PlaceLabel(std::string(bestNames[d]) + "Caption", canvas, kLevelTitles[d], 36,
-                        theme.textMuted, kTop, Below(kBestTop + 45, 50, xPos), {250, 50});
-        *bests[d] = kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 44, theme.accent, kTop,
+        game->bestCaptions.push_back(kit::PlaceLabel(
+            std::string(bestNames[d]) + "Caption", canvas, kLevelTitles[d], 36, theme.textMuted,
+            kTop, Below(kBestTop + 45, 50, xPos), {250, 50}, true));
+        *bests[d] = kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
                                     Below(kBestTop + 105, 64, xPos), {250, 64}, true);
     }
     kit::TextButton("openLevelUI", canvas, kTop, Below(kBestTop + 150 + 95, 120), {620, 120},
@@ -256,7 +257,7 @@ void BuildMemoryScene(Scene&) {
     kit::PanelSpec solved;
     solved.name = "PopUPSolvedMemory";
     solved.icon = "trophy";
-    solved.title = "ALL PAIRS FOUND!";
+    solved.title = "WELL DONE!";
     solved.titleColor = theme.win;
     solved.rows = {{"TIME", "solvedTime", "0.0"}, {"BEST", "solvedBest", "0.0", true}};
     solved.buttons = LevelButtons(game);

@@ -55,6 +55,9 @@ void SlidingPuzzle::Start() {
     if (popup) popup->SetActive(false);
     ShowBestTimes();
     bestTimeRecorderSwitchPS = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
+    for (int d = 0; d < static_cast<int>(bestCaptions.size()); ++d)
+        if (Text* t = bestCaptions[d].get(); t && d == bestTimeRecorderSwitchPS)
+            t->color = palette::kCurrentLevel;
     time = 0;
     timer = true;
 

@@ -51,6 +51,7 @@ class SlidingPuzzle : public engine::Component {
     // Texts and panels.
     engine::Ref<engine::Text> levelText, timerText;
     std::vector<engine::Ref<engine::Text>> bestTimeTexts;  // easy .. expert
+    std::vector<engine::Ref<engine::Text>> bestCaptions;   // "EASY" .. "EXPERT" over them
     engine::Ref<engine::GameObject> popup;
     engine::Ref<engine::Text> popupTitle, popupNote;
     engine::Ref<engine::GameObject> winnerIcon, restartIcon, closeButton;

@@ -155,13 +155,13 @@ void BuildSlidingScene(Scene&) {
 
     kit::TopBarSpec bar;
     bar.title = "SLIDING PUZZLE";
+    bar.titleSize = 46;  // the long name clears the round buttons
     bar.onPause = kit::Bind(game, &SlidingPuzzle::OpenLevelMenuPS);
     bar.pauseName = "OpenLevelMenuPS";
     bar.sound = sound;
     bar.tutorial = tutorial;
     bar.height = 380;
     const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
-    if (top.title) top.title->fontSize = 62;  // the long name fits between the round buttons
     const float rowTop = top.belowFirstRow;
     kit::PlaceLabel("levelTextCaption", canvas, "LEVEL", 40, theme.textMuted, kTop,
                     Below(rowTop + 28, 56, -250), {460, 56});
@@ -183,10 +183,11 @@ void BuildSlidingScene(Scene&) {
                                "ExpertBestTimePS"};
     for (int d = 0; d < 4; ++d) {
         const float x = -390 + 260.f * d;
-        kit::PlaceLabel(std::string(bestNames[d]) + "Caption", canvas, kLevelTitles[d], 36,
-                        theme.textMuted, kTop, Below(kBestTop + 45, 50, x), {250, 50});
+        game->bestCaptions.push_back(kit::PlaceLabel(std::string(bestNames[d]) + "Caption", canvas,
+                                                     kLevelTitles[d], 36, theme.textMuted, kTop,
+                                                     Below(kBestTop + 45, 50, x), {250, 50}, true));
         game->bestTimeTexts.push_back(
-            kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 44, theme.accent, kTop,
+            kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
                             Below(kBestTop + 105, 64, x), {250, 64}, true));
     }
 
