@@ -52,6 +52,9 @@ void DrawLines::Begin(Vector2 point) {
     currentLine = g;
     drawing = true;
     endCharacterCell = startCharacterCell;
+    // The rounded ends are made once per line, so stretching it allocates nothing.
+    if (auto* img = g->GetComponent<engine::Image>())
+        img->sprite = engine::Sprite::Rounded((lineWithCellWidth ? ws->width : lineWidth) / 2);
     Place(g, startCharacterCell, startCharacterCell);
 }
 
@@ -82,8 +85,6 @@ void DrawLines::Place(GameObject* g, int from, int to) const {
     t->sizeDelta = {std::max(length, thickness), thickness};
     t->anchoredPosition = (la + lb) * 0.5f;
     t->SetLocalRotation(std::atan2(lb.y - la.y, lb.x - la.x) * kDegreesPerRadian);
-    if (auto* img = g->GetComponent<engine::Image>())
-        img->sprite = engine::Sprite::Rounded(thickness / 2);
 }
 
 void DrawLines::Finish() {

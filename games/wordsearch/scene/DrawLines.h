@@ -38,11 +38,14 @@ class DrawLines : public engine::Component {
     int closestCharacter(engine::Vector2 point) const;
     void undo();
 
-  protected:
+    // What the pointer does, in world (canvas, y up) units: a press starts a line on the
+    // nearest letter, a move stretches it, a release reports it.
     void Begin(engine::Vector2 point);
     void Stretch(engine::Vector2 point);
     void Finish();
     void Cancel();
+
+  protected:
     void HandleUndoKey();
 
   private:
