@@ -84,6 +84,11 @@ std::optional<WordBoard> ParseWordBoard(std::string_view text, std::string* erro
         tile.used = cells[3 * i] == '1';
         tile.hasLetter = cells[3 * i + 1] == '1';
         tile.letter = tile.hasLetter ? cells[3 * i + 2] : '\0';
+        unsigned char c = static_cast<unsigned char>(tile.letter);
+        if (tile.hasLetter && (c <= ' ' || c == '"' || c == '_' || c == 127)) {
+            Fail(error, "cell " + std::to_string(i) + " has no printable letter");
+            return std::nullopt;
+        }
     }
     return board;
 }

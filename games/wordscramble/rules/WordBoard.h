@@ -49,7 +49,8 @@ std::string FormatBoardId(std::string_view category, int index);
 
 // Reads a board file. Text that does not describe a playable board (too few fields, a size
 // that is not a number in 1..kMaxBoardSize, a cell count other than n * n, no words or an
-// empty word, the same word twice) gives nullopt and, when `error` is given, the reason.
+// empty word, the same word twice, a letter cell without a printable letter) gives nullopt
+// and, when `error` is given, the reason.
 std::optional<WordBoard> ParseWordBoard(std::string_view text, std::string* error = nullptr);
 
 // The board file text of a board (the exact inverse of ParseWordBoard for boards it accepts).

@@ -24,7 +24,6 @@ class DailyPuzzleTest : public WordScrambleFixture {
         WordScrambleFixture::SetUp();
         engine::Clock::SetNowForTests(morning);
     }
-    void TearDown() override { engine::Clock::SetNowForTests(std::nullopt); }
 
     bool DailyPressable() {
         auto* b = Obj("DailyPuzzleButton")->GetComponent<engine::Button>();
@@ -229,6 +228,7 @@ class BrokenContentTest : public WordScrambleFixture {
         engine::Resources::SetContentDir(dir);
     }
     void TearDown() override {
+        WordScrambleFixture::TearDown();
         engine::Resources::SetContentDir({});
         fs::remove_all(dir);
     }

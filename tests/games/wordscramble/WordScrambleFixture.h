@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/services/DataDir.h"
 #include "engine/testing/Harness.h"
@@ -31,6 +32,8 @@ class WordScrambleFixture : public ::testing::Test {
         h.Register("CS_StartMenu", [](engine::Scene&) { engine::GameObject::Create("StartMenu"); });
         h.prefs().SetInt(std::string(tovani::tutorials::kScramble.key), 1);
     }
+
+    void TearDown() override { engine::Clock::SetNowForTests(std::nullopt); }
 
     void Load() {
         ASSERT_TRUE(h.Load(kWordScrambleScene));

@@ -70,6 +70,8 @@ TEST(ParseWordBoard, RefusesBoardsTheGameCannotPlay) {
         {"X_0,2,AB,11A11B11C11D11E", "five cells for 2 x 2"},
         {"X_0,2,AB__CD,11A11B11C11D", "empty word"},
         {"X_0,2,AB_AB,11A11B11A11B", "the same word twice"},
+        {"X_0,2,AB,11A11 11C11D", "a letter cell holding a space"},
+        {"X_0,2,AB,11A11\"11C11D", "a letter cell holding a double quote"},
     };
     for (const Case& c : cases) {
         std::string error;
