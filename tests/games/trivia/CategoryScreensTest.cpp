@@ -1,0 +1,127 @@
+// The category screens on the real scene: a broken shipped set is left out
+// while the others play, the wheel unlocks with the best score and plays
+// categories in turn, the grid's shape follows the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/services/Resources.h"
+#include "games/trivia/scene/Category.h"
+#include "games/trivia/scene/OrbCategorySelector.h"
+#include "games/trivia/scene/TriviaKeys.h"
+#include "tests/games/trivia/TriviaFixture.h"
+
+namespace Orbet::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped content copied to a folder of the test's own, with one set
+// broken; the real content folder is put back afterwards.
+class BrokenContent {
+  public:
+    explicit BrokenContent(const fs::path& dir, const std::string& set, const std::string& text)
+        : dir_(dir) {
+        const fs::path source = engine::Resources::ContentDir();
+        fs::create_directories(dir_);
+        fs::copy(source / "Trivia", dir_ / "Trivia", fs::copy_options::recursive);
+        fs::copy(source / "Images", dir_ / "Images", fs::copy_options::recursive);
+        std::ofstream(dir_ / "Trivia" / set, std::ios::binary) << text;
+        engine::Resources::SetContentDir(dir_);
+    }
+    ~BrokenContent() { engine::Resources::SetContentDir({}); }
+
+  private:
+    fs::path dir_;
+};
+
+TEST(TriviaCategories, ABrokenShippedSetIsLeftOutAndTheOthersPlay) {
+    struct Case {
+        const char* file;
+        const char* category;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Sport.xml", "Sport", "<data-set><record><Question>Half a file"},
+        {"Science.xml", "Science",
+         "<data-set><record><Question>Q</Question><Bonus>12.5</Bonus></record></data-set>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        TriviaGame t(21);
+        BrokenContent content(t.h.dataDir() / "content", c.file, c.text);
+        t.UnlockAll();
+        ASSERT_TRUE(t.Load());
+        EXPECT_TRUE(
+            t.h.log().Contains(std::string(c.category) + ": Trivia/" + c.file + " did not load"));
+        ASSERT_TRUE(t.h.TapObject("ShowCategories"));
+        t.h.Step(2);
+        EXPECT_EQ(t.h.Find("GameUI/CategoryScreen/CategoryGrid/" + std::string(c.category)),
+                  nullptr);
+        ASSERT_TRUE(t.h.TapObject("Geography"));
+        t.h.StepSeconds(1.2);
+        ASSERT_TRUE(t.rules().askingQuestion);
+        EXPECT_GE(t.rules().questions.size(), 50u);
+    }
+}
+
+TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
+    {
+        TriviaGame t(22);
+        ASSERT_TRUE(t.Load());
+        t.h.TapObject("ShowCategories");
+        t.h.Step(2);
+        EXPECT_EQ(t.Text("CategoryScreen/OpenWheel/Text"), "Get 1000 points in Single Player");
+        t.h.TapObject("OpenWheel");
+        t.h.Step(2);
+        EXPECT_FALSE(t.Shown("CategoryWheel"));
+    }
+    TriviaGame t(22);
+    t.h.prefs().SetFloat(keys::kHighScore, 1000);
+    ASSERT_TRUE(t.Load());
+    t.h.TapObject("ShowCategories");
+    t.h.Step(2);
+    EXPECT_EQ(t.Text("CategoryScreen/OpenWheel/Text"), "CHALLENGE WHEEL");
+    ASSERT_TRUE(t.h.TapObject("OpenWheel"));
+    t.h.StepSeconds(1.5);
+    ASSERT_TRUE(t.Shown("CategoryWheel"));
+    auto* wheel = t.h.Find("GameUI/CategoryWheel")->GetComponent<OrbCategorySelector>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->categories.size(), 9u);
+    EXPECT_FLOAT_EQ(wheel->sliceAngle, 40);  // 360 / 9
+    EXPECT_FLOAT_EQ(wheel->sliceSize, 1.0f / 9);
+    EXPECT_NEAR(wheel->WheelAngle(), 0, 0.01);
+    // Entry i stands i slices round the wheel.
+    for (size_t i = 0; i < wheel->categories.size(); ++i) {
+        engine::GameObject* entry = wheel->categories[i]->categoryObject.get();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FLOAT_EQ(entry->transform()->localRotation(), 40.0f * static_cast<float>(i));
+    }
+    const std::string first = wheel->categories[0]->categoryName;
+    const std::string second = wheel->categories[1]->categoryName;
+
+    ASSERT_TRUE(t.h.TapObject("StartGame"));
+    t.h.StepSeconds(1.2);
+    EXPECT_FALSE(t.Shown("CategoryWheel"));
+    ASSERT_TRUE(t.rules().askingQuestion);
+    // The question on screen is one of the first category's.
+    bool fromFirst = false;
+    for (const auto& q : wheel->categories[0]->questions)
+        fromFirst = fromFirst || q.question == t.rules().Current()->question;
+    EXPECT_TRUE(fromFirst) << first;
+    // Win it: the wheel comes back, turned to the next category.
+    for (int q = 0; q < 12 && !t.rules().isGameOver; ++q) {
+        t.Answer(true);
+        t.Continue();
+    }
+    t.h.StepSeconds(1.5);
+    ASSERT_TRUE(t.Shown("CategoryWheel")) << first;
+    EXPECT_FALSE(t.Shown("victoryCanvas"));
+    EXPECT_NEAR(wheel->WheelAngle(), -40, 0.01) << second;
+    EXPECT_FALSE(wheel->categories[0]->categoryObject->activeSelf());
+    EXPECT_EQ(wheel->currentCategory, 1);
+}
+
+}  // namespace
+}  // namespace Orbet::testing
