@@ -36,7 +36,10 @@ void UIManager2048::Start() {
             [this](GameState2048 next, GameState2048 old) { OnStateChanged(next, old); });
         // The game may already be on its way (a restart starts it at once).
     }
-    if (SoundManager2048* s = SoundManager2048::Ensure()) s->AlignWithTovaniSound();
+    // Entering the game brings the sound in line with the app's switch; a
+    // restart is the same visit and keeps the switches as they are.
+    SoundManager2048* sound = SoundManager2048::Ensure();
+    if (sound && !enteredByRestart_) sound->AlignWithTovaniSound();
     if (auto* chars = FindObjectOfType<CharacterManager2048>(true))
         characterListener_ =
             chars->CharacterChanged.AddListener([this](int) { ShowStartCharacter(); });

@@ -17,7 +17,8 @@ TEST_F(FallingFixture, SteadyFramesAllocateNothing) {
     // Nothing listens to the effects in the app; a test's listener would count.
     SoundManager2048::Instance()->played.RemoveAllListeners();
     long quiet = 0, steps = 0, quietFrames = 0, stepFrames = 0;
-    double worstMs = 0;
+    double totalMs = 0;
+    int frames = 0;
     for (int i = 0; i < 300 && state() == GameState2048::Playing; ++i) {
         const unsigned before = well().version();
         const auto t0 = std::chrono::steady_clock::now();
@@ -30,7 +31,8 @@ TEST_F(FallingFixture, SteadyFramesAllocateNothing) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count();
-        worstMs = std::max(worstMs, ms);
+        totalMs += ms;
+        ++frames;
         const bool merged = well().ClosingCount() > 0;
         if (well().version() == before) {
             quiet += allocs;
@@ -44,7 +46,8 @@ TEST_F(FallingFixture, SteadyFramesAllocateNothing) {
     EXPECT_GT(stepFrames, 5);
     EXPECT_EQ(quiet, 0) << "over " << quietFrames << " quiet frames";
     EXPECT_EQ(steps, 0) << "over " << stepFrames << " frames with a fall step";
-    EXPECT_LT(worstMs, 1000.0 / 30 / 4) << "a quarter of a 30 fps frame";
+    // The mean, not the worst: one frame can always be held up by the machine.
+    EXPECT_LT(totalMs / frames, 1000.0 / 30 / 10) << "a tenth of a 30 fps frame";
 }
 
 }  // namespace

@@ -108,6 +108,26 @@ TEST_F(FallingFixture, SoundSwitchesMeetTovaniSound) {
     EXPECT_EQ(h.prefs().GetInt(keys::kMusicPreference, -1), 1);
 }
 
+// A restart is the same visit: music switched on over the app's sound-off
+// stays on.
+TEST_F(FallingFixture, RestartKeepsTheSwitchesOfTheVisit) {
+    h.prefs().SetInt(tovani::keys::kTovaniSound, 1);
+    Load();
+    ASSERT_FALSE(SoundManager2048::Instance()->IsMusicOn());
+    ASSERT_TRUE(h.TapObject("musicOffBTN"));
+    h.Step();
+    ASSERT_TRUE(SoundManager2048::Instance()->IsMusicOn());
+    Play();
+    ASSERT_TRUE(h.TapObject("pauseFalling"));
+    h.Step();
+    ASSERT_TRUE(h.TapObject("mainCanvas/pausePanel/Card/RestartGame"));
+    h.StepSeconds(0.8);  // the reload, then the curtain
+    ASSERT_EQ(state(), GameState2048::Playing);
+    EXPECT_TRUE(SoundManager2048::Instance()->IsMusicOn());
+    EXPECT_FALSE(SoundManager2048::Instance()->IsSoundOn());
+    EXPECT_TRUE(Shown("musicOnBTN"));
+}
+
 TEST_F(FallingFixture, EighthOverlappingPlayOfASoundIsSkipped) {
     Load();
     SoundManager2048& sm = *SoundManager2048::Instance();
