@@ -1,5 +1,6 @@
 #include "games/wordsearch/scene/DrawLines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -140,8 +141,47 @@ void DrawLines::HandleUndoKey() {
         undo();
 }
 
+void DrawLines::HandleCursorKeys() {
+    WordSearch* ws = wordSearch.get();
+    const bool playing = ws && ws->AcceptsLines() && ws->size > 0;
+    if (GameObject* c = cursor.get()) {
+        if (c->activeSelf() != playing) c->SetActive(playing);
+    }
+    if (!playing) return;
+    const int size = ws->size;
+    int x = cursorCell % size, y = cursorCell / size;
+    int dx = 0, dy = 0;
+    if (Input::GetKeyDown(engine::KeyCode::LeftArrow)) dx = -1;
+    if (Input::GetKeyDown(engine::KeyCode::RightArrow)) dx = 1;
+    if (Input::GetKeyDown(engine::KeyCode::UpArrow)) dy = -1;
+    if (Input::GetKeyDown(engine::KeyCode::DownArrow)) dy = 1;
+    const bool moved = dx != 0 || dy != 0;
+    if (moved) {
+        x = std::clamp(x + dx, 0, size - 1);
+        y = std::clamp(y + dy, 0, size - 1);
+        cursorCell = y * size + x;
+    }
+    cursorCell = std::clamp(cursorCell, 0, size * size - 1);
+    if (GameObject* c = cursor.get()) {
+        const Vector2 local = transform()->InverseTransformPoint(ws->CellCentre(cursorCell));
+        engine::Transform* t = c->transform();
+        t->anchorMin = t->anchorMax = {0.5f, 0.5f};
+        t->anchoredPosition = local;
+        t->sizeDelta = {ws->width * 1.05f, ws->width * 1.05f};
+    }
+    if (drawing && moved) Stretch(ws->CellCentre(cursorCell));
+    if (Input::GetKeyDown(engine::KeyCode::Space) || Input::GetKeyDown(engine::KeyCode::Return)) {
+        if (drawing) {
+            Finish();
+        } else {
+            Begin(ws->CellCentre(cursorCell));
+        }
+    }
+}
+
 void DrawLinesMouseInput::Update() {
     HandleUndoKey();
+    HandleCursorKeys();
     if (Input::GetMouseButtonDown(0)) Begin(Input::mousePosition());
     if (Input::GetMouseButton(0) && drawing) Stretch(Input::mousePosition());
     if (Input::GetMouseButtonUp(0)) Finish();
@@ -149,6 +189,7 @@ void DrawLinesMouseInput::Update() {
 
 void DrawLinesTouchInput::Update() {
     HandleUndoKey();
+    HandleCursorKeys();
     if (Input::touchCount() <= 0) return;
     const engine::Touch touch = Input::GetTouch(0);
     switch (touch.phase) {

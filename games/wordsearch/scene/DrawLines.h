@@ -45,8 +45,14 @@ class DrawLines : public engine::Component {
     void Finish();
     void Cancel();
 
+    // The keyboard cursor: the arrow keys move it over the letters, Space or Enter starts a
+    // line on it and, pressed again, ends the line there.
+    engine::Ref<engine::GameObject> cursor;
+    int cursorCell = 0;
+
   protected:
     void HandleUndoKey();
+    void HandleCursorKeys();
 
   private:
     void Place(engine::GameObject* g, int from, int to) const;

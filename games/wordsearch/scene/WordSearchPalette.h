@@ -19,6 +19,7 @@ inline constexpr Color kBoard = Color::Hex(0xFBF6EA);
 inline constexpr Color kInk = Color::Hex(0x1E2437);
 inline constexpr Color kOverlay = Color::Hex(0x222C4D);
 inline constexpr Color kWordText = Color::Hex(0xF4F6FF);
+inline constexpr Color kCursor = Color::Hex(0x4C8DFF);
 inline constexpr Color kCheck = Color::Hex(0x3DDC97);
 inline constexpr Color kCategoryFace = Color::Hex(0x2D3A63);
 inline constexpr Color kCategoryName = Color::Hex(0xF4F6FF);

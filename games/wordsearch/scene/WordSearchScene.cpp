@@ -124,6 +124,13 @@ void BuildBoard(GameObject* canvas, WordSearch* game) {
     GameObject* lineTemplate = GameObject::CreateUI("line", templates);
     lineTemplate->AddComponent<Image>()->raycastTarget = false;
     drawer->line = lineTemplate;
+    GameObject* cursor = GameObject::CreateUI("cursor", lines);
+    auto* ring = cursor->AddComponent<Image>();
+    ring->sprite = Sprite::MakeRing(0.12f);
+    ring->color = palette::kCursor;
+    ring->raycastTarget = false;
+    cursor->SetActive(false);
+    drawer->cursor = cursor;
 
     GameObject* gridObj = GameObject::CreateUI("Grid", board);
     gridObj->transform()->Stretch();
@@ -182,8 +189,9 @@ tovani::HelpContent Help() {
         "diagonally, forwards or backwards.",
         "Press on the first letter of a word and drag to its last letter. A found word stays "
         "marked and gets a tick in the list.",
-        "UNDO (or Backspace) takes back the last word you marked. Enter starts the next puzzle "
-        "when one is done, and Escape goes back to the menu.",
+        "Keys: the arrow keys move the ring, Space or Enter starts a line and ends it, "
+        "Backspace takes back the last word (as UNDO does), Enter starts the next puzzle when "
+        "one is done, and Escape goes back to the menu.",
     };
     return help;
 }

@@ -1,5 +1,7 @@
 // Whole word-search puzzles on the scene: the category list, a puzzle found word by word with
 // lines, undo, the done panel and the stored progress through to a category's last puzzle.
+#include <cstdlib>
+
 #include "WordSearchFixture.h"
 #include "engine/ui/Controls.h"
 
@@ -180,6 +182,46 @@ TEST(WordSearchScene, EscapeGoesBackToTheStartMenu) {
     g.h.Key(engine::KeyCode::Escape);
     g.h.Step(2);
     EXPECT_EQ(g.h.SceneName(), "CS_StartMenu");
+}
+
+}  // namespace
+}  // namespace wordsearch::test
+
+namespace wordsearch::test {
+namespace {
+
+// Arrow presses that take the keyboard cursor from one cell to another.
+void MoveCursor(WordSearchGame& g, int from, int to) {
+    const int size = g.game().size;
+    const int dx = to % size - from % size, dy = to / size - from / size;
+    for (int i = 0; i < std::abs(dx); ++i)
+        g.h.Key(dx > 0 ? engine::KeyCode::RightArrow : engine::KeyCode::LeftArrow);
+    for (int i = 0; i < std::abs(dy); ++i)
+        g.h.Key(dy > 0 ? engine::KeyCode::DownArrow : engine::KeyCode::UpArrow);
+}
+
+TEST(WordSearchScene, TheKeyboardCursorMarksWordsToo) {
+    WordSearchGame g(17);
+    g.h.prefs().SetInt("category", 8);
+    g.Load();
+    g.WaitForPlay();
+    EXPECT_TRUE(g.h.IsActive("cursor"));
+    const auto words = g.game().wordList().words();
+    int at = g.drawer().cursorCell;
+    for (size_t i = 0; i < words.size(); ++i) {
+        MoveCursor(g, at, words[i].startPosition);
+        g.h.Key(engine::KeyCode::Space);
+        MoveCursor(g, words[i].startPosition, words[i].endPosition);
+        g.h.Key(engine::KeyCode::Return);
+        at = words[i].endPosition;
+        EXPECT_EQ(g.drawer().cursorCell, at);
+        EXPECT_TRUE(g.game().wordList().words()[i].found) << words[i].word;
+    }
+    EXPECT_TRUE(g.game().levelDone);
+    EXPECT_EQ(g.KeptLines(), static_cast<int>(words.size()));
+    g.h.StepSeconds(1);
+    EXPECT_FALSE(g.h.IsActive("cursor"));
+    EXPECT_EQ(g.h.prefs().GetInt("7Word Search Level", -1), 1);  // "category" k plays k - 1
 }
 
 }  // namespace
