@@ -424,7 +424,7 @@ void BuildGameScene(Scene&) {
     tipPanel->btnNo =
         KeyedButton("btnNo", tipCard->gameObject(), kTop, {220, -740}, {400, 150}, "btnNo",
                     kit::Secondary(theme), kit::Bind(tipPanel, &TipPanel::noHandler));
-    tipRoot->SetActive(false);
+    // Stays active out of sight: its countdown also refills the tips while it is closed.
     tip->onClick.AddListener([ref] {
         MainScript* m = ref.get();
         if (m && m->tipPanel && !GameData::getInstance().isLock) m->tipPanel->showTipPanel();

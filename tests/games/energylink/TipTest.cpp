@@ -100,6 +100,16 @@ TEST_F(TipTest, WithNoTipsLeftTheCountdownRunsAndATipComesBack) {
     EXPECT_EQ(h.TextOf("btnTip"), "1");
 }
 
+TEST_F(TipTest, ATipComesBackWhileThePanelIsClosed) {
+    h.prefs().SetInt("tipRemain", 0);
+    h.prefs().SetString("tipStart", std::to_string(RefillClockNow() - 400));
+    PlayLevel(10);
+    h.Step(kTipCheckFrames + 1);
+    EXPECT_FALSE(panel().isShowed);
+    EXPECT_EQ(h.TextOf("btnTip"), "1");
+    EXPECT_EQ(h.prefs().GetInt("tipRemain"), 1);
+}
+
 TEST_F(TipTest, ADamagedRefillStartRestartsTheWait) {
     h.prefs().SetInt("tipRemain", 0);
     h.prefs().SetString("tipStart", "yesterday");
