@@ -198,5 +198,46 @@ TEST_F(BlocksFixture, APieceIsTakenWhereThePressBeganEvenWhenTheFingerIsAlreadyA
     EXPECT_EQ(PentominoHolder::pentominoObjectBeingDrag.get(), piece);
 }
 
+TEST_F(BlocksFixture, APointerPassingThroughTheWorldOriginKeepsDragging) {
+    Play();
+    PentominoHolder* piece = SetPiece(1, 18, {C::Red});
+    const Vector3 p = piece->pentominoUnitList[0]->transform()->position();
+    const Vector2 at = ToCanvas({p.x, p.y});
+    h.Down(at.x, at.y);
+    for (int i = 1; i <= 8; ++i) {
+        const float t = static_cast<float>(i) / 8;
+        h.Move(at.x + (540 - at.x) * t, at.y + (960 - at.y) * t);  // ends on the origin
+    }
+    h.Step(3);
+    ASSERT_TRUE(piece->beingDrag);
+    EXPECT_TRUE(gm().lastRayHit);
+    EXPECT_NEAR(gm().lastRayPos.x, 0, 1e-4);
+    EXPECT_NEAR(gm().lastRayPos.y, 0, 1e-4);
+    // From the origin on, the pointer is still followed.
+    for (int i = 1; i <= 6; ++i) h.Move(540 + 40.0f * static_cast<float>(i), 960);
+    h.Step(40);
+    EXPECT_NEAR(gm().lastRayPos.x, 240.0f / 48, 1e-3);
+    const Vector3 now = piece->transform()->position();
+    EXPECT_NEAR(now.x, 240.0f / 48, 0.25);
+    EXPECT_NEAR(now.y, gm().movingOffset.y, 0.25);
+    h.Up(780, 960);
+    h.Step(2);
+    EXPECT_EQ(gm().board.OccupiedCount(), 1);
+}
+
+TEST_F(BlocksFixture, APieceFlyingBackCanBeTakenAgainMidFlight) {
+    Play();
+    PentominoHolder* piece = SetPiece(0, 19, {C::Black, C::White});
+    DragTo(piece, 0, {0, 9});  // the second square is off the board
+    ASSERT_EQ(gm().board.OccupiedCount(), 0);
+    h.Step(12);  // on its way back, slowing down
+    const Vector3 flying = piece->transform()->position();
+    ASSERT_GT(std::hypot(flying.x - piece->defaultPosition.x, flying.y - piece->defaultPosition.y),
+              1.0f);
+    DragTo(piece, 0, {6, 3});
+    EXPECT_EQ(gm().board.ColorAt({6, 3}), C::Black);
+    EXPECT_EQ(gm().board.ColorAt({6, 4}), C::White);
+}
+
 }  // namespace
 }  // namespace colorblocks::test

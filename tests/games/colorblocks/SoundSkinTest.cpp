@@ -32,6 +32,20 @@ TEST_F(BlocksFixture, TheGlobalSoundSwitchWinsWhenTheSceneStarts) {
     }
 }
 
+TEST_F(BlocksFixture, TheGlobalSwitchIsCopiedAgainEachTimeTheSceneIsEntered) {
+    Load();
+    ASSERT_FALSE(sm().player->mute);
+    h.Key(engine::KeyCode::Escape);
+    h.Step(2);
+    ASSERT_EQ(h.SceneName(), "CS_StartMenu");
+    h.prefs().SetInt(pk::kTovaniSound, 1);  // switched off on the start menu
+    ASSERT_TRUE(h.Load(kSceneName));
+    h.Step(2);
+    EXPECT_EQ(h.prefs().GetInt(pk::kMutePreference, 0), 1);
+    EXPECT_TRUE(SoundManagerBlocks::Instance()->player->mute);
+    EXPECT_TRUE(Shown("soundOffBtn"));
+}
+
 TEST_F(BlocksFixture, TogglingMuteWritesBothKeysAndTheButtonsFollow) {
     Load();
     EXPECT_TRUE(Shown("soundOnBtn"));
