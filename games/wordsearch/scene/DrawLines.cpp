@@ -144,18 +144,23 @@ void DrawLines::HandleUndoKey() {
 void DrawLines::HandleCursorKeys() {
     WordSearch* ws = wordSearch.get();
     const bool playing = ws && ws->AcceptsLines() && ws->size > 0;
+    int dx = 0, dy = 0;
+    if (playing) {
+        if (Input::GetKeyDown(engine::KeyCode::LeftArrow)) dx = -1;
+        if (Input::GetKeyDown(engine::KeyCode::RightArrow)) dx = 1;
+        if (Input::GetKeyDown(engine::KeyCode::UpArrow)) dy = -1;
+        if (Input::GetKeyDown(engine::KeyCode::DownArrow)) dy = 1;
+    }
+    const bool moved = dx != 0 || dy != 0;
+    // The ring shows once the keyboard is used, so it does not sit in the way of a finger.
+    if (moved) keyboardUsed_ = true;
     if (GameObject* c = cursor.get()) {
-        if (c->activeSelf() != playing) c->SetActive(playing);
+        const bool shown = playing && keyboardUsed_;
+        if (c->activeSelf() != shown) c->SetActive(shown);
     }
     if (!playing) return;
     const int size = ws->size;
     int x = cursorCell % size, y = cursorCell / size;
-    int dx = 0, dy = 0;
-    if (Input::GetKeyDown(engine::KeyCode::LeftArrow)) dx = -1;
-    if (Input::GetKeyDown(engine::KeyCode::RightArrow)) dx = 1;
-    if (Input::GetKeyDown(engine::KeyCode::UpArrow)) dy = -1;
-    if (Input::GetKeyDown(engine::KeyCode::DownArrow)) dy = 1;
-    const bool moved = dx != 0 || dy != 0;
     if (moved) {
         x = std::clamp(x + dx, 0, size - 1);
         y = std::clamp(y + dy, 0, size - 1);

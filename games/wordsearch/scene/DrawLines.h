@@ -55,6 +55,7 @@ class DrawLines : public engine::Component {
     void HandleCursorKeys();
 
   private:
+    bool keyboardUsed_ = false;
     void Place(engine::GameObject* g, int from, int to) const;
     engine::Color DrawColor();
 };

@@ -205,6 +205,9 @@ TEST(WordSearchScene, TheKeyboardCursorMarksWordsToo) {
     g.h.prefs().SetInt("category", 8);
     g.Load();
     g.WaitForPlay();
+    EXPECT_FALSE(g.h.IsActive("cursor"));  // until the keyboard is used
+    g.h.Key(engine::KeyCode::RightArrow);
+    g.h.Key(engine::KeyCode::LeftArrow);
     EXPECT_TRUE(g.h.IsActive("cursor"));
     const auto words = g.game().wordList().words();
     int at = g.drawer().cursorCell;
