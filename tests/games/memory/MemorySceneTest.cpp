@@ -250,3 +250,31 @@ TEST_F(MemoryContent, AMissingListIsLogged) {
 
 }  // namespace
 }  // namespace memory::test
+
+namespace memory::test {
+namespace {
+
+// A scene laid out by hand (no levels) with an odd grid: the error is
+// logged, only the cards that were made are dealt, and the game can be won.
+TEST_F(MemoryFixture, AnOddGridDealsOnlyTheCardsMadeAndCanBeWon) {
+    h.Register("OddMemory", [](engine::Scene& s) {
+        BuildMemoryScene(s);
+        MemoryGame* g = engine::FindObjectOfType<MemoryGame>(true);
+        g->useLevels = false;
+        g->x = 3;
+        g->y = 3;
+        g->images = g->levels[0].images;
+    });
+    h.prefs().SetInt(tovani::tutorials::kMemory.key, 1);
+    ASSERT_TRUE(h.Load("OddMemory"));
+    h.StepSeconds(2);
+    EXPECT_TRUE(h.log().Has(LogLevel::Error, "Odd number of tiles"));
+    EXPECT_EQ(game().round().cardCount(), 8);
+    EXPECT_TRUE(h.Find(Card(7)));
+    EXPECT_FALSE(h.Find(Card(8)));  // the ninth place stays empty
+    PlayAll();
+    EXPECT_TRUE(Shown("PopUPSolvedMemory"));
+}
+
+}  // namespace
+}  // namespace memory::test
