@@ -109,7 +109,14 @@ void LevelMenu::initView() {
         } else {
             if (label) label->SetActive(false);
             if (Image* face = b->GetComponent<Image>()) face->color = palette::kLockedButton;
-            if (button) button->SetInteractable(false);
+            // A locked level does not open; its lock gives a nudge so the press is seen.
+            if (button) {
+                Ref<LevelMenu> self = this;
+                Ref<GameObject> lock = b->FindChild("lock");
+                button->onClick.AddListener([self, lock] {
+                    if (LevelMenu* m = self.get()) m->NudgeLock(lock.get());
+                });
+            }
         }
     }
     levelButton->SetActive(false);
@@ -239,6 +246,20 @@ void LevelMenu::clickLevel(GameObject* button) {
     }
     GameData::getInstance().cLevel = std::clamp(n - 1, 0, GameData::totalLevel - 1);
     FadeTo("Game");
+}
+
+void LevelMenu::NudgeLock(GameObject* lock) {
+    if (isMoving || !lock) return;
+    Ref<GameObject> ref = lock;
+    TweenOptions o;
+    o.unscaled = true;
+    TweenValue(
+        *this, 0, 1, 0.3f,
+        [ref](float p) {
+            if (GameObject* g = ref.get())
+                g->transform()->SetLocalRotation(std::sin(p * 6.2831853f * 2) * 14 * (1 - p));
+        },
+        o);
 }
 
 void LevelMenu::continueLevel() {

@@ -39,6 +39,8 @@ class LevelMenu : public engine::Component {
     void initView();
     void setpageDot();
     void clickLevel(engine::GameObject* button);
+    // A press on a locked level: its lock wiggles.
+    void NudgeLock(engine::GameObject* lock);
     void continueLevel();
     void backMain();
     void GoRight();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class EnergyFixture : public ::testing::Test {
     engine::testing::Harness h{7};
 
     void SetUp() override {
+        // The text table puts the device's language first; the tests read English.
+        setenv("LANG", "en_US.UTF-8", 1);
         engine::Resources::SetContentDir(std::filesystem::path(TOVANI_SOURCE_DIR) / "content");
         h.Register("MainMenu", BuildMainMenuScene);
         h.Register("LevelMenu", BuildLevelMenuScene);

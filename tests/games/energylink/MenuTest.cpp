@@ -200,6 +200,26 @@ TEST_F(MenuTest, TitleTogglesStoreTheirLook) {
     EXPECT_EQ(h.TextOf("ToggleSfx"), "Effects");
 }
 
+TEST_F(MenuTest, TheDeviceLanguageComesFirst) {
+    setenv("LANG", "fr_FR.UTF-8", 1);
+    OpenMenu();
+    EXPECT_EQ(h.TextOf("confirm"), "Continuer");
+    EXPECT_EQ(h.TextOf("txtScore"), "Score total : 0");
+}
+
+TEST_F(MenuTest, ALockedLevelAnswersAPressButDoesNotOpen) {
+    OpenMenu();
+    engine::GameObject* second = menu().gContainer[0]->GetChild(2);  // the template is child 0
+    ASSERT_EQ(second->FindChild("lb")->GetComponent<engine::Text>()->text, "2");
+    const engine::Vector2 c = h.CenterOf(second);
+    h.Tap(c.x, c.y);
+    h.Step(5);
+    EXPECT_NE(second->FindChild("lock")->transform()->localRotation(), 0.f) << "the lock wiggles";
+    h.StepSeconds(1.5);
+    EXPECT_EQ(h.SceneName(), "LevelMenu");
+    EXPECT_NEAR(second->FindChild("lock")->transform()->localRotation(), 0.f, 0.5f);
+}
+
 TEST_F(MenuTest, TextTableLanguagesAndMissingKeys) {
     OpenMenu();
     Localization* l = Localization::Instance();
