@@ -18,6 +18,7 @@
 #include "games/energylink/scene/VoltPieces.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -427,7 +428,9 @@ void BuildGameScene(Scene&) {
     // Stays active out of sight: its countdown also refills the tips while it is closed.
     tip->onClick.AddListener([ref] {
         MainScript* m = ref.get();
-        if (m && m->tipPanel && !GameData::getInstance().isLock) m->tipPanel->showTipPanel();
+        if (!m || !m->tipPanel || GameData::getInstance().isLock) return;
+        kit::Play(&tovani::SoundManagerMS::MakeClickSound);
+        m->tipPanel->showTipPanel();
     });
 
     // The win panel, above the screen until the level is won.

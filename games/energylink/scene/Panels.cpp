@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Prefs.h"
 #include "games/energylink/rules/Progress.h"
+#include "games/energylink/scene/EnergyKeys.h"
 #include "games/energylink/scene/GameData.h"
 #include "games/energylink/scene/Localization.h"
 #include "games/energylink/scene/MainScript.h"
@@ -59,7 +60,7 @@ void TipPanel::noHandler() {
 void TipPanel::showOrHideTipPanel() {
     if (!canShow) return;
     GameData& d = GameData::getInstance();
-    d.tickStartTime = Prefs::Current().GetString("tipStart", "0");
+    d.tickStartTime = Prefs::Current().GetString(keys::kTipStart, "0");
     Ref<TipPanel> self = this;
     if (isShowed) {
         canShow = false;
