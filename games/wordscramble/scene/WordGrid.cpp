@@ -48,10 +48,27 @@ void WordGrid::Reset() {
     currentWords.clear();
 }
 
+int WordGrid::RowsFor(const std::vector<std::string>& words, float size, float width) const {
+    int rows = 1;
+    float w = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        float length = static_cast<float>(words[i].size());
+        float wordWidth = size * length + spaceBetweenLetters * (length - 1);
+        // Between two words the row holds a spacer and the row's spacing around it.
+        if (i > 0) wordWidth += spaceBetweenWords + 2 * spaceBetweenLetters;
+        if (w + wordWidth > width && i > 0) {
+            ++rows;
+            w = 0;
+        }
+        w += wordWidth;
+    }
+    return rows;
+}
+
 GameObject* WordGrid::NewRow(GameObject* container) {
     GameObject* row = GameObject::CreateUI("tile_row", container);
-    row->transform()->sizeDelta = {container->transform()->rect().width, tileSize};
-    SetLayoutSize(row, container->transform()->rect().width, tileSize);
+    row->transform()->sizeDelta = {container->transform()->rect().width, currentTileSize};
+    SetLayoutSize(row, container->transform()->rect().width, currentTileSize);
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->spacing = spaceBetweenLetters;
@@ -71,18 +88,30 @@ void WordGrid::Setup(const BoardState& state) {
     if (auto* column = container->GetComponent<engine::VerticalLayoutGroup>())
         column->spacing = spaceBetweenRows;
     float containerWidth = container->transform()->rect().width;
+    float containerHeight = container->transform()->rect().height;
+    // Many long words take more rows than the grid has room for: smaller slots then.
+    currentTileSize = tileSize;
+    while (currentTileSize > minTileSize) {
+        int rows = RowsFor(state.words, currentTileSize, containerWidth);
+        float height =
+            static_cast<float>(rows) * (currentTileSize + spaceBetweenRows) - spaceBetweenRows;
+        if (height <= containerHeight) break;
+        currentTileSize -= 2;
+    }
+    const float size = currentTileSize;
     GameObject* row = NewRow(container);
     float w = 0;
     for (size_t i = 0; i < state.words.size(); ++i) {
         const std::string& word = state.words[i];
         float length = static_cast<float>(word.size());
-        float wordWidth = tileSize * length + spaceBetweenLetters * (length - 1);
-        if (i > 0) wordWidth += spaceBetweenWords;
+        float wordWidth = size * length + spaceBetweenLetters * (length - 1);
+        // Between two words the row holds a spacer and the row's spacing around it.
+        if (i > 0) wordWidth += spaceBetweenWords + 2 * spaceBetweenLetters;
         if (w + wordWidth <= containerWidth) {
             if (i > 0) {
                 GameObject* space = GameObject::CreateUI("word_space", row);
-                space->transform()->sizeDelta = {spaceBetweenWords, tileSize};
-                SetLayoutSize(space, spaceBetweenWords, tileSize);
+                space->transform()->sizeDelta = {spaceBetweenWords, size};
+                SetLayoutSize(space, spaceBetweenWords, size);
             }
         } else if (i > 0) {
             row = NewRow(container);
@@ -90,16 +119,15 @@ void WordGrid::Setup(const BoardState& state) {
         } else {
             engine::Log::Warning(engine::fmt::Substitute(
                 "The word \"{0}\" is to large to fit in the tileContainer using a size of {1}",
-                {word, engine::fmt::Shortest(tileSize)}));
+                {word, engine::fmt::Shortest(size)}));
         }
         std::vector<GridTile> tiles;
         for (char letter : word) {
             GameObject* slot = tilePool->GetObject();
             slot->transform()->SetParent(row, false);
             slot->transform()->SetLocalScale({1, 1, 1});
-            slot->transform()->sizeDelta = {tileSize, tileSize};
-            if (!slot->GetComponent<engine::LayoutElement>())
-                SetLayoutSize(slot, tileSize, tileSize);
+            slot->transform()->sizeDelta = {size, size};
+            SetLayoutSize(slot, size, size);  // pooled slots may come from a larger grid
             slot->SetActive(true);
             GridTile t;
             t.gridTileObject = slot;
@@ -146,12 +174,13 @@ void WordGrid::DisplayLetter(GridTile& gridTile) {
 
     GameObject* row = slot->parent();
     GameObject* holder = GameObject::CreateUI("letter_tile_container", row);
-    holder->transform()->sizeDelta = {tileSize, tileSize};
-    SetLayoutSize(holder, tileSize, tileSize);
+    const float size = currentTileSize;
+    holder->transform()->sizeDelta = {size, size};
+    SetLayoutSize(holder, size, size);
     holder->transform()->SetSiblingIndex(slot->transform()->GetSiblingIndex());
     holders_.emplace_back(holder);
     slot->SetActive(false);
-    float scale = tileSize / g->transform()->sizeDelta.x;
+    float scale = size / g->transform()->sizeDelta.x;
     g->transform()->SetParent(holder, false);
     g->transform()->Anchor({0.5f, 0.5f}, {0, 0}, g->transform()->sizeDelta);
     g->transform()->SetLocalScale({scale, scale, 1});
@@ -186,8 +215,8 @@ void WordGrid::TransitionAnimateOver(LetterTile* letterTile, GameObject* target,
     engine::Vector3 to = target->transform()->position();
     float width = g->transform()->sizeDelta.x, height = g->transform()->sizeDelta.y;
     auto style = Tween::TweenStyle::EaseOut;
-    Tween::ScaleX(g, style, scale.x, tileSize / width, flightDuration);
-    Tween::ScaleY(g, style, scale.y, tileSize / height, flightDuration);
+    Tween::ScaleX(g, style, scale.x, currentTileSize / width, flightDuration);
+    Tween::ScaleY(g, style, scale.y, currentTileSize / height, flightDuration);
     Tween::PositionX(g, style, from.x, to.x, flightDuration);
     Tween* last = Tween::PositionY(g, style, from.y, to.y, flightDuration);
     if (callback)

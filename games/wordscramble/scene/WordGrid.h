@@ -30,7 +30,8 @@ class WordGrid : public engine::Component {
     engine::Ref<engine::GameObject> tilePrefab;
     engine::Ref<engine::GameObject> tileContainer;  // holds a VerticalLayoutGroup of rows
     engine::Ref<engine::GameObject> animationContainer;
-    float tileSize = 72;
+    float tileSize = 72;     // the largest slot size; a board whose rows would not fit shrinks
+    float minTileSize = 44;  // ... down to this
     float spaceBetweenLetters = 6;
     float spaceBetweenWords = 40;
     float spaceBetweenRows = 14;
@@ -38,6 +39,7 @@ class WordGrid : public engine::Component {
     float flightDuration = 400;
 
     // Runtime.
+    float currentTileSize = 72;  // the slot size of the board shown
     std::unique_ptr<tovani::uifw::ObjectPool> tilePool;
     std::vector<std::string> currentWords;
     std::map<std::string, std::vector<GridTile>> allGridTiles;
@@ -59,6 +61,9 @@ class WordGrid : public engine::Component {
 
     bool HasWord(const std::string& word) const { return allGridTiles.count(word) > 0; }
     std::vector<GridTile>* TilesOf(const std::string& word);
+
+    // How many rows the words take at a slot size, packed as Setup packs them.
+    int RowsFor(const std::vector<std::string>& words, float size, float width) const;
 
   private:
     engine::GameObject* NewRow(engine::GameObject* container);

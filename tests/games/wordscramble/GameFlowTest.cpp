@@ -222,3 +222,31 @@ TEST_F(WordScrambleFixture, EscapeReturnsToTheStartMenuFromEveryScreen) {
 }
 
 }  // namespace Hexloom::WordGame::test
+
+namespace Hexloom::WordGame::test {
+
+TEST_F(WordScrambleFixture, EveryBoardsWordsFitTheWordGrid) {
+    Load();
+    Press("main/OnContinueButtonClicked");
+    // The first level, and the levels with the most and the longest words, of every category.
+    for (const CategoryInfo& c : gm().categoryInfos) {
+        for (int level : {0, 12, 16, 19}) {
+            gm().StartLevel(c.name, level);
+            h.Step(2);
+            ASSERT_TRUE(gm().ActiveBoardState());
+            engine::Rect area = gm().wordGrid->gameObject()->transform()->WorldRect();
+            for (auto& [word, tiles] : gm().wordGrid->allGridTiles) {
+                for (GridTile& t : tiles) {
+                    engine::Rect r = t.gridTileObject->transform()->WorldRect();
+                    EXPECT_TRUE(r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
+                                r.x + r.width <= area.x + area.width + 0.5f &&
+                                r.y + r.height <= area.y + area.height + 0.5f)
+                        << c.name << " " << level << " " << word;
+                }
+            }
+            EXPECT_GE(gm().wordGrid->currentTileSize, gm().wordGrid->minTileSize);
+        }
+    }
+}
+
+}  // namespace Hexloom::WordGame::test
