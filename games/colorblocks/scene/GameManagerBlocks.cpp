@@ -46,9 +46,15 @@ void GameManagerBlocks::Awake() {
 
 void GameManagerBlocks::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
+    // The 30 fps request belongs to this scene: the next scene gets the
+    // rate that was asked for before it.
+    if (Application::targetFrameRate() == targetFrameRate && previousFrameRate_ > 0) {
+        Application::SetTargetFrameRate(previousFrameRate_);
+    }
 }
 
 void GameManagerBlocks::Start() {
+    previousFrameRate_ = Application::targetFrameRate();
     Application::SetTargetFrameRate(targetFrameRate);
     if (ScoreManagerBlocks* score = ScoreManagerBlocks::Instance()) score->Reset();
     PrepareGame();

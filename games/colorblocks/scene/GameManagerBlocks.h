@@ -137,6 +137,7 @@ class GameManagerBlocks : public engine::Component {
     bool pressFresh_ = false;
     GameStateBlocks state_ = GameStateBlocks::Prepare;
     bool gameOverSequenceStarted_ = false;
+    int previousFrameRate_ = 0;
     static engine::Ref<GameManagerBlocks> instance_;
 };
 

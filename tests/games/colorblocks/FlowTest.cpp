@@ -197,6 +197,8 @@ TEST_F(BlocksFixture, TheBackKeyLandsOnTheStartMenuKeepingTheBest) {
     h.Step(2);
     EXPECT_EQ(h.SceneName(), "CS_StartMenu");
     EXPECT_EQ(h.prefs().GetInt(keys::kHighScore, 0), 3);
+    EXPECT_NE(engine::Application::targetFrameRate(),
+              30);  // the 30 fps request ends with the scene
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// The shipped block skins and colours: enough skins, each a complete square
+// template with a look of its own, one free skin first, and five display
+// colours far enough apart to tell at a glance.
+#include <cmath>
+#include <set>
+
+#include "BlocksFixture.h"
+#include "games/colorblocks/scene/BlockSkins.h"
+#include "games/colorblocks/scene/BlocksPalette.h"
+
+namespace colorblocks::test {
+namespace {
+
+TEST_F(BlocksFixture, EveryShippedSkinIsACompleteTemplateWithALookOfItsOwn) {
+    Load();
+    const auto& specs = ShippedSkins();
+    auto* skins = CharacterManagerBlocks::Instance();
+    ASSERT_GE(specs.size(), 6u);
+    ASSERT_EQ(skins->characters.size(), specs.size());
+    std::set<std::string> names;
+    std::set<std::string> looks;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        SCOPED_TRACE(specs[i].name);
+        EXPECT_EQ(specs[i].name, UpperCase(specs[i].name));
+        EXPECT_TRUE(names.insert(specs[i].name).second) << "names are keys: they must differ";
+        EXPECT_EQ(specs[i].isFree, i == 0) << "the first skin, and only it, is free";
+        if (!specs[i].isFree) {
+            EXPECT_GT(specs[i].price, 0);
+        }
+        engine::GameObject* t = skins->characters[i].get();
+        ASSERT_NE(t, nullptr);
+        EXPECT_FALSE(t->activeSelf());
+        auto* unit = t->GetComponent<PentominoUnit>();
+        ASSERT_NE(unit, nullptr);
+        ASSERT_NE(unit->animator.get(), nullptr);
+        ASSERT_FALSE(unit->layers.empty());
+        std::string look;
+        bool follows = false;
+        for (const SkinLayer& layer : unit->layers) {
+            ASSERT_TRUE(layer.renderer);
+            ASSERT_TRUE(layer.renderer->sprite);
+            EXPECT_LE(layer.renderer->size.x, kSquareSide + 1e-4f);
+            follows = follows || layer.follows;
+            look += std::to_string(static_cast<int>(layer.renderer->sprite->shape)) + ":" +
+                    std::to_string(layer.renderer->size.x) + ":" + std::to_string(layer.shade) +
+                    ";";
+        }
+        EXPECT_TRUE(follows) << "some layer shows the square's colour";
+        EXPECT_TRUE(looks.insert(look).second) << "two skins look the same";
+        auto* info = t->GetComponent<CharacterBlocks>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->characterName, specs[i].name);
+        EXPECT_EQ(info->characterSequenceNumber, static_cast<int>(i));
+    }
+}
+
+TEST(BlocksPalette, TheFiveSquareColoursAreFarApart) {
+    for (int a = 0; a < 5; ++a) {
+        for (int b = a + 1; b < 5; ++b) {
+            const engine::Color x = palette::kColorList[a], y = palette::kColorList[b];
+            const float d = std::sqrt((x.r - y.r) * (x.r - y.r) + (x.g - y.g) * (x.g - y.g) +
+                                      (x.b - y.b) * (x.b - y.b));
+            EXPECT_GT(d, 0.3f) << a << " and " << b;
+        }
+        // Every colour stands out from an empty cell.
+        const engine::Color x = palette::kColorList[a], e = palette::kGridDefault;
+        EXPECT_GT(std::fabs((x.r + x.g + x.b) - (e.r + e.g + e.b)), 0.5f) << a;
+    }
+}
+
+}  // namespace
+}  // namespace colorblocks::test
