@@ -98,6 +98,19 @@ void BuildWell(GameObject* canvas, GameBroadManager2048* board, UIManager2048* u
     std::vector<std::string> names;
     for (int k = 1; k <= maxRow * maxCol; ++k) names.push_back("Cell" + std::to_string(k));
     std::sort(names.begin(), names.end());
+    // The frame of the steerable tile, beneath every tile; the board moves it
+    // from cell to cell.
+    constexpr float kFrame = 9;
+    auto* ring =
+        kit::Rect("fallingRing", cells, {0, 1}, {0, 0}, {kCell + 2 * kFrame, kCell + 2 * kFrame})
+            ->AddComponent<Image>();
+    ring->sprite = Sprite::Rounded(kTileRadius + kFrame);
+    ring->color = palette::kAccent;
+    ring->raycastTarget = false;
+    board->fallingRing = ring->gameObject();
+    board->ringOffset = {-kFrame, kFrame};
+    board->ringColor = palette::kAccent;
+    ring->color = Color::clear();
     for (const std::string& name : names) {
         const int k = std::stoi(name.substr(4)) - 1;
         const int row = k / maxCol;

@@ -97,6 +97,17 @@ void GameBroadManager2048::Update() {
     if (well_.version() != painted_) Paint();
 }
 
+void GameBroadManager2048::LateUpdate() {
+    // The frame lies beneath the cells (it is the first child of their
+    // parent, anchored as they are) and follows its tile's glide.
+    if (!ready_ || !fallingRing) return;
+    if (Tile2048* cell = AllTiles[well_.isRow][well_.isCol].get())
+        if (cell->TileImage)
+            fallingRing->transform()->anchoredPosition =
+                cell->transform()->anchoredPosition +
+                cell->TileImage->transform()->anchoredPosition + ringOffset;
+}
+
 void GameBroadManager2048::Paint() {
     painted_ = well_.version();
     for (int r = 0; r < maxRow; ++r)
@@ -108,6 +119,11 @@ void GameBroadManager2048::Paint() {
     well_.ClearMerged();
     // The falling tile glides one step: down from above, or sideways (column
     // 0 is at the right, so a higher column came from the right).
+    // Shown or hidden by its colour, so no object is switched on or off.
+    const bool steerable = well_.HasFallingTile() && well_.canControl;
+    if (fallingRing)
+        if (auto* img = fallingRing->GetComponent<Image>())
+            img->color = steerable ? ringColor : Color::clear();
     if (well_.HasFallingTile()) {
         const int row = well_.isRow;
         const int col = well_.isCol;

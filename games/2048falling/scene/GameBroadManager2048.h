@@ -24,6 +24,10 @@ class GameBroadManager2048 : public tovani::Singleton<GameBroadManager2048> {
     std::vector<engine::Ref<Tile2048>> EmplyTiles;
     engine::Ref<Tile2048> tileRandom;  // the preview of the next value
     engine::Ref<engine::GameObject> cellsRoot;
+    // A frame round the tile the player can steer; it follows that tile.
+    engine::Ref<engine::GameObject> fallingRing;
+    engine::Vector2 ringOffset{0, 0};  // from a cell's position to the frame's
+    engine::Color ringColor = engine::Color::white();
     engine::Color backrgroud = engine::Color::Hex(0x2E366C);
 
     float maxFallingTime = 0.6f;
@@ -46,6 +50,7 @@ class GameBroadManager2048 : public tovani::Singleton<GameBroadManager2048> {
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
   private:
     bool SortCells();
