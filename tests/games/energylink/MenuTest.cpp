@@ -221,17 +221,24 @@ TEST_F(MenuTest, ALockedLevelAnswersAPressButDoesNotOpen) {
 }
 
 TEST_F(MenuTest, TextTableLanguagesAndMissingKeys) {
-    OpenMenu();
+    PlayLevel(0);
     Localization* l = Localization::Instance();
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->GetString("level"), "Level");
     EXPECT_EQ(l->GetString("no such key"), "no such key");
+    EXPECT_EQ(h.TextOf("btnMenu"), "Levels");
+    // A change of language refreshes every localized label at once.
     l->SetLanguage(1);
     EXPECT_EQ(l->GetString("level"), "Niveau");
-    EXPECT_EQ(h.TextOf("Title"), "Energy Link");
+    EXPECT_EQ(h.TextOf("btnMenu"), "Niveaux");
+    EXPECT_EQ(h.TextOf("btnYes"), "Voir");
     EXPECT_EQ(Localization::Get("btnRetry"), "Rejouer");
     l->SetLanguage(7);  // beyond the languages: ignored
     EXPECT_EQ(l->GetString("btnRetry"), "Rejouer");
+    // A label that appears later shows the active language.
+    h.Find("PanelWin")->SetActive(true);
+    h.Step(1);
+    EXPECT_EQ(h.TextOf("winTitle"), "Niveau réussi !");
 }
 
 }  // namespace
