@@ -15,9 +15,6 @@ using engine::Vector2;
 
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
-// Random colours darker than this (sum of red, green and blue) would hide the letters
-// beneath on the light board, so they are drawn again.
-constexpr float kDarkest = 1.3f;
 }  // namespace
 
 int DrawLines::closestCharacter(Vector2 point) const {
@@ -29,10 +26,32 @@ int DrawLines::closestCharacter(Vector2 point) const {
 engine::Color DrawLines::DrawColor() {
     engine::Color c(0.3f, 0.6f, 1.f, lineTransparency);
     if (randomColors) {
-        for (int i = 0; i < 16; ++i) {
-            c = engine::Color(engine::Random::value(), engine::Random::value(),
-                              engine::Random::value(), lineTransparency);
-            if (c.r + c.g + c.b >= kDarkest) break;
+        // A random hue at a fixed strength: every line shows on the paper board, and the
+        // letters stay readable through it (red, green and blue drawn each on their own give
+        // pale or murky lines as often as not).
+        const float h = engine::Random::value() * 6;
+        const float f = h - std::floor(h);
+        constexpr float kHigh = 0.95f, kLow = 0.3f;
+        const float up = kLow + (kHigh - kLow) * f, down = kHigh - (kHigh - kLow) * f;
+        switch (static_cast<int>(h) % 6) {
+            case 0:
+                c = {kHigh, up, kLow, lineTransparency};
+                break;
+            case 1:
+                c = {down, kHigh, kLow, lineTransparency};
+                break;
+            case 2:
+                c = {kLow, kHigh, up, lineTransparency};
+                break;
+            case 3:
+                c = {kLow, down, kHigh, lineTransparency};
+                break;
+            case 4:
+                c = {up, kLow, kHigh, lineTransparency};
+                break;
+            default:
+                c = {kHigh, kLow, down, lineTransparency};
+                break;
         }
     }
     return c;

@@ -24,7 +24,7 @@ class DrawLines : public engine::Component {
     float lineWidth = 40;
     bool lineWithCellWidth = true;
     float lineEndLength = 0.1f;  // extra length in cell sides
-    float lineTransparency = 0.45f;
+    float lineTransparency = 0.5f;
     bool randomColors = true;
     engine::Ref<WordSearch> wordSearch;
     int startCharacterCell = -1;

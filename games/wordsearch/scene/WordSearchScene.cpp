@@ -34,8 +34,8 @@ constexpr float kBoardSide = 980;
 constexpr int kBoardPadding = 14;
 constexpr float kEffectTop = 1345;
 constexpr float kListTop = 1432;
-constexpr Vector2 kWordCell{330, 60};
-constexpr float kButtonsTop = 1790;
+constexpr Vector2 kWordCell{330, 54};
+constexpr float kButtonsTop = 1842;
 constexpr Vector2 kCategoryCell{486, 178};
 
 std::vector<wordsearch::category> LoadCategories(bool includeWordsWithSameLength) {
@@ -163,19 +163,19 @@ void BuildLowerPanel(GameObject* canvas, WordSearch* game, DrawLines* drawer) {
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 3;
     grid->cellSize = kWordCell;
-    grid->spacing = {12, 8};
+    grid->spacing = {12, 6};
     game->wordLabelList = list;
     GameObject* templates = GameObject::CreateUI("Templates", lower);
     templates->SetActive(false);
     game->wordLabel = BuildWordLabelTemplate(templates);
 
     engine::Ref<DrawLines> drawerRef = drawer;
-    kit::TextButton("undo", lower, kTop, Below(kButtonsTop - kEffectTop, 110, -260), {440, 110},
+    kit::TextButton("undo", lower, kTop, Below(kButtonsTop - kEffectTop, 100, -260), {440, 100},
                     "UNDO", kit::Secondary(theme), [drawerRef] {
                         if (DrawLines* d = drawerRef.get()) d->undo();
                     });
-    kit::TextButton("ShowCategories", lower, kTop, Below(kButtonsTop - kEffectTop, 110, 260),
-                    {440, 110}, "CATEGORIES", kit::Secondary(theme),
+    kit::TextButton("ShowCategories", lower, kTop, Below(kButtonsTop - kEffectTop, 100, 260),
+                    {440, 100}, "CATEGORIES", kit::Secondary(theme),
                     kit::Bind(game, &WordSearch::ShowCategories));
     game->LowerPanelCntrl = lower;
 }
