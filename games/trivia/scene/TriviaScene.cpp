@@ -301,7 +301,7 @@ void BuildVictory(GameObject* canvas, OrbGameController* game) {
         GameObject* row = name->gameObject();
         kit::PlaceLabel("Score", row, "", 46, Th().text, {1, 0.5f}, {200, 0}, {200, 80}, true,
                         TextAnchor::MiddleRight);
-        kit::Icon("WinnerIcon", row, {0, 0.5f}, {-50, 0}, 56, "trophy", Th().accent);
+        kit::Icon("WinnerIcon", row, {0, 0.5f}, {-76, 0}, 56, "trophy", Th().accent);
     }
     Text* result =
         kit::PlaceLabel("TextResult", texts, "", 46, Th().text, kTop, {0, -650}, {820, 180});
@@ -468,8 +468,14 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     auto* sliceImg = slice->AddComponent<Image>();
     sliceImg->sprite = Sprite::MakeCircle();
     sliceImg->raycastTarget = false;
-    kit::Icon("Icon", wheelEntry, kCentre, {0, 330}, 70, "question", Color::white());
-    kit::PlaceLabel("Text", wheelEntry, "", 32, Color::white(), kCentre, {0, 250}, {260, 60}, true);
+    kit::Icon("Icon", wheelEntry, kCentre, {0, 340}, 70, "question", Color::white());
+    // Narrow enough to stay inside a slice of nine.
+    Text* wheelLabel = kit::PlaceLabel("Text", wheelEntry, "", 30, Color::white(), kCentre,
+                                       {0, 255}, {190, 70}, true);
+    wheelLabel->wrap = true;
+    wheelLabel->resizeTextForBestFit = true;
+    wheelLabel->resizeTextMinSize = 18;
+    wheelLabel->resizeTextMaxSize = 30;
     GameObject* hub = Place("Hub", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
     hub->AddComponent<Image>()->sprite = Sprite::MakeCircle();
     hub->GetComponent<Image>()->color = Th().bar;
