@@ -258,13 +258,16 @@ void BuildMain(UIScreenMain* screen, GameManager* gm) {
     });
     GameObject* dailyIcon = kit::Rect("dailyIcon", d, {0, 0.5f}, {40, 0}, {120, 120});
     Plain(dailyIcon, Color::white(), gm->dailyPuzzleIcon);
-    Label("DailyTitle", d, "DAILY PUZZLE", 52, palette::kText, {0.5f, 1}, {70, -28}, {640, 70},
-          true);
-    dailyButton->captionText = Label("captionText", d, "PLAY TODAY'S PUZZLE", 34,
-                                     palette::kTextMuted, {0.5f, 0}, {70, 30}, {640, 50});
-    GameObject* countdown = kit::Rect("countdownText", d, {1, 0.5f}, {-40, -44}, {230, 60});
+    // Title and caption start after the icon; the countdown sits at the right of the caption.
+    Label("DailyTitle", d, "DAILY PUZZLE", 52, palette::kText, {0, 1}, {200, -28}, {620, 70}, true,
+          TextAnchor::MiddleLeft);
+    dailyButton->captionText =
+        Label("captionText", d, "PLAY TODAY'S PUZZLE", 34, palette::kTextMuted, {0, 0}, {200, 30},
+              {440, 50}, false, TextAnchor::MiddleLeft);
+    GameObject* countdown = kit::Rect("countdownText", d, {1, 0}, {-40, 24}, {260, 62});
     dailyButton->countdownText = countdown;
-    dailyButton->countdownLabel = kit::FillLabel(countdown, "", 42, palette::kAccent);
+    dailyButton->countdownLabel =
+        kit::FillLabel(countdown, "", 46, palette::kAccent, TextAnchor::MiddleRight);
     dailyButton->countdownLabel->bold = true;
     countdown->SetActive(false);
 
