@@ -144,6 +144,12 @@ void BuildScoreRow(GameObject* canvas, GameBroadManager2048* board, UIManager204
     const float boxW = 340;
     ui->scoreText = box("ScoreBox", "SCORE", 0, boxW, theme.text);
     ui->scoreText->gameObject()->name = "scoreText";
+    // The points of the last merge, in the score box's top right corner.
+    Text* gain = kit::PlaceLabel(
+        "scoreGainText", ui->scoreText->transform()->parent()->gameObject(), "", 40, palette::kWin,
+        {1, 1}, {-18, -12}, {120, 56}, true, TextAnchor::MiddleRight);
+    gain->color = palette::kWin.WithAlpha(0);
+    ui->scoreGainText = gain;
     ui->bestScoreText = box("BestBox", "BEST", boxW + 24, boxW, theme.accent);
     ui->bestScoreText->gameObject()->name = "bestScoreText";
 

@@ -1,6 +1,7 @@
 // The screens of falling 2048; see UIManager2048.h.
 #include "games/2048falling/scene/UIManager2048.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -239,7 +240,11 @@ void UIManager2048::ShowScores() {
     const int s = score ? score->Score() : 0;
     const int best = score ? score->HighScore() : 0;
     if (s != shownScore_) {
-        if (shownScore_ >= 0 && s > shownScore_) pulse_ = kScorePulseSeconds;  // "NewScore"
+        if (shownScore_ >= 0 && s > shownScore_) {
+            pulse_ = kScorePulseSeconds;  // "NewScore"
+            gainLeft_ = kGainSeconds;
+            if (scoreGainText) scoreGainText->text = "+" + std::to_string(s - shownScore_);
+        }
         shownScore_ = s;
         if (scoreText) scoreText->text = std::to_string(s);
     }
@@ -247,10 +252,19 @@ void UIManager2048::ShowScores() {
         shownBest_ = best;
         if (bestScoreText) bestScoreText->text = std::to_string(best);
     }
+    if (scoreGainText) {
+        // Rises a little and fades out, on real time.
+        if (gainLeft_ > 0) gainLeft_ -= Time::unscaledDeltaTime();
+        const float t = gainLeft_ > 0 ? gainLeft_ / kGainSeconds : 0;  // 1 → 0
+        Color c = scoreGainText->color;
+        c.a = std::min(1.f, 2 * t);
+        scoreGainText->color = c;
+        scoreGainText->transform()->anchoredPosition = {-18, -12 + 24 * (1 - t)};
+    }
     if (pulse_ > 0 && scoreText) {
         pulse_ -= Time::unscaledDeltaTime();
         const float t = pulse_ > 0 ? pulse_ / kScorePulseSeconds : 0;
-        const float k = 1 + 0.25f * t;
+        const float k = 1 + 0.12f * t;
         scoreText->transform()->SetLocalScale({k, k, 1});
     }
 }

@@ -25,6 +25,7 @@ class UIManager2048 : public engine::Component {
     static constexpr float kGameOverDelay = 1.0f;
     static constexpr float kRestartDelay = 0.1f;
     static constexpr float kScorePulseSeconds = 0.25f;
+    static constexpr float kGainSeconds = 0.9f;
 
     // Survives scene loads; false when the app starts.
     static inline bool wasShowStartUI = false;
@@ -36,6 +37,7 @@ class UIManager2048 : public engine::Component {
     engine::Ref<engine::GameObject> scorePanel;
     engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Text> bestScoreText;
+    engine::Ref<engine::Text> scoreGainText;  // "+8" over the score after a merge
     engine::Ref<engine::GameObject> newBestMarker;
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::GameObject> restartButton;
@@ -95,6 +97,7 @@ class UIManager2048 : public engine::Component {
     int shownScore_ = -1;
     int shownBest_ = -1;
     float pulse_ = 0;
+    float gainLeft_ = 0;
     int listener_ = 0;
     int characterListener_ = 0;
 };
