@@ -403,8 +403,9 @@ void BuildHelp(tovani::BlockTutorial* tutorial) {
     help.pages = {
         "Drag a piece from the bar onto the board. It drops in when every square lands on a free "
         "cell; the shaded cells show where it will go.",
-        "Tap a piece to turn it a quarter turn. With a keyboard: hold a piece with the mouse and "
-        "press R or Space, or press 1, 2 or 3 to turn the piece in that slot.",
+        "Tap a piece to turn it a quarter turn. Keys: hold a piece with the mouse and press R or "
+        "Space to turn it, or press 1, 2 or 3 to turn the piece in that slot. Enter plays, P "
+        "pauses.",
         "Three or more squares of one colour touching side by side vanish, one point each. A new "
         "bar comes when all three pieces are placed.",
         "The game ends when no piece of the bar fits anywhere, in any turn. Spend coins on new "

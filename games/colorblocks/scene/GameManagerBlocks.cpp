@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/World.h"
 #include "games/colorblocks/scene/GridUnitBlocks.h"
 #include "games/colorblocks/scene/PentominoBar.h"
@@ -264,6 +265,10 @@ void GameManagerBlocks::NotePress() {
     if (began && !touching) {
         pressPoint_ = PointerWorld();
         pressFresh_ = true;
+        const Vector2 screen =
+            Input::touchCount() > 0 ? Input::GetTouch(0).position : Input::mousePosition();
+        const EventSystem* events = EventSystem::current();
+        pressOverScreens_ = events && events->RaycastUI(screen) != nullptr;
     }
 }
 
@@ -286,10 +291,18 @@ void GameManagerBlocks::CheckTouchState() {
     if (!PointerHeld()) {
         if (touching) {
             touching = false;
-            tellPieces(TouchState::Exit);
+            if (!ignoringTouch_) tellPieces(TouchState::Exit);
         }
+        ignoringTouch_ = false;
         return;
     }
+    if (!touching && pressOverScreens_) {
+        touching = true;
+        ignoringTouch_ = true;
+        pressFresh_ = false;
+        pressOverScreens_ = false;
+    }
+    if (ignoringTouch_) return;
     const std::optional<Vector3> point = PointerOnSurface();
     if (!touching) {
         lastRayHit = point.has_value();

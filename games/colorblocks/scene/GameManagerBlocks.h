@@ -135,6 +135,10 @@ class GameManagerBlocks : public engine::Component {
     // even when the first physics step comes a frame after the press.
     engine::Vector2 pressPoint_{0, 0};
     bool pressFresh_ = false;
+    // A touch that began on a button or panel of the screens belongs to
+    // them: the pieces do not hear it.
+    bool pressOverScreens_ = false;
+    bool ignoringTouch_ = false;
     GameStateBlocks state_ = GameStateBlocks::Prepare;
     bool gameOverSequenceStarted_ = false;
     int previousFrameRate_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/services/Prefs.h"
 #include "games/colorblocks/scene/GameManagerBlocks.h"
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
@@ -69,6 +70,25 @@ void UIManagerBlocks::Start() {
 }
 
 void UIManagerBlocks::Update() {
+    // Keys: Return plays (and plays again), P pauses and resumes.
+    if (Input::GetKeyDown(KeyCode::Return)) {
+        if (playBtn && playBtn->activeInHierarchy()) {
+            ButtonClickSound();
+            StartGame();
+        } else if (restartBtn && restartBtn->activeInHierarchy()) {
+            ButtonClickSound();
+            RestartGame();
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::P)) {
+        if (pauseDialog && pauseDialog->activeSelf()) {
+            ButtonClickSound();
+            ClosePauseDialog();
+        } else if (pauseBtn && pauseBtn->activeInHierarchy()) {
+            ButtonClickSound();
+            OpenPauseDialog();
+        }
+    }
     if (const ScoreManagerBlocks* s = ScoreManagerBlocks::Instance()) {
         // Texts change only when the numbers do.
         if (score && s->Score() != shownScore_) {

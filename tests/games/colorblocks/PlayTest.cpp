@@ -239,5 +239,39 @@ TEST_F(BlocksFixture, APieceFlyingBackCanBeTakenAgainMidFlight) {
     EXPECT_EQ(gm().board.ColorAt({6, 4}), C::White);
 }
 
+TEST_F(BlocksFixture, APressOnTheScreensIsNotATouchOfThePieceBeneath) {
+    Play();
+    PentominoHolder* piece = SetPiece(1, 0, {C::Black, C::White, C::Black, C::White, C::Black});
+    ASSERT_TRUE(h.TapObject("OpenSlidingtutorial"));
+    h.Step(2);
+    // The help's close button lies over the top square of the piece.
+    const Vector2 close = h.CenterOf(h.Find("CloseSlidingtutorial"));
+    const Vector3 top = piece->pentominoUnitList[0]->transform()->position();
+    ASSERT_LT(
+        std::hypot(close.x - ToCanvas({top.x, top.y}).x, close.y - ToCanvas({top.x, top.y}).y),
+        gm().spacing * 48);
+    ASSERT_TRUE(h.TapObject("CloseSlidingtutorial"));
+    h.StepSeconds(1);
+    EXPECT_FALSE(Shown("BlocksTutorial"));
+    EXPECT_EQ(piece->rotatePosition, 0);
+    TapPiece(piece);  // the next touch is the piece's again
+    EXPECT_EQ(piece->rotatePosition, 1);
+}
+
+TEST_F(BlocksFixture, EnterPlaysAndPPausesAndResumes) {
+    Load();
+    h.Key(engine::KeyCode::Return);
+    h.Step(2);
+    EXPECT_EQ(gm().gameState(), GameStateBlocks::Playing);
+    h.Key(engine::KeyCode::P);
+    h.Step(1);
+    EXPECT_EQ(gm().gameState(), GameStateBlocks::Paused);
+    EXPECT_TRUE(Shown("pauseDialog"));
+    h.Key(engine::KeyCode::P);
+    h.Step(1);
+    EXPECT_EQ(gm().gameState(), GameStateBlocks::Playing);
+    EXPECT_FALSE(Shown("pauseDialog"));
+}
+
 }  // namespace
 }  // namespace colorblocks::test
