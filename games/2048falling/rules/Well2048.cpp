@@ -104,10 +104,12 @@ void Well2048::init() {
         isColRandom = next;
         ++version_;
         ShowMarker();
-    } else {
+    } else if (!freeTop(isCol)) {
         int row = 0;
         int col = isCol;
         if (!mergeLDR(row, col)) EndGame();
+    } else {
+        EndGame();  // the spawn cell itself holds a resting tile
     }
     StartFall();
 }

@@ -161,3 +161,23 @@ TEST(FallingBest, ScoreNeverWrapsRound) {
 
 }  // namespace
 }  // namespace _2048FALLING::test
+
+namespace _2048FALLING::test {
+namespace {
+
+// A resting tile in the spawn cell is never overwritten by a new tile.
+TEST(FallingEnd, TakenSpawnCellEndsTheGameWithoutOverwriting) {
+    TestWell t;
+    Grid g{};
+    g[0][3] = 16;  // resting where the next tile would appear
+    g[1][3] = 32;
+    t.well.SetPosition(g, 4, 1, 2, 3);
+    t.well.isCol = 1;
+    t.well.init();
+    EXPECT_EQ(t.well.gameState, GameState2048::GameOver);
+    EXPECT_EQ(t.well.At(0, 3), 16);
+    EXPECT_EQ(t.gameOvers, 1);
+}
+
+}  // namespace
+}  // namespace _2048FALLING::test
