@@ -20,10 +20,12 @@
 #include "games/trivia/scene/OrbGameController.h"
 #include "games/trivia/scene/OrbLockLevelButton.h"
 #include "games/trivia/scene/OrbPause.h"
+#include "games/trivia/scene/OrbSelectButton.h"
 #include "games/trivia/scene/TriviaKeys.h"
 #include "games/trivia/scene/TriviaPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/OrbPlaySound.h"
 #include "kit/OrbToggleSound.h"
 #include "kit/PrefKeys.h"
 
@@ -513,6 +515,9 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     open->gameObject()->AddComponent<OrbLockLevelButton>()->recordKey = keys::kHighScore;
     kit::TextButton("MainMenu", screen, kTop, Below(1720, 120), {760, 120}, "MENU",
                     kit::Secondary(Th()), Call(game, &OrbGameController::MainMenu));
+    // A soft click when the categories first come up.
+    auto* chime = screen->AddComponent<tovani::OrbPlaySound>();
+    chime->sound = ClipLibrary::Get("click");
     screen->SetActive(false);
     out.gridScreen = screen;
     out.wheelScreen = wheelScreen;
@@ -624,10 +629,15 @@ void BuildTriviaScene(Scene&) {
                         {"MainMenu", "MENU", Call(game, &OrbGameController::MainMenu)}});
         pauser = pause.panel->AddComponent<OrbPause>();
         pauser->pauseOnStart = false;
+        // The keyboard focus goes to RESUME while the panel is up, and back after.
+        auto* focus = pause.panel->AddComponent<OrbSelectButton>();
+        focus->selectedButton = pause.buttons[0]->gameObject();
+        Ref<OrbSelectButton> focusRef = focus;
         Ref<OrbPause> p = pauser;
         Ref<GameObject> panel = pause.panel;
-        pause.buttons[0]->onClick.AddListener([p, panel] {
+        pause.buttons[0]->onClick.AddListener([p, panel, focusRef] {
             if (OrbPause* x = p.get()) x->Resume();
+            if (OrbSelectButton* f = focusRef.get()) f->RevertSelection();
             if (GameObject* q = panel.get()) q->SetActive(false);
         });
         bar.onPause = [p, panel, g] {

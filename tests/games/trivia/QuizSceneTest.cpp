@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/testing/alloc/AllocCounter.h"
 #include "games/trivia/scene/TriviaKeys.h"
 #include "tests/games/trivia/TriviaFixture.h"
 
@@ -277,6 +278,27 @@ TEST(TriviaScene, BackKeyReturnsToTheStartMenuFromAnyScreen) {
         EXPECT_EQ(t.h.SceneName(), "CS_StartMenu") << screen;
         EXPECT_EQ(engine::Time::timeScale(), 1) << screen;
     }
+}
+
+}  // namespace
+}  // namespace Orbet::testing
+
+namespace Orbet::testing {
+namespace {
+
+TEST(TriviaScene, ASteadyFrameAllocatesNothing) {
+    if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted in this build";
+    TriviaGame t(23);
+    ASSERT_TRUE(t.Load());
+    ASSERT_TRUE(t.Choose("Geography"));
+    ASSERT_TRUE(t.Answer(false));  // a wrong try: the question stays open
+    t.h.Step(30);
+    // Two seconds of the question open: the timer's text changes twice, the
+    // strips and the lives bar ease, the score counts.
+    engine::testing::HeapCountScope scope;
+    t.h.StepSeconds(2);
+    EXPECT_EQ(scope.allocations(), 0);
+    EXPECT_TRUE(t.rules().askingQuestion);
 }
 
 }  // namespace
