@@ -2,7 +2,8 @@
 // float per level, absent when the level was never finished. A finish is a
 // new best when the stored time (999 when there is none) is greater than it,
 // so a first finish of 999 s or more records nothing. A damaged stored value
-// (negative, not a number, infinite) counts as none.
+// (negative, not a number, infinite, or 999 and more, which no finish can
+// store) counts as none.
 #pragma once
 
 #include <cmath>
@@ -14,7 +15,8 @@ inline constexpr float kNoBestTime = 999.f;
 
 // The stored value as a usable best time, or none.
 inline std::optional<float> CleanBestTime(std::optional<float> stored) {
-    if (!stored || !std::isfinite(*stored) || *stored < 0) return std::nullopt;
+    if (!stored || !std::isfinite(*stored) || *stored < 0 || *stored >= kNoBestTime)
+        return std::nullopt;
     return stored;
 }
 

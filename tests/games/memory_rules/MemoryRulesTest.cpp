@@ -212,6 +212,9 @@ TEST(BestTime, KeptOnlyWhenFaster) {
         {-4.f, 30.f, true, 0},  // damaged values count as none
         {nan, 30.f, true, 0},
         {std::numeric_limits<float>::infinity(), 30.f, true, 0},
+        {999.f, 30.f, true, 0},  // no finish can store 999 or more
+        {5000.f, 30.f, true, 0},
+        {998.9f, 998.f, true, 998.9f},
         {20.f, nan, false, 20},
         {20.f, -1.f, false, 20},
     };
