@@ -374,7 +374,18 @@ void GameManager::Save() {
 
 bool GameManager::LoadSave() {
     std::optional<std::string> text = engine::DataDir::ReadText(SaveDataPath);
-    if (!text) return false;
+    if (!text) {
+        // A file that is there but cannot be read would be replaced by the next save.
+        auto path = engine::DataDir::Resolve(SaveDataPath);
+        std::error_code ec;
+        if (path && std::filesystem::exists(*path, ec)) {
+            Log::Error(
+                "[GameManager] The save file exists but cannot be read; starting a fresh "
+                "game.");
+            MoveAside(SaveDataPath);
+        }
+        return false;
+    }
     auto parsed = engine::ParseJsonLenient(*text);
     if (!parsed || !parsed->is_object()) {
         Log::Error("[GameManager] The save file could not be read (" +

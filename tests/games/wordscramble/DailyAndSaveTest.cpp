@@ -141,6 +141,21 @@ TEST_F(WordScrambleFixture, UnreadableSaveIsMovedAsideAndAFreshGameStarts) {
     EXPECT_NE(*SaveText(), damaged);
 }
 
+TEST_F(WordScrambleFixture, ASaveThatCannotBeReadIsMovedAsideToo) {
+    // A folder where the file should be: there, but not readable as a file.
+    fs::create_directories(h.dataDir() / "save.dat");
+    std::ofstream(h.dataDir() / "save.dat" / "keep.txt") << "player's data";
+    Load();
+    EXPECT_TRUE(h.log().Contains("cannot be read"));
+    Press("main/OnContinueButtonClicked");
+    ASSERT_TRUE(SaveText()) << "the fresh game saves where the old file was";
+    bool kept = false;
+    for (const auto& e : fs::directory_iterator(h.dataDir()))
+        if (e.path().filename().string().rfind("save.dat.unreadable-", 0) == 0)
+            kept = fs::exists(e.path() / "keep.txt");
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(WordScrambleFixture, DamagedSavedBoardsAreDroppedAndTheRestKept) {
     // A save with the active level resumed, one good board, one short one, a daily index
     // past the pool, negative hints and a category that no longer exists.
