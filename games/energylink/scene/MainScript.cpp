@@ -70,13 +70,14 @@ Routine MainScript::waitAsecond() {
             co_await WaitForSeconds{1};
             continue;
         }
+        // A win in the last second stands: it is checked before the time-out.
+        if (GameData::getInstance().isWin) co_return;
         if (timeCount <= 0) {
             timedOut_ = true;
             if (gameOverPanel) gameOverPanel->SetActive(true);
             kit::Play(&SoundManagerMS::MakeGameOverSound);
             co_return;
         }
-        if (GameData::getInstance().isWin) co_return;
         --timeCount;
         if (timeTxt) timeTxt->text = std::to_string(timeCount);
         co_await WaitForSeconds{1};

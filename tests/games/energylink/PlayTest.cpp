@@ -126,6 +126,39 @@ TEST_F(EnergyFixture, RunningOutOfTimeShowsTheGameOverPanel) {
     EXPECT_EQ(main().timeCount, 118);
 }
 
+TEST_F(EnergyFixture, AWinInTheLastSecondIsNotTimedOut) {
+    PlayLevel(3);
+    std::vector<int> path = level().path;
+    const int last = path.back();
+    path.pop_back();
+    Trace(path, false);
+    // The clock shows 0; the game-over check is due within the second.
+    main().timeCount = 0;
+    const engine::Vector2 from = NodeAt(path.back()), to = NodeAt(last);
+    for (int s = 1; s <= 4; ++s)
+        h.Move(from.x + (to.x - from.x) * s / 4, from.y + (to.y - from.y) * s / 4);
+    h.Up(to.x, to.y);
+    ASSERT_TRUE(GameData::getInstance().isWin);
+    h.StepSeconds(2);
+    EXPECT_TRUE(Shown("PanelWin"));
+    EXPECT_FALSE(Shown("PanelGameOver"));
+    EXPECT_TRUE(Shown("PanelWin/Card/star0"));
+    EXPECT_EQ(h.prefs().GetInt("levelPassed"), 4);
+    EXPECT_FALSE(h.prefs().HasKey("levelScore_3")) << "no time left is no better than no score";
+}
+
+TEST_F(EnergyFixture, PlayPressedWhileTheTitleFadesInStillLeaves) {
+    ASSERT_TRUE(h.Load("MainMenu"));
+    h.Step(2);
+    ASSERT_TRUE(h.TapObject("btnStart"));
+    h.StepSeconds(0.3);
+    // A second press while fading to black meets the mask and is dropped.
+    const engine::Vector2 play = h.CenterOf(h.Find("btnStart"));
+    h.Tap(play.x, play.y);
+    h.StepSeconds(1.0);
+    EXPECT_EQ(h.SceneName(), "LevelMenu");
+}
+
 TEST_F(EnergyFixture, SlowerSecondWinKeepsScoreAndStars) {
     h.prefs().SetInt("levelScore_5", 119);
     h.prefs().SetInt("levelStar_5", 2);
