@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/services/Resources.h"
 #include "games/trivia/scene/Category.h"
@@ -121,6 +122,73 @@ TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
     EXPECT_NEAR(wheel->WheelAngle(), -40, 0.01) << second;
     EXPECT_FALSE(wheel->categories[0]->categoryObject->activeSelf());
     EXPECT_EQ(wheel->currentCategory, 1);
+}
+
+}  // namespace
+}  // namespace Orbet::testing
+
+namespace Orbet::testing {
+namespace {
+
+TEST(TriviaCategories, SubcategoriesPlayInTheirOrder) {
+    engine::testing::Harness h(24);
+    h.Register("Subcategories", [](engine::Scene&) {
+        auto make = [](const std::string& name, int n) {
+            auto* c = engine::GameObject::Create(name)->AddComponent<Category>();
+            c->categoryName = name;
+            for (int i = 0; i < n; ++i) {
+                Types::Question q;
+                q.question = name + std::to_string(i);
+                c->questions.push_back(q);
+            }
+            return c;
+        };
+        Category* parent = make("Both", 0);
+        parent->subcategories = {make("Ten", 10), make("Fifteen", 15)};
+    });
+    ASSERT_TRUE(h.Load("Subcategories"));
+    auto* both = h.Find("Both")->GetComponent<Category>();
+    both->UpdateSubcategories();
+    ASSERT_EQ(both->questions.size(), 25u);
+    EXPECT_EQ(both->questions.front().question, "Ten0");
+    EXPECT_EQ(both->questions[9].question, "Ten9");
+    EXPECT_EQ(both->questions[10].question, "Fifteen0");
+    EXPECT_EQ(both->questions.back().question, "Fifteen14");
+    // Its set writes and reads back whole.
+    const std::string xml = both->SaveXml();
+    both->questions.clear();
+    EXPECT_EQ(both->LoadXml(xml, false).size(), 25u);
+    EXPECT_EQ(both->xmlRecords, 25);
+    EXPECT_EQ(both->LoadXml("<not xml", true).size(), 25u);  // a bad set changes nothing
+}
+
+// Taps all over every screen, keys in between, for a long while: the game
+// never stops answering and nothing is logged as an error.
+TEST(TriviaScene, RandomTapsAndKeysNeverBreakIt) {
+    TriviaGame t(25);
+    t.UnlockAll();
+    t.h.prefs().SetFloat(keys::kHighScore, 2000);
+    ASSERT_TRUE(t.Load());
+    std::mt19937 rng(99);
+    const engine::KeyCode keys[] = {engine::KeyCode::Alpha1, engine::KeyCode::Alpha3,
+                                    engine::KeyCode::Space, engine::KeyCode::DownArrow,
+                                    engine::KeyCode::Return};
+    int reloads = 0;
+    for (int i = 0; i < 1500; ++i) {
+        if (i % 7 == 3) {
+            t.h.Key(keys[rng() % std::size(keys)]);
+        } else {
+            t.h.Tap(static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920));
+        }
+        t.h.Step(static_cast<int>(rng() % 12));
+        if (t.h.SceneName() != kTriviaScene) {
+            ASSERT_EQ(t.h.SceneName(), "CS_StartMenu");
+            ASSERT_TRUE(t.Load());
+            ++reloads;
+        }
+    }
+    EXPECT_EQ(t.h.log().Count(engine::LogLevel::Error), 0);
+    EXPECT_GT(reloads, 0);  // the menu buttons were found too
 }
 
 }  // namespace
