@@ -9,11 +9,13 @@
 #include "engine/ui/Controls.h"
 #include "games/memory/rules/PictureList.h"
 #include "games/memory/scene/MemoryGame.h"
+#include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
 #include "games/memory/scene/MemoryTile.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/SoundManagerMS.h"
+#include "kit/Stored.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -44,10 +46,24 @@ std::vector<kit::PanelButton> LevelButtons(MemoryGame* game) {
             {"newGameExpert", LevelButtonLabel(3), kit::Bind(game, &MemoryGame::newGameExpert)}};
 }
 
+// Marks the button of the difficulty being played (the first four buttons
+// of a pop-up are the difficulties, after `first` others).
+void MarkCurrentLevel(const kit::ResultPanel& p, size_t first) {
+    const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, kLevelCount - 1);
+    const size_t i = first + static_cast<size_t>(current);
+    if (i >= p.buttons.size()) return;
+    GameObject* b = p.buttons[i]->gameObject();
+    if (auto* face = b->GetComponent<Image>()) face->color = palette::kTheme.accent;
+    if (GameObject* label = b->FindChild("Text"))
+        if (auto* t = label->GetComponent<Text>()) t->color = palette::kTheme.accentText;
+}
+
 // A pop-up over the shared veil `PopUpRestartBG`: its own dimmer is clear
 // but still takes every press.
-GameObject* PopUp(GameObject* canvas, const kit::PanelSpec& spec, kit::ResultPanel* out = nullptr) {
+GameObject* PopUp(GameObject* canvas, const kit::PanelSpec& spec, size_t firstLevelButton,
+                  kit::ResultPanel* out = nullptr) {
     kit::ResultPanel p = kit::BuildResultPanel(canvas, palette::kTheme, spec);
+    MarkCurrentLevel(p, firstLevelButton);
     if (auto* veil = p.panel->GetComponent<Image>()) veil->color = Color::clear();
     if (out) *out = p;
     return p.panel;
@@ -252,7 +268,7 @@ void BuildMemoryScene(Scene&) {
                         kit::Bind(game, &MemoryGame::CloseRestartPopMenuMatch), true}};
     for (const kit::PanelButton& b : LevelButtons(game)) restart.buttons.push_back(b);
     restart.buttons.push_back({"BackToMenu", "MENU", kit::Bind(game, &MemoryGame::BackToMenu)});
-    game->PopUPRestartMemory = PopUp(canvas, restart);
+    game->PopUPRestartMemory = PopUp(canvas, restart, 1);
 
     kit::PanelSpec solved;
     solved.name = "PopUPSolvedMemory";
@@ -263,7 +279,7 @@ void BuildMemoryScene(Scene&) {
     solved.buttons = LevelButtons(game);
     solved.buttons.push_back({"BackToMenu", "MENU", kit::Bind(game, &MemoryGame::BackToMenu)});
     kit::ResultPanel solvedPanel;
-    game->PopUPSolvedMemory = PopUp(canvas, solved, &solvedPanel);
+    game->PopUPSolvedMemory = PopUp(canvas, solved, 0, &solvedPanel);
     game->solvedTime = solvedPanel.values[0];
     game->solvedBest = solvedPanel.values[1];
 
@@ -275,7 +291,9 @@ void BuildMemoryScene(Scene&) {
     levelsPanel.buttons = LevelButtons(game);
     levelsPanel.buttons.push_back(
         {"startLevel", "BACK TO GAME", kit::Bind(game, &MemoryGame::startLevel), true});
-    game->startLevelUI = kit::BuildResultPanel(canvas, theme, levelsPanel).panel;
+    const kit::ResultPanel levelsCard = kit::BuildResultPanel(canvas, theme, levelsPanel);
+    MarkCurrentLevel(levelsCard, 0);
+    game->startLevelUI = levelsCard.panel;
 
     tovani::BuildTutorialPanel(tutorial, Help());
 }

@@ -10,10 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "games/sliding/rules/LevelList.h"
+#include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/SoundManagerMS.h"
+#include "kit/Stored.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -230,10 +232,17 @@ void BuildSlidingScene(Scene&) {
          kit::Bind(game, &SlidingPuzzle::newGameHardPS)},
         {"newGameExpertPS", LevelLabel(3, game->puzzles),
          kit::Bind(game, &SlidingPuzzle::newGameExpertPS)},
-        {"reload", "SAME LEVEL AGAIN", kit::Bind(game, &SlidingPuzzle::reload), true},
+        {"reload", "SAME LEVEL AGAIN", kit::Bind(game, &SlidingPuzzle::reload)},
         {"BackToMenu", "MENU", kit::Bind(game, &SlidingPuzzle::BackToMenu)},
     };
     const kit::ResultPanel panel = kit::BuildResultPanel(canvas, theme, spec);
+    // The level being played stands out among the four.
+    const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
+    if (GameObject* b = panel.buttons[static_cast<size_t>(current)]->gameObject()) {
+        if (auto* face = b->GetComponent<Image>()) face->color = theme.accent;
+        if (GameObject* label = b->FindChild("Text"))
+            if (auto* t = label->GetComponent<Text>()) t->color = theme.accentText;
+    }
     game->popup = panel.panel;
     game->popupTitle = panel.title;
     game->popupNote = panel.note;
