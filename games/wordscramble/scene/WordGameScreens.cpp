@@ -88,7 +88,10 @@ void UIScreenMain::OnContinueButtonClicked() {
     GameManager* gm = Manager();
     if (!gm || continueBtnCategory.empty()) return;
     gm->StartLevel(continueBtnCategory, continueBtnLevelIndex);
-    if (gm->ActiveBoardState()) Go("game", false);
+    // A board that could not be read leaves the previous level active: stay here then.
+    if (gm->ActiveBoardState() && gm->ActiveCategory == continueBtnCategory &&
+        gm->ActiveLevelIndex == continueBtnLevelIndex)
+        Go("game", false);
 }
 
 // ------------------------------------------------------------------ categories
