@@ -244,6 +244,13 @@ void BuildLevelMenuScene(Scene&) {
     auto* button = tpl->AddComponent<Button>();
     button->targetGraphic = face;
     kit::PlaceLabel("lb", tpl, "1", 76, theme.text, kCentre, {0, 22}, {380, 100}, true);
+    // Dim slots behind the stars, shown on open levels, so one star does not look lopsided.
+    for (int j = 1; j <= 3; ++j) {
+        Image* slot = kit::Icon("slot" + std::to_string(j), tpl, kCentre, {(j - 2) * 56.f, -52}, 46,
+                                "star", palette::kStarOff);
+        slot->raycastTarget = false;
+        slot->gameObject()->SetActive(false);
+    }
     for (int j = 1; j <= 3; ++j) {
         Image* s = kit::Icon("star" + std::to_string(j), tpl, kCentre, {(j - 2) * 56.f, -52}, 46,
                              "star", palette::kStarOn);

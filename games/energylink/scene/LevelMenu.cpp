@@ -99,6 +99,9 @@ void LevelMenu::initView() {
         if (open) {
             b->name = "level" + std::to_string(i + 1);
             if (GameObject* lock = b->FindChild("lock")) lock->SetActive(false);
+            for (int j = 1; j <= kMaxStars; ++j)
+                if (GameObject* slot = b->FindChild("slot" + std::to_string(j)))
+                    slot->SetActive(true);
             if (button) {
                 Ref<LevelMenu> self = this;
                 Ref<GameObject> ref = b;
