@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "games/colorblocks/scene/CharacterManagerBlocks.h"
 #include "games/colorblocks/scene/GameManagerBlocks.h"
@@ -37,6 +38,8 @@ void pentominoBar::GeneratePentominoHolder() {
     const ScoreManagerBlocks* score = ScoreManagerBlocks::Instance();
     const CharacterManagerBlocks* skins = CharacterManagerBlocks::Instance();
     GameObject* squareTemplate = skins ? skins->CurrentTemplate() : nullptr;
+    if (!squareTemplate)
+        Log::Warning("[pentominoBar] no block skin to copy; plain squares are used");
     const DealSettings settings = gm->Dealing();
     for (size_t i = 0; i < defaultPositionList.size(); ++i) {
         GameObject* g =

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/World.h"
 #include "games/colorblocks/scene/GameManagerBlocks.h"
 #include "games/colorblocks/scene/GridUnitBlocks.h"
 #include "games/colorblocks/scene/PentominoBar.h"
@@ -73,6 +74,13 @@ void PentominoHolder::CreatePentoMino(int tableEntry, const PieceSquares& square
         g->SetActive(true);
         auto* unit = g->GetComponent<PentominoUnit>();
         if (!unit) unit = g->AddComponent<PentominoUnit>();
+        if (unit->layers.empty()) {
+            // No skin to copy: a plain square in the square's colour.
+            auto* plain = g->AddComponent<SpriteRenderer>();
+            plain->sprite = Sprite::Rounded(12);
+            plain->size = {spacing * 0.92f, spacing * 0.92f};
+            unit->layers.push_back({plain, true, 0, Color::white()});
+        }
         g->transform()->SetLocalPosition({static_cast<float>(s.pentominoUnitIndex.col) * spacing,
                                           -static_cast<float>(s.pentominoUnitIndex.row) * spacing,
                                           0});

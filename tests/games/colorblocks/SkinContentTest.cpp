@@ -54,6 +54,20 @@ TEST_F(BlocksFixture, EveryShippedSkinIsACompleteTemplateWithALookOfItsOwn) {
     }
 }
 
+TEST_F(BlocksFixture, APieceMadeWithoutASkinStillDrawsItsSquaresInTheirColours) {
+    Play();
+    engine::GameObject* g = engine::GameObject::Create("Bare", gm().pieceRoot.get());
+    auto* piece = g->AddComponent<PentominoHolder>();
+    piece->CreatePentoMino(19, {{{0, 0}, pentominoColor::Red}, {{0, 1}, pentominoColor::Green}},
+                           nullptr);
+    ASSERT_EQ(piece->pentominoUnitList.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        auto* unit = piece->pentominoUnitList[i].get();
+        ASSERT_EQ(unit->layers.size(), 1u);
+        EXPECT_EQ(unit->layers[0].renderer->color, palette::kColorList[i == 0 ? 2 : 3]);
+    }
+}
+
 TEST(BlocksPalette, TheFiveSquareColoursAreFarApart) {
     for (int a = 0; a < 5; ++a) {
         for (int b = a + 1; b < 5; ++b) {
