@@ -99,7 +99,11 @@ engine::Routine WordSearch::CategoryEntrance() {
         GameObject* button = engine::Instantiate(categoryButton.get(), categoryList.get());
         if (!button) co_return;
         button->name = std::to_string(i);
-        if (Text* name = FirstText(button)) name->text = categories[static_cast<size_t>(i)].name;
+        if (Text* name = FirstText(button)) {
+            name->text = categories[static_cast<size_t>(i)].name;
+            if (!categoryColors.empty())
+                name->color = categoryColors[static_cast<size_t>(i) % categoryColors.size()];
+        }
         // The second child tells how far the player is in the category.
         if (GameObject* second = button->GetChild(1)) {
             if (auto* progress = second->GetComponent<Text>()) {

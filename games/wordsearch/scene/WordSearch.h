@@ -55,6 +55,8 @@ class WordSearch : public engine::Component {
     engine::Ref<engine::Text> endPanelNote;
     engine::Ref<engine::Text> endPanelNextLabel;
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;
+    // The names on the category buttons take these colours in turn (none: the template's).
+    std::vector<engine::Color> categoryColors;
     float effectTime = 1.0f;
     bool center = false;
     float fadespeed = 2.5f;

@@ -1,5 +1,6 @@
 #include "games/wordsearch/scene/WordSearchScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -211,6 +212,8 @@ void BuildWordSearchScene(Scene&) {
     auto* tutorial = controller->AddComponent<tovani::WordSearchTutorial>();
     game->tutorial = tutorial;
     game->enabledDirections = kAllDirections;
+    game->categoryColors.assign(std::begin(palette::kCategoryColors),
+                                std::end(palette::kCategoryColors));
     game->categories = LoadCategories(game->includeWordsWithSameLength);
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
