@@ -1,0 +1,190 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/services/Resources.h"
+#include "games/crossword/rules/CrosswordUtilities.h"
+#include "tests/games/crossword/CrosswordFixture.h"
+
+namespace crossword::test {
+namespace {
+
+using engine::KeyCode;
+
+TEST_F(CrosswordFixture, AMiniSolvedOnTheScreenKeysIsTimedCountedUnlocksAndSurvivesARebuild) {
+    Load();
+    EXPECT_FALSE(Shown("OnContinueButtonClicked"));
+    EXPECT_EQ(Text("percentText"), "0%");
+    OpenLevel(0, 1);
+    EXPECT_TRUE(Shown("OnContinueButtonClicked"));  // on the main screen, behind
+    SolveWithOnScreenKeys(1);
+    EXPECT_FALSE(Shown("completedPopup"));
+    // The last letter: the popup, with the time the player took.
+    const std::string last(1, static_cast<char>(AcrossWords().back().second.back() - 'a' + 'A'));
+    Tap("Key" + last);
+    ASSERT_TRUE(Shown("completedPopup"));
+    const float best = ctl().progress().BestTime("mini_0");
+    EXPECT_GT(best, 1.f);
+    EXPECT_EQ(Text("completedTimeText"), FormateCompleteTime(best));
+    EXPECT_EQ(Text(Section(0) + "/completedText"), "1 / 15");
+    EXPECT_EQ(Text("percentText"), "1%");  // 1 of 60
+    EXPECT_FALSE(ctl().progress().savedCrosswords.count("mini_0"));
+    // The keys behind the popup do nothing.
+    EXPECT_FALSE(ctl().session().selectedCellPos());
+    EXPECT_FALSE(Shown("keyboard"));
+
+    // Back on the sections screen: level 1 shows its time and level 7 is open.
+    Tap("CrosswordCanvas/completedPopup/Card/OnGameScreenBackButtonClicked");
+    h.Step(30);
+    EXPECT_TRUE(Shown(Page(0) + "Level1/completeTimeContainer"));
+    EXPECT_EQ(Text(Page(0) + "Level1/completeTimeContainer/completeTimeText"),
+              FormateCompleteTime(best));
+    Tap(Section(0) + "/OnArrowClickedRight");
+    h.Step(40);
+    ASSERT_TRUE(h.Find(Page(0) + "Level7"));
+    EXPECT_FALSE(Shown(Page(0) + "Level7/lockedIndicator"));
+    EXPECT_TRUE(Shown(Page(0) + "Level8/lockedIndicator"));
+
+    // A new scene reads it all back from the save.
+    Load();
+    EXPECT_EQ(Text(Section(0) + "/completedText"), "1 / 15");
+    EXPECT_EQ(Text(Page(0) + "Level1/completeTimeContainer/completeTimeText"),
+              FormateCompleteTime(best));
+    EXPECT_EQ(Text("percentText"), "1%");
+    EXPECT_FALSE(Shown("OnContinueButtonClicked"));
+}
+
+TEST_F(CrosswordFixture, HardwareKeysSolveALargerPuzzleAndALockedLevelStaysShut) {
+    Load();
+    Tap("SectionsButton");
+    h.Step(30);
+    // Level 7 of a fresh section is locked: its button does nothing.
+    Tap(Section(1) + "/OnArrowClickedRight");
+    h.Step(40);
+    EXPECT_TRUE(Shown(Page(1) + "Level7/lockedIndicator"));
+    h.TapObject(Page(1) + "Level7");
+    h.Step(30);
+    EXPECT_EQ(ctl().activeCrossword(), nullptr);
+    Tap(Section(1) + "/OnArrowClickedLeft");
+    h.Step(40);
+    Tap(Page(1) + "Level2");
+    h.Step(30);
+    ASSERT_NE(ctl().activeCrossword(), nullptr);
+    EXPECT_EQ(ctl().activeCrossword()->size, 7);
+    // Keys that are not letters change nothing.
+    SelectAcross(AcrossWords().front().first);
+    for (KeyCode k : {KeyCode::Alpha1, KeyCode::Space, KeyCode::Tab}) h.Key(k), h.Step(1);
+    EXPECT_EQ(ctl().activeCrossword()->at(AcrossWords().front().first).setCharacter, 0);
+    SolveWithHardwareKeys();
+    ASSERT_TRUE(Shown("completedPopup"));
+    EXPECT_EQ(Text(Section(1) + "/completedText"), "1 / 15");
+    Load();
+    EXPECT_EQ(Text(Section(1) + "/completedText"), "1 / 15");
+}
+
+TEST_F(CrosswordFixture, LettersLeftBehindComeBackFromContinueTheLevelButtonAndNext) {
+    Load();
+    OpenLevel(0, 2);
+    const auto second = AcrossWords().front();
+    SelectAcross(second.first);
+    Tap(std::string("Key") + static_cast<char>(second.second[0] - 'a' + 'A'));
+    Tap("OnGameScreenBackButtonClicked");
+    h.Step(30);
+
+    // Continue (after a rebuild) opens it with the letter.
+    Load();
+    ASSERT_TRUE(Shown("OnContinueButtonClicked"));
+    Tap("OnContinueButtonClicked");
+    h.Step(30);
+    ASSERT_NE(ctl().activeCrossword(), nullptr);
+    EXPECT_EQ(ctl().activeCrossword()->levelIndex, 1);
+    EXPECT_EQ(CellText(second.first), std::string(1, second.second[0] - 'a' + 'A'));
+    Tap("OnGameScreenBackButtonClicked");
+    h.Step(30);
+
+    // Solve level 1 and press Next: level 2 comes back as it was left.
+    Tap(Page(0) + "Level1");
+    h.Step(30);
+    SolveWithOnScreenKeys();
+    ASSERT_TRUE(Shown("completedPopup"));
+    Tap("OnCompletedNextButtonClicked");
+    h.Step(30);
+    ASSERT_NE(ctl().activeCrossword(), nullptr);
+    EXPECT_EQ(ctl().activeCrossword()->levelIndex, 1);
+    EXPECT_FALSE(Shown("completedPopup"));
+    EXPECT_EQ(CellText(second.first), std::string(1, second.second[0] - 'a' + 'A'));
+    EXPECT_EQ(ctl().activeCrossword(), ctl().progress().savedCrosswords.at("mini_1").get());
+}
+
+TEST_F(CrosswordFixture, ADamagedSaveIsMovedAsideAndTheGameStartsFresh) {
+    std::filesystem::path save = h.dataDir() / "save_data.json";
+    { std::ofstream(save) << "{\"savedCrosswords\":[{\"key\":"; }
+    Load();
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save_data.json.damaged-1"));
+    EXPECT_TRUE(h.log().Contains("the save file is damaged"));
+    EXPECT_EQ(Text(Section(0) + "/completedText"), "0 / 15");
+    // Leaving writes a new save; the damaged one is still there.
+    h.Load("CS_StartMenu");
+    EXPECT_TRUE(std::filesystem::exists(save));
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save_data.json.damaged-1"));
+}
+
+TEST_F(CrosswordFixture, AMalformedPuzzleFileIsLoggedAndItsLevelStaysLocked) {
+    // A copy of the shipped content with the third mini cut short.
+    const std::filesystem::path dir = h.dataDir() / "content";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(std::filesystem::path(TOVANI_SOURCE_DIR) / "content" / "Crossword",
+                          dir / "Crossword", std::filesystem::copy_options::recursive);
+    std::filesystem::resize_file(dir / "Crossword" / "mini" / "mini_03.txt", 200);
+    engine::Resources::SetContentDir(dir);
+    Load();
+    Tap("SectionsButton");
+    h.Step(30);
+    EXPECT_TRUE(Shown(Page(0) + "Level3/lockedIndicator"));
+    EXPECT_FALSE(Shown(Page(0) + "Level2/lockedIndicator"));
+    EXPECT_TRUE(h.log().Contains("mini_03.txt is malformed"));
+    h.TapObject(Page(0) + "Level3");
+    h.Step(30);
+    EXPECT_EQ(ctl().activeCrossword(), nullptr);
+    engine::Resources::SetContentDir({});
+}
+
+TEST_F(CrosswordFixture, APageSlideTakesNoSecondArrowUntilItEnds) {
+    Load();
+    Tap("SectionsButton");
+    h.Step(30);
+    Tap(Section(1) + "/OnArrowClickedRight");
+    Tap(Section(1) + "/OnArrowClickedRight");  // during the slide: ignored
+    EXPECT_TRUE(ctl().IsSliding());
+    h.Step(40);
+    EXPECT_FALSE(ctl().IsSliding());
+    EXPECT_EQ(ctl().SectionPanels()[1]->IndexOffset, 1);
+    Tap(Section(1) + "/OnArrowClickedRight");
+    h.Step(40);
+    EXPECT_EQ(ctl().SectionPanels()[1]->IndexOffset, 2);
+    EXPECT_TRUE(h.Find(Page(1) + "Level13"));
+    EXPECT_FALSE(h.Find(Page(1) + "Level16"));
+    Tap(Section(1) + "/OnArrowClickedRight");  // the last page: nothing
+    EXPECT_FALSE(ctl().IsSliding());
+    EXPECT_EQ(ctl().SectionPanels()[1]->IndexOffset, 2);
+}
+
+TEST_F(CrosswordFixture, EscapeLeavesForTheStartMenuFromEveryScreen) {
+    for (int screen = 0; screen < 3; ++screen) {
+        Load();
+        if (screen >= 1) {
+            Tap("SectionsButton");
+            h.Step(30);
+        }
+        if (screen == 2) {
+            Tap(Page(0) + "Level1");
+            h.Step(30);
+        }
+        h.Key(KeyCode::Escape);
+        h.Step(2);
+        EXPECT_EQ(h.SceneName(), "CS_StartMenu") << screen;
+    }
+}
+
+}  // namespace
+}  // namespace crossword::test
