@@ -33,7 +33,7 @@ std::string UsageText() {
            "  --content-dir DIR   folder of the shipped content\n"
            "  --scene NAME        open this scene instead of the start menu\n"
            "  --seed N            seed the random number generator (repeatable runs)\n"
-           "  --window WxH        window size in screen points (default 540x960)\n"
+           "  --window WxH        window size in screen points (default: fit the screen)\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"
            "  --headless          no window and no sound\n"
            "  --script FILE|-     run an automation script (\"-\": standard input)\n"
@@ -120,6 +120,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
                         "), not '" + v + "'";
                 return false;
             }
+            out.windowGiven = true;
         } else if (arg == "--fullscreen") {
             if (!flag()) return false;
             out.fullscreen = true;

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> scene;           // --scene NAME
     std::optional<uint64_t> seed;               // --seed N
     int windowWidth = 540, windowHeight = 960;  // --window WxH
+    bool windowGiven = false;                   // --window was on the command line
     bool fullscreen = false;                    // --fullscreen
     bool headless = false;                      // --headless
     std::optional<std::string> script;          // --script FILE, "-" = standard input

@@ -27,6 +27,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/ProcessGuards.h"
 #include "engine/services/Http.h"
+#include "engine/services/Json.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "kit/PrefKeys.h"
@@ -60,6 +61,33 @@ struct PrefsSlot {
 void FinishRun(engine::Engine& engine) {
     engine.Quit();
     engine.Run();
+}
+
+// The window's place at the last quit, kept in the data folder (not among the
+// preferences, which clearing scores deletes).
+constexpr const char* kWindowPlaceFile = "window.json";
+
+bool ReadWindowPlace(int& x, int& y, int& w, int& h) {
+    auto text = engine::DataDir::ReadText(kWindowPlaceFile);
+    if (!text) return false;
+    auto json = engine::ParseJson(*text);
+    if (!json || !json->is_object()) return false;
+    try {
+        x = json->at("x").get<int>();
+        y = json->at("y").get<int>();
+        w = json->at("width").get<int>();
+        h = json->at("height").get<int>();
+    } catch (const std::exception&) {
+        engine::Log::Warning("[Window] " + std::string(kWindowPlaceFile) +
+                             " is not a window place; fitting the screen");
+        return false;
+    }
+    return w > 0 && h > 0;
+}
+
+void WriteWindowPlace(int x, int y, int w, int h) {
+    engine::Json j = {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
+    engine::DataDir::WriteText(kWindowPlaceFile, engine::WriteJson(j));
 }
 
 int RunApp(const tovani::CommandLine& cl) {
@@ -130,6 +158,12 @@ int RunApp(const tovani::CommandLine& cl) {
         wo.width = cl.windowWidth;
         wo.height = cl.windowHeight;
         wo.fullscreen = cl.fullscreen;
+        // Without --window: the place the window had last time, or a size
+        // that fits the screen. Scripted runs always start the same way.
+        if (!cl.windowGiven && !batch) {
+            wo.fitToDisplay = true;
+            wo.hasPlace = ReadWindowPlace(wo.x, wo.y, wo.width, wo.height);
+        }
         std::string error;
         auto b = engine::sdl::SdlBackend::Open(wo, &error);
         if (!b) return Fail(1, error);
@@ -185,7 +219,12 @@ int RunApp(const tovani::CommandLine& cl) {
     }
     engine.LoadNow(first);
 
-    if (!batch) return engine.Run();
+    if (!batch) {
+        const int status = engine.Run();
+        int x = 0, y = 0, w = 0, h = 0;
+        if (window && window->Place(x, y, w, h)) WriteWindowPlace(x, y, w, h);
+        return status;
+    }
 
     // Batch runs: fixed 1/60 s frames, screenshots on the offscreen canvas.
     // The screen framework's millisecond tweens follow the frame clock too,

@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qqwing
+  qqwing dpkg-dev
 )
 # Extra packages a caller needs (CI adds the fuzzing compiler).
 PACKAGES+=("$@")

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::sdl {
@@ -79,6 +81,62 @@ std::string SdlBackend::NoDisplayMessage() {
            "SDL_VIDEODRIVER=offscreen";
 }
 
+namespace {
+
+// The display's scale against the 96-dpi reference (1 when it is not known).
+float DisplayScale(int display) {
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0)) return 1;
+    return std::clamp(ddpi / 96.f, 1.f, 4.f);
+}
+
+// The largest 9:16 window inside the usable area of the first display (room
+// left for the title bar), at most the reference size times the scale.
+void FitToDisplay(int& w, int& h) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const float scale = DisplayScale(0);
+    constexpr int kTitleBar = 48;
+    const float maxH = std::min({960.f * scale, static_cast<float>(usable.h - kTitleBar),
+                                 usable.w * 16.f / 9.f});
+    h = std::max(160, static_cast<int>(maxH));
+    w = std::max(90, h * 9 / 16);
+}
+
+// True when the remembered place lies wholly inside one display's usable area.
+bool PlaceFits(int x, int y, int w, int h) {
+    if (w < 90 || h < 160) return false;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(d, &r) != 0) continue;
+        if (x >= r.x && y >= r.y && x + w <= r.x + r.w && y + h <= r.y + r.h) return true;
+    }
+    return false;
+}
+
+// The app's icon from the content folder, when it is there.
+void SetWindowIcon(SDL_Window* window) {
+    auto path = Resources::Find("AppIcon.png");
+    if (!path) return;
+    if (SDL_Surface* icon = IMG_Load(path->c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+}  // namespace
+
+bool SdlBackend::Place(int& x, int& y, int& width, int& height) const {
+    if (!window_) return false;
+    const Uint32 f = SDL_GetWindowFlags(window_);
+    if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED |
+             SDL_WINDOW_MAXIMIZED))
+        return false;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &width, &height);
+    return width > 0 && height > 0;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -102,9 +160,24 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = std::max(1, options.width), h = std::max(1, options.height);
-    b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, w, h, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.fitToDisplay) {
+        if (options.hasPlace && PlaceFits(options.x, options.y, options.width, options.height)) {
+            x = options.x;
+            y = options.y;
+        } else {
+            FitToDisplay(w, h);
+        }
+    }
+    // The accelerated renderer draws with OpenGL: asking for it now makes the
+    // window once, instead of SDL making it again for the renderer.
+    if (!inMemory) {
+        b->window_ =
+            SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    }
+    if (!b->window_) b->window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    SetWindowIcon(b->window_);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!inMemory) b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
     if (!b->renderer_ && !inMemory) {

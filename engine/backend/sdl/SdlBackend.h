@@ -22,6 +22,13 @@ namespace engine::sdl {
 
 struct WindowOptions {
     int width = 540, height = 960;  // window size in screen points
+    // Instead of width x height: the largest 9:16 window that fits the
+    // display's usable area, at most the reference size times the display's
+    // scale. A remembered place (x, y, width, height) is used when it still
+    // fits a display.
+    bool fitToDisplay = false;
+    bool hasPlace = false;
+    int x = 0, y = 0;
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Tovani";
@@ -34,6 +41,9 @@ class SdlBackend : public Backend {
     // or dummy driver and SDL_VIDEODRIVER did not ask for it) it fails too,
     // rather than running a window nobody can see.
     static std::unique_ptr<SdlBackend> Open(const WindowOptions& options, std::string* error);
+    // The window's place on the screen now (for the next start); false when
+    // it is full screen or minimised, whose place is not worth keeping.
+    bool Place(int& x, int& y, int& width, int& height) const;
     ~SdlBackend() override;
 
     bool PollEvents(std::vector<InputEvent>& out) override;
