@@ -32,6 +32,9 @@ constexpr float kResultPause = 0.5f;
 constexpr float kCorrectShown = 0.5f;
 constexpr float kGameOverDelay = 1.0f;
 constexpr float kPlayerSlotWidth = 200;  // the strip's movement assumes slots this far apart
+constexpr float kPopSeconds = 0.18f;     // a new question's panel grows into place
+constexpr float kPopScale = 0.94f;
+constexpr float kCloseupSeconds = 1.0f;
 
 float Approach(float from, float to, float fraction) {
     return from + (to - from) * std::clamp(fraction, 0.0f, 1.0f);
@@ -69,6 +72,10 @@ void OrbGameController::Awake() {
     if (GameObject* b = bonusObject.get())
         if (GameObject* t = b->FindChild("Text")) bonusText_ = t->GetComponent<Text>();
     focusRing_ = GameObject::Find("FocusRing");
+    if (Image* im = questionImage_.get()) {
+        pictureSize_ = im->transform()->sizeDelta;
+        picturePos_ = im->transform()->anchoredPosition;
+    }
 }
 
 void OrbGameController::OnDestroy() {
@@ -255,6 +262,19 @@ void OrbGameController::ShowQuestion() {
     waitingForSkip_ = false;
     SetQuestionText(q->question);
     ShowPicture(q->image);
+    popClock_ = kPopSeconds;
+    if (Image* im = questionImage_.get()) {
+        Transform* t = im->transform();
+        closeupClock_ = -1;
+        t->sizeDelta = pictureSize_;
+        t->anchoredPosition = picturePos_;
+        // A close-up: every edge pushed out by the margin until the answer.
+        if (imageCloseupZoom > 0 && !q->image.empty()) {
+            t->sizeDelta = {pictureSize_.x + 2 * imageCloseupZoom,
+                            pictureSize_.y + 2 * imageCloseupZoom};
+            t->anchoredPosition = {picturePos_.x, picturePos_.y + imageCloseupZoom};
+        }
+    }
     if (GameObject* panel = questionObject.get())
         if (auto* b = panel->GetComponent<Button>()) {
             b->onClick.RemoveAllListeners();
@@ -337,6 +357,7 @@ void OrbGameController::ChooseAnswer(int slot) {
 void OrbGameController::ShowResult() {
     CloseLargerImage();
     const Question* q = rules_.Current();
+    if (imageCloseupZoom > 0 && q && !q->image.empty()) closeupClock_ = 0;
     if (GameObject* panel = questionObject.get())
         if (auto* b = panel->GetComponent<Button>()) {
             b->onClick.RemoveAllListeners();
@@ -540,9 +561,36 @@ void OrbGameController::Update() {
     if (tick.scoreChanged) ShowScore(rules_.currentPlayer);
     if (tick.victoryByScore) StartVictory(0);
     if (soundPlayTime > 0) soundPlayTime -= dt;
+    if (popClock_ > 0) {
+        popClock_ = std::max(0.0f, popClock_ - dt);
+        if (GameObject* panel = questionObject.get()) {
+            const float k = 1 - popClock_ / kPopSeconds;
+            const float scale = kPopScale + (1 - kPopScale) * (1 - (1 - k) * (1 - k));
+            panel->transform()->SetLocalScale({scale, scale, 1});
+        }
+    }
     if (!rules_.isGameOver) UpdateTime(dt);
     UpdateStrips(dt);
     UpdateKeys();
+}
+
+void OrbGameController::FixedUpdate() {
+    // The close-up eases back: each step every edge moves a tenth of the way
+    // per 0.01 s, and lands exactly when the second is up.
+    Image* im = questionImage_.get();
+    if (!im || closeupClock_ < 0) return;
+    const float dt = Time::fixedDeltaTime();
+    closeupClock_ += dt;
+    Transform* t = im->transform();
+    if (closeupClock_ >= kCloseupSeconds) {
+        t->sizeDelta = pictureSize_;
+        t->anchoredPosition = picturePos_;
+        closeupClock_ = -1;
+        return;
+    }
+    t->sizeDelta = {Approach(t->sizeDelta.x, pictureSize_.x, 10 * dt),
+                    Approach(t->sizeDelta.y, pictureSize_.y, 10 * dt)};
+    t->anchoredPosition = {picturePos_.x, Approach(t->anchoredPosition.y, picturePos_.y, 10 * dt)};
 }
 
 void OrbGameController::UpdateTime(float dt) {

@@ -106,6 +106,7 @@ class OrbGameController : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -157,6 +158,11 @@ class OrbGameController : public engine::Component {
     bool gameOverStarted_ = false;
     bool tabsBuilt_ = false;
     engine::Vector2 lastMouse_{};
+    // The question picture's design rectangle, and the close-up easing back to it.
+    engine::Vector2 pictureSize_{}, picturePos_{};
+    float closeupClock_ = -1;
+    // The pop of the question panel when a question comes up (seconds left).
+    float popClock_ = 0;
 };
 
 }  // namespace Orbet

@@ -585,6 +585,7 @@ void BuildTriviaScene(Scene&) {
     controllerObject->AddComponent<tovani::BackToStartMenu>();
     game->settings.numberOfPlayers = 1;
     game->settings.questionLimit = 10;
+    game->imageCloseupZoom = 20;
     game->soundQuestion = ClipLibrary::Get("question");
     game->soundCorrect = ClipLibrary::Get("correct");
     game->soundWrong = ClipLibrary::Get("wrong");
