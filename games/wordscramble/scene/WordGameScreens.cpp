@@ -256,6 +256,13 @@ void UIScreenGame::OnBackClicked() {
 
 // ------------------------------------------------------------------ complete
 
+void UIScreenCompleteOverlay::Initialize() {
+    if (GameObject* plus = plusOneHintText.get())
+        plusOneHintY_ = plus->transform()->anchoredPosition.y;
+    if (engine::Text* level = categoryLevelText.get())
+        levelY_ = level->transform()->anchoredPosition.y;
+}
+
 void UIScreenCompleteOverlay::OnShowing(const std::any& data) {
     GameManager* gm = Manager();
     if (!gm) return;
@@ -272,6 +279,8 @@ void UIScreenCompleteOverlay::OnShowing(const std::any& data) {
         t->gameObject()->SetActive(!daily);
         SetText(t, "Level " + std::to_string(gm->ActiveLevelIndex + 1));
     }
+    if (GameObject* plus = plusOneHintText.get())
+        plus->transform()->anchoredPosition.y = daily ? levelY_ : plusOneHintY_;
 }
 
 // ------------------------------------------------------------------ daily button

@@ -116,8 +116,12 @@ class UIScreenCompleteOverlay : public UIScreen {
     engine::Ref<engine::Text> categoryLevelText;
     engine::Ref<engine::GameObject> plusOneHintText;
 
+    void Initialize() override;
     // data: bool, a hint was earned (absent when the screen is refreshed without data).
     void OnShowing(const std::any& data) override;
+
+  private:
+    float plusOneHintY_ = 0, levelY_ = 0;  // "+1 HINT" moves up when there is no level line
 };
 
 // The main screen's daily button: pressable while a new daily puzzle is open,
