@@ -245,6 +245,18 @@ TEST(TriviaScene, PictureQuestionsOpenTheLargerPicture) {
     t.h.Step(2);
     EXPECT_FALSE(t.Shown("largerImageCanvas"));
     EXPECT_TRUE(t.rules().askingQuestion);
+
+    // A close-up until the answer, then back to its own size within a second.
+    engine::Transform* picture = t.h.Find("GameUI/questionObject/Image")->transform();
+    const float zoom = t.game().imageCloseupZoom;
+    ASSERT_GT(zoom, 0);
+    const engine::Vector2 closeup = picture->sizeDelta;
+    ASSERT_TRUE(t.Answer(true));
+    t.h.StepSeconds(0.3);
+    EXPECT_LT(picture->sizeDelta.x, closeup.x);
+    t.h.StepSeconds(0.8);
+    EXPECT_FLOAT_EQ(picture->sizeDelta.x, closeup.x - 2 * zoom);
+    EXPECT_FLOAT_EQ(picture->sizeDelta.y, closeup.y - 2 * zoom);
 }
 
 TEST(TriviaScene, AnEmptyListSaysSo) {
