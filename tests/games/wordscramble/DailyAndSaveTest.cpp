@@ -1,5 +1,7 @@
 // The daily puzzle on a pinned clock, and what the game does with damaged or
 // missing files: saves, board files, the category list, a word the grid lacks.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
