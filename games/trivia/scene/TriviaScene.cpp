@@ -99,8 +99,14 @@ std::function<void()> Call(T* target, void (T::*handler)()) {
 // ------------------------------------------------------------------ question screen
 
 void BuildPlayers(GameObject* canvas, OrbGameController* game) {
-    GameObject* strip = Place("PlayersObject", canvas, {0.5f, 1}, {0, 1}, {-100, -236},
-                              {200.0f * kPlayerSlots, 150});
+    // A carousel: the strip slides so the player whose turn it is stands in
+    // the marked middle slot; the frame clips it at its edges.
+    GameObject* frame = Place("PlayersFrame", canvas, {0.5f, 1}, {0.5f, 1}, {0, -226}, {1000, 160});
+    frame->AddComponent<RectMask2D>();
+    kit::Panel("CurrentPlayerMark", frame, kCentre, {0, 0}, {204, 156}, Th().bar, 30)
+        ->raycastTarget = false;
+    GameObject* strip =
+        Place("PlayersObject", frame, {0.5f, 1}, {0, 1}, {-100, -10}, {200.0f * kPlayerSlots, 150});
     for (int i = 0; i < kPlayerSlots; ++i) {
         GameObject* slot = Place("Player" + std::to_string(i + 1), strip, {0, 1}, {0, 1},
                                  {200.0f * i, 0}, {200, 150});

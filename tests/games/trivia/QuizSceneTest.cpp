@@ -128,8 +128,8 @@ TEST(TriviaScene, TwoPlayersTakeTurnsAndDraw) {
     TriviaGame t(13);
     ASSERT_TRUE(t.Load());
     ASSERT_TRUE(t.Choose("Geography", 2));
-    EXPECT_TRUE(t.Shown("PlayersObject/Player2"));
-    EXPECT_FALSE(t.Shown("PlayersObject/Player3"));
+    EXPECT_TRUE(t.Shown("PlayersFrame/PlayersObject/Player2"));
+    EXPECT_FALSE(t.Shown("PlayersFrame/PlayersObject/Player3"));
     for (int q = 0; q < 10; ++q) {
         SCOPED_TRACE(q);
         EXPECT_EQ(t.rules().currentPlayer, q % 2);
