@@ -97,8 +97,8 @@ void FitToDisplay(int& w, int& h) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
     const float scale = DisplayScale(0);
     constexpr int kTitleBar = 48;
-    const float maxH = std::min({960.f * scale, static_cast<float>(usable.h - kTitleBar),
-                                 usable.w * 16.f / 9.f});
+    const float maxH =
+        std::min({960.f * scale, static_cast<float>(usable.h - kTitleBar), usable.w * 16.f / 9.f});
     h = std::max(160, static_cast<int>(maxH));
     w = std::max(90, h * 9 / 16);
 }
@@ -172,8 +172,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     // The accelerated renderer draws with OpenGL: asking for it now makes the
     // window once, instead of SDL making it again for the renderer.
     if (!inMemory) {
-        b->window_ =
-            SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+        b->window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
     }
     if (!b->window_) b->window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
@@ -236,12 +235,21 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_WINDOWEVENT:
             if (scripted_) return;
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimized_ = true;
                     SetPaused(true);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPaused(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    minimized_ = false;
+                    SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetPaused(false);
                     break;
                 default:
@@ -320,6 +328,14 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
 bool SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
+    // Minimised, the app sleeps as a phone app does in the background: no
+    // frames until the window is back, and the time away is not counted, so
+    // game clocks read the same before and after.
+    if (minimized_ && !scripted_ && !closed_) {
+        while (minimized_ && !closed_ && SDL_WaitEvent(&e)) Translate(e, out);
+        lastCounter_ = 0;
+        nextFrameAt_ = 0;
+    }
     while (!injected_.empty()) {
         out.push_back(std::move(injected_.front()));
         injected_.pop_front();
@@ -329,6 +345,7 @@ bool SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 
 double SdlBackend::AdvanceClock() {
     uint64_t now = SDL_GetPerformanceCounter();
+    // 0 on the first frame and on the first frame after a sleep.
     double dt = lastCounter_ == 0 ? 0.0
                                   : static_cast<double>(now - lastCounter_) /
                                         static_cast<double>(SDL_GetPerformanceFrequency());

@@ -90,6 +90,7 @@ class SdlBackend : public Backend {
     bool scripted_ = false;
     bool paused_ = false;
     bool closed_ = false;
+    bool minimized_ = false;  // the app sleeps until the window is back
     std::deque<InputEvent> injected_;
     uint64_t lastCounter_ = 0;
     uint64_t nextFrameAt_ = 0;  // performance-counter time the next frame may start
