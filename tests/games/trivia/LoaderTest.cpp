@@ -82,6 +82,31 @@ bool InOnlineSet(const std::string& question) {
     return !question.empty() && OnlineSet().find(question) != std::string::npos;
 }
 
+TEST(TriviaLoader, FailureTexts) {
+    struct Case {
+        const char* error;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"HTTP 404", "Question list can't be found (404)"},
+        {"Host Not Found: Could not resolve host", "Internet connection problem"},
+        {"Failed to download the question list: Timeout was reached",
+         "Question list can't be found"},
+        {"The question list is too large to download",
+         "The question list is too large to download"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OrbDynamicXML::FailureText(c.error), c.shown) << c.error;
+}
+
+TEST(TriviaLoader, NoOnlineCategoryWithoutAnAddress) {
+    TriviaGame t(6);
+    ASSERT_TRUE(t.Load());
+    ASSERT_TRUE(t.h.TapObject("ShowCategories"));
+    t.h.Step(2);
+    EXPECT_NE(t.h.Find("GameUI/CategoryScreen/CategoryGrid/Geography"), nullptr);
+    EXPECT_EQ(t.h.Find("GameUI/CategoryScreen/CategoryGrid/Online quiz"), nullptr);
+}
+
 TEST(TriviaLoader, AGoodSetIsPlayedAndCached) {
     TestServer server(Handle);
     Online o(server.Url("/good"));
