@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "games/hangman/rules/HangmanContent.h"
 #include "games/hangman/scene/HMLetterButton.h"
@@ -62,6 +64,7 @@ void HMGameController::Start() {
     }
     SetShown(hangmanWin, false);
     for (size_t i = 0; i < hangmanStates.size(); ++i) SetShown(hangmanStates[i], i == 0);
+    if (board) boardX_ = board->transform()->anchoredPosition.x;
     RandomTopic();
     GetWord();
     Invoke([this] { LateStart(); }, kLateStartDelay);
@@ -209,6 +212,20 @@ void HMGameController::WrongLetter() {
     }
     ShowState(round_->currentHangmanState());
     kit::Play(&SoundManagerMS::MakeClickSound);
+    if (board) {
+        if (shake_) StopCoroutine(shake_);
+        shake_ = StartCoroutine(Shake());
+    }
+}
+
+engine::Routine HMGameController::Shake() {
+    constexpr float kTime = 0.3f, kAmplitude = 14, kSpeed = 55;
+    engine::Transform* t = board->transform();
+    for (float e = 0; e < kTime; e += engine::Time::deltaTime()) {
+        t->anchoredPosition.x = boardX_ + kAmplitude * (1 - e / kTime) * std::sin(e * kSpeed);
+        co_await engine::NextFrame{};
+    }
+    t->anchoredPosition.x = boardX_;
 }
 
 void HMGameController::ShowState(int state) {

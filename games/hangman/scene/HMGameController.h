@@ -37,6 +37,7 @@ class HMGameController : public engine::Component {
     engine::Ref<engine::GameObject> hangmanWin;
     std::vector<engine::Ref<HMTopics>> topics;
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;  // keys rest while its panel is up
+    engine::Ref<engine::GameObject> board;  // the gallows board: it shakes at a wrong letter
     engine::Color winColor = engine::Color(0.4f, 0.85f, 0.5f, 1);
     engine::Color loseColor = engine::Color(1, 0.45f, 0.45f, 1);
 
@@ -79,6 +80,7 @@ class HMGameController : public engine::Component {
 
   private:
     void ShowState(int state);
+    engine::Routine Shake();
     void ShowWord();
     void ShowScores();
     bool TutorialUp() const;
@@ -86,6 +88,8 @@ class HMGameController : public engine::Component {
     std::unique_ptr<HangmanRound> round_;
     std::vector<engine::Ref<HMLetterButton>> keys_;
     bool lateStarted_ = false;
+    engine::RoutineHandle shake_;
+    float boardX_ = 0;
 };
 
 }  // namespace hangman

@@ -133,6 +133,7 @@ void BuildBoard(GameObject* canvas, HMGameController* game, tovani::HangTutorial
     win->SetActive(false);
     game->hangmanWin = win;
     tutorial->BoardStartPiece = board;
+    game->board = board;
 }
 
 void BuildKeyboard(GameObject* canvas) {

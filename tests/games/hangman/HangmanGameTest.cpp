@@ -31,6 +31,12 @@ TEST(HangmanScene, AWordWonWithTapsCountsOneWinAndRescuesTheFigure) {
               g.Key(wrong)->GetComponent<HMLetterButton>()->wrongLetterColor);
     EXPECT_EQ(g.ShownState(), 1);
     EXPECT_EQ(g.LastSound(), "click");
+    // The board shakes, and comes back to rest where it was.
+    const float restX = g.h.Find("BoardStartPiece")->transform()->anchoredPosition.x;
+    g.h.Step(3);
+    EXPECT_NE(g.h.Find("BoardStartPiece")->transform()->anchoredPosition.x, restX);
+    g.h.StepSeconds(0.5);
+    EXPECT_EQ(g.h.Find("BoardStartPiece")->transform()->anchoredPosition.x, restX);
 
     for (char c : g.LettersOfWord()) {
         ASSERT_FALSE(game.solved);
