@@ -108,6 +108,56 @@ TapResult MineField::Tap(int row, int col, bool flagMode) {
     return result;
 }
 
+int MineField::AdjacentFlags(int row, int col) const {
+    if (!Contains(row, col)) return 0;
+    int flags = 0;
+    for (int di = -1; di <= 1; ++di)
+        for (int dj = -1; dj <= 1; ++dj)
+            if ((di || dj) && Contains(row + di, col + dj) && At(row + di, col + dj).flagged)
+                ++flags;
+    return flags;
+}
+
+TapResult MineField::Chord(int row, int col) {
+    TapResult result;
+    if (over_ || !Contains(row, col)) return result;
+    const TileState& tile = At(row, col);
+    // Only a number the player can see: opened, showing no flag, not blank.
+    if (!tile.visited || tile.flagged || tile.adjacent == 0) return result;
+    if (AdjacentFlags(row, col) != tile.adjacent) return result;
+
+    std::vector<Cell> toOpen;
+    for (int di = -1; di <= 1; ++di)
+        for (int dj = -1; dj <= 1; ++dj) {
+            const Cell n{row + di, col + dj};
+            if ((di || dj) && Contains(n.row, n.col) && !At(n.row, n.col).visited &&
+                !At(n.row, n.col).flagged)
+                toOpen.push_back(n);
+        }
+    if (toOpen.empty()) return result;
+
+    for (const Cell& n : toOpen) {
+        if (At(n.row, n.col).mine) {
+            over_ = true;
+            result.outcome = TapOutcome::Lost;
+            result.mines = UncoverMines();
+            return result;
+        }
+    }
+    for (const Cell& n : toOpen) {
+        std::vector<RevealedTile> opened = Discover(n.row, n.col);
+        result.revealed.insert(result.revealed.end(), opened.begin(), opened.end());
+    }
+    if (IsFinished()) {
+        over_ = true;
+        won_ = true;
+        result.outcome = TapOutcome::Won;
+    } else {
+        result.outcome = TapOutcome::Opened;
+    }
+    return result;
+}
+
 std::vector<RevealedTile> MineField::Discover(int row, int col) {
     // Depth-first, neighbours in the order up, down, left, right. An explicit
     // stack (neighbours pushed in reverse) gives the same visiting order as the

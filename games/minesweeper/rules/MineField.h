@@ -81,6 +81,16 @@ class MineField {
     // Once the game is over every tap is ignored.
     TapResult Tap(int row, int col, bool flagMode);
 
+    // Chording, as desktop mines games do: on an opened number with exactly
+    // that many flags around it, opens every other closed, unflagged
+    // neighbour at once (each floods as a tap would). A wrong flag means one
+    // of them is a mine: the game is lost. Anything else (a closed or flagged
+    // tile, a blank, too few or too many flags, nothing left to open, game
+    // over) is Ignored and changes nothing.
+    TapResult Chord(int row, int col);
+    // Flags among the eight neighbours; 0 outside the board.
+    int AdjacentFlags(int row, int col) const;
+
     // Flood from one tile through its four orthogonal neighbours while the
     // count is 0. Flagged tiles reached are marked revealed but keep their flag.
     // Returns the tiles newly revealed, in visiting order.
