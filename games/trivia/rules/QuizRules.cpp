@@ -61,6 +61,10 @@ void QuizRules::BeginGame() {
     questionCount = 0;
     questionLimitCount = 0;
     mistakeCount = 0;
+    // The result panel's "right answers / limit" is about one game: a wheel of
+    // several games in one scene would otherwise show 28/10.
+    correctAnswers = 0;
+    wrongAnswers = 0;
     questionLimit = std::clamp(settings.questionLimit, 0, static_cast<int>(questions.size()));
 }
 

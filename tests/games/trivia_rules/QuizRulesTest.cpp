@@ -242,6 +242,32 @@ TEST(QuizLimit, ClampedToTheListHeldWhenTheGameBegins) {
     EXPECT_EQ(quiz.rules.questionLimit, 4);
 }
 
+TEST(QuizLimit, EachGameCountsItsOwnAnswersButScoresCarryOn) {
+    Quiz quiz;
+    quiz.rules.settings.questionLimit = 2;
+    quiz.rules.settings.dontRepeatQuestions = false;
+    quiz.rules.settings.sortQuestions = false;
+    quiz.Start(MakeQuestions(6));
+    quiz.Answer(true);
+    quiz.Next();
+    quiz.Answer(true);
+    EXPECT_TRUE(quiz.Next().limitPassed);
+    ASSERT_TRUE(quiz.rules.BeginVictory());
+    EXPECT_EQ(quiz.rules.FinishVictory().progressText, "2/2");
+    // A second game in the same scene, as the wheel plays them.
+    quiz.rules.BeginGame();
+    quiz.rules.SetQuestionList();
+    quiz.rules.Ask();
+    quiz.Answer(true);
+    quiz.Next();
+    quiz.Answer(false);
+    quiz.Answer(false);
+    EXPECT_TRUE(quiz.Next().limitPassed);
+    ASSERT_TRUE(quiz.rules.BeginVictory());
+    EXPECT_EQ(quiz.rules.FinishVictory().progressText, "1/2");
+    EXPECT_FLOAT_EQ(quiz.rules.players[0].scoreCount, 300);
+}
+
 TEST(QuizRepeat, AskedMarksArePrefixedAndTheListResetsWhenItRunsOut) {
     Quiz quiz;
     quiz.rules.settings.sortQuestions = false;
