@@ -126,9 +126,9 @@ GameObject* GridCellTemplate(GameObject* templates) {
     view->button = button;
     GameObject* sel = Stretched("selectionMarker", g);
     auto* selImage = sel->AddComponent<Image>();
-    selImage->color = pal::kCellSelected;
+    selImage->color = Color::clear();
     selImage->raycastTarget = false;
-    sel->SetActive(false);
+    view->selectionColor = pal::kCellSelected;
     view->selectionMarker = sel;
     GameObject* block = Stretched("blockMarker", g);
     auto* blockImage = block->AddComponent<Image>();

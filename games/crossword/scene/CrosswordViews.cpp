@@ -47,7 +47,9 @@ void GridCell::SetIncorrect(bool on) {
 }
 
 void GridCell::Redraw() {
-    if (engine::GameObject* m = selectionMarker.get()) m->SetActive(IsSelected);
+    if (engine::GameObject* m = selectionMarker.get())
+        if (auto* image = m->GetComponent<engine::Image>())
+            image->color = IsSelected ? selectionColor : Color::clear();
     if (engine::Image* bkg = bkgImage.get())
         bkg->color = IsHighlighted ? bkgHighlightedColor : bkgNormalColor;
     const Color numberColor = IsHighlighted ? textHighlightedColor : textNormalColor;

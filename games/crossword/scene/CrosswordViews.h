@@ -25,7 +25,9 @@ class GridCell : public engine::Component {
     Ref<engine::Text> numberText;
     Ref<engine::Text> characterText;
     Ref<engine::GameObject> blockMarker;
-    Ref<engine::GameObject> selectionMarker;
+    Ref<engine::GameObject> selectionMarker;  // shown by its image's colour, so
+                                              // selecting never activates objects
+    Color selectionColor = Color::white();
     Ref<engine::Button> button;
     Color bkgNormalColor = Color::white();
     Color bkgHighlightedColor = Color::white();
