@@ -428,6 +428,7 @@ void OrbGameController::StartGameOver(float delay) {
     if (gameOverStarted_) return;
     gameOverStarted_ = true;
     rules_.BeginGameOver();
+    if (Text* t = timerText.get()) t->text.clear();
     playTime = Time::time() - startTime;
     StartCoroutine(GameOverRoutine(delay));
 }

@@ -274,7 +274,7 @@ Text* ScoreLine(const std::string& name, GameObject* parent, const std::string& 
 }
 
 void BuildGameOver(GameObject* canvas, OrbGameController* game) {
-    kit::DimmedCard d = kit::BuildDimmedCard("gameOverCanvas", canvas, Th(), {860, 900});
+    kit::DimmedCard d = kit::BuildDimmedCard("gameOverCanvas", canvas, Th(), {860, 1100});
     kit::Icon("GameOverIcon", d.card, kTop, {0, -60}, 130, "heart", Th().lose);
     kit::PlaceLabel("Title", d.card, "GAME OVER", 84, Th().lose, kTop, {0, -210}, {780, 110}, true);
     GameObject* texts = Place("ScoreTexts", d.card, {0.5f, 1}, {0.5f, 1}, {0, -340}, {780, 200});
