@@ -356,6 +356,28 @@ void CrosswordController::OnContinueButtonClicked() {
     SetActiveCrossword(it->second);
 }
 
+void CrosswordController::OnDebugUnlockAllLevels() {
+    for (const SectionInfo& s : sectionInfos) {
+        progress_.savedCompletedCount[s.uniqueId] = static_cast<int>(s.crosswordFiles.size());
+        UpdateSectionCrosswordButtons(s.uniqueId);
+    }
+    UpdateMainScreen();
+}
+
+void CrosswordController::OnDebugCompleteActivePuzzle() {
+    if (!active_) return;
+    for (auto& row : active_->cells)
+        for (CrosswordCell& cell : row)
+            if (!cell.isBlock) cell.setCharacter = cell.correctCharacter;
+    session_.Open(active_.get());
+    BuildGrid();
+    BuildClueLists();
+    if (session_.IsBoardComplete()) {
+        active_->completed = true;
+        OnCompleted();
+    }
+}
+
 void CrosswordController::OnBackToMenuClicked() {
     tovani::LoadStartMenu();
 }

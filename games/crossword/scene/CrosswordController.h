@@ -95,6 +95,11 @@ class CrosswordController : public engine::Component {
     void OnCrosswordButtonClicked(int sectionIndex, int levelIndex);
     void OnBackToMenuClicked();
 
+    // Developer commands, not on the player's screens: open every level, and
+    // fill the open puzzle with its answers (which completes it).
+    void OnDebugUnlockAllLevels();
+    void OnDebugCompleteActivePuzzle();
+
     void SetActiveCrossword(std::shared_ptr<Crossword> c);
     void Save();
     bool LoadSave();

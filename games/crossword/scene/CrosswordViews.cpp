@@ -90,8 +90,9 @@ void ClueListItemUI::Start() {
 }
 
 void Keyboard::KeyPressed(KeyId id, char character) {
-    engine::Log::Info("[Keyboard] Key pressed: " + std::to_string(static_cast<int>(id)) + ", " +
-                      std::string(1, character ? character : ' '));
+    static const char* const kNames[] = {"Character", "Backspace", "CloseKeyboard"};
+    engine::Log::Info(std::string("[Keyboard] Key pressed: ") + kNames[static_cast<int>(id)] +
+                      ", " + std::string(1, character ? character : ' '));
     if (OnKeyPressed) OnKeyPressed(id, character);
 }
 

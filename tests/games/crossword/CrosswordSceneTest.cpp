@@ -75,6 +75,15 @@ TEST_F(CrosswordFixture, HardwareKeysSolveALargerPuzzleAndALockedLevelStaysShut)
     SelectAcross(AcrossWords().front().first);
     for (KeyCode k : {KeyCode::Alpha1, KeyCode::Space, KeyCode::Tab}) h.Key(k), h.Step(1);
     EXPECT_EQ(ctl().activeCrossword()->at(AcrossWords().front().first).setCharacter, 0);
+    // A tap on a block selects nothing.
+    ctl().DeselectSelectedCell();
+    for (const auto& row : ctl().activeCrossword()->cells)
+        for (const CrosswordCell& cell : row)
+            if (cell.isBlock) {
+                h.TapObject(CellName(cell.thisPos));
+                h.Step(1);
+                EXPECT_FALSE(ctl().session().selectedCellPos());
+            }
     SolveWithHardwareKeys();
     ASSERT_TRUE(Shown("completedPopup"));
     EXPECT_EQ(Text(Section(1) + "/completedText"), "1 / 15");
@@ -167,6 +176,22 @@ TEST_F(CrosswordFixture, APageSlideTakesNoSecondArrowUntilItEnds) {
     Tap(Section(1) + "/OnArrowClickedRight");  // the last page: nothing
     EXPECT_FALSE(ctl().IsSliding());
     EXPECT_EQ(ctl().SectionPanels()[1]->IndexOffset, 2);
+}
+
+TEST_F(CrosswordFixture, TheDeveloperCommandsOpenEveryLevelAndCompleteThePuzzle) {
+    Load();
+    OpenLevel(0, 3);
+    EXPECT_FALSE(h.log().Contains("[Keyboard] Key pressed"));
+    SelectAcross(AcrossWords().front().first);
+    Tap("KeyQ");
+    EXPECT_TRUE(h.log().Contains("[Keyboard] Key pressed: Character, Q"));
+    ctl().OnDebugCompleteActivePuzzle();
+    h.Step(1);
+    EXPECT_TRUE(Shown("completedPopup"));
+    EXPECT_EQ(ctl().progress().GetNumCompletedLevels("mini"), 1);
+    ctl().OnDebugUnlockAllLevels();
+    EXPECT_EQ(Text(Section(2) + "/completedText"), "15 / 15");
+    EXPECT_EQ(Text("percentText"), "100%");  // every count set to its number of files
 }
 
 TEST_F(CrosswordFixture, EscapeLeavesForTheStartMenuFromEveryScreen) {
