@@ -279,7 +279,11 @@ void CrosswordController::UpdateSectionCrosswordButtons(const std::string& secti
         SectionUI* ui = sectionUIs_[s].get();
         if (!ui) return;
         if (GameObject* cur = ui->CurrentButtonContainer.get()) {
-            Tween::RemoveTween(cur, Tween::TweenType::PositionX);
+            // A page still sliding in will not finish its slide now.
+            if (Tween::GetTween(cur, Tween::TweenType::PositionX)) {
+                Tween::RemoveTween(cur, Tween::TweenType::PositionX);
+                slides_ = std::max(0, slides_ - 1);
+            }
             ReturnPage(cur);
         }
         GameObject* page = CreateCrosswordButtons(static_cast<int>(s));

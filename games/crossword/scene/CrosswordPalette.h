@@ -45,7 +45,7 @@ inline constexpr tovani::kit::Theme Theme() {
     tovani::kit::Theme t;
     t.background = kBackground;
     t.bar = kBar;
-    t.card = Color::Hex(0x3A4560);
+    t.card = Color::Hex(0xE6E1D6);  // secondary buttons
     t.panel = kCard;
     t.text = kInk;
     t.textMuted = kMuted;
