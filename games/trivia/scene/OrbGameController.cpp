@@ -209,11 +209,14 @@ Routine OrbGameController::GameRoutine() {
         // A set that came in after an earlier game's wait is this game's list.
         if (l->HasLateSet()) rules_.SetQuestions(l->TakeLateSet());
         l->GetXMLFromAddress(l->addressType == AddressType::Local ? "Local" : "Online");
+        // Something to read while the list is on its way.
+        if (l->busy()) SetQuestionText("Loading the questions...");
         co_await WaitForSeconds{l->xmlLoadTimeout};
         if (OrbDynamicXML* still = loader.get()) still->Abandon();
     }
     rules_.ApplyOverrides();
     rules_.SetQuestionList();
+    SetQuestionText("");
     if (rules_.questions.empty()) {
         // Nothing to ask: say so instead of waiting for ever.
         Log::Warning("[OrbGameController] The question list is empty");
