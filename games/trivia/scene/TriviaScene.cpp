@@ -191,13 +191,12 @@ void BuildQuestion(GameObject* canvas, OrbGameController* game) {
                     Th().text, [g = Ref<OrbGameController>(game)] {
                         if (OrbGameController* c = g.get()) c->PlayQuestionSound();
                     });
-    Button* cont = kit::TextButton("ButtonContinue", q, kBottom, {0, 20}, {520, 80},
-                                   "TAP TO CONTINUE", {Th().accent, Th().accentText, 36, 40},
-                                   Call(game, &OrbGameController::SkipQuestion));
-    (void)cont;
+    kit::TextButton("ButtonContinue", q, kBottom, {0, 20}, {520, 80}, "TAP TO CONTINUE",
+                    {Th().accent, Th().accentText, 36, 40},
+                    Call(game, &OrbGameController::SkipQuestion));
 }
 
-void BuildAnswers(GameObject* canvas, OrbGameController* game) {
+void BuildAnswers(GameObject* canvas) {
     const float height = kAnswerSlots * kAnswerHeight + (kAnswerSlots - 1) * kAnswerGap;
     GameObject* answers =
         Place("Answers", canvas, {0.5f, 1}, {0.5f, 1}, {0, -kAnswersTop}, {kWidth, height});
@@ -234,7 +233,6 @@ void BuildAnswers(GameObject* canvas, OrbGameController* game) {
     ringImg->sprite = Sprite::Rounded(7);
     ringImg->color = palette::kFocus;
     ringImg->raycastTarget = false;
-    (void)game;
 }
 
 void BuildProgress(GameObject* canvas) {
@@ -375,9 +373,7 @@ void BuildStartPanel(GameObject* canvas, OrbGameController* game, GameObject* ca
                     {800, 60}, true);
     GameObject* sliderObject =
         Place("NumberOfPlayers", panel, {0.5f, 1}, {0.5f, 0.5f}, {0, -1300}, {760, 60});
-    Image* track =
-        kit::Panel("Background", sliderObject, kCentre, {0, 0}, {760, 24}, Th().cardHigh, 12);
-    (void)track;
+    kit::Panel("Background", sliderObject, kCentre, {0, 0}, {760, 24}, Th().cardHigh, 12);
     GameObject* area = GameObject::CreateUI("HandleSlideArea", sliderObject);
     area->transform()->Stretch(60, 0, 60, 0);
     GameObject* handle = Place("Handle", area, {0, 0}, {0.5f, 0.5f}, {0, 0}, {220, 76});
@@ -622,7 +618,7 @@ void BuildTriviaScene(Scene&) {
     BuildPlayers(canvas, game);
     BuildTimerAndBonus(canvas, game);
     BuildQuestion(canvas, game);
-    BuildAnswers(canvas, game);
+    BuildAnswers(canvas);
     BuildProgress(canvas);
 
     // Pause: the clock stops while the panel is up.
