@@ -4,6 +4,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/services/Alert.h"
 #include "engine/services/RatePrompt.h"
 
@@ -173,6 +175,7 @@ void DialogLayer::Build() {
     Button* now = MakeButton("RateNow", rcard, kPositive, kPositiveText,
                              [] { RatePrompt::Current().Choose(RateChoice::Rate); });
     SetLabel(now, "RATE NOW");
+    rateNow_ = now;
     place(now, 60 + 2 * (kButtonHeight + 24), 620);
     Button* later = MakeButton("RateLater", rcard, kNeutral, kNeutralText,
                                [] { RatePrompt::Current().Choose(RateChoice::Later); });
@@ -194,8 +197,30 @@ bool DialogLayer::ratePromptVisible() const {
     return ratePanel_ && ratePanel_->activeInHierarchy();
 }
 
+namespace {
+// The frame the last dialog key press happened in; frames count from 1.
+uint64_t keyFrame = 0;
+}  // namespace
+
+bool DialogLayer::TookKeyThisFrame() {
+    return keyFrame != 0 && keyFrame == Time::frameCount();
+}
+
 void DialogLayer::Update() {
     if (duplicate_) return;
+    // Return presses the default button of a dialog the player has already
+    // seen (one that was on screen before this frame).
+    if (Input::GetKeyDown(KeyCode::Return)) {
+        Button* target = nullptr;
+        if (alertVisible() && Alert::Pending())
+            target = alertPositive_.get();
+        else if (ratePromptVisible() && RatePrompt::Current().IsShowing())
+            target = rateNow_.get();
+        if (target && target->gameObject()->activeInHierarchy()) {
+            keyFrame = Time::frameCount();
+            target->Press();
+        }
+    }
     if (const AlertData* alert = Alert::Pending()) {
         ShowAlert(*alert);
     } else if (RatePrompt::Current().IsShowing()) {

@@ -9,6 +9,9 @@
 // Object names, for tests and the automation mode:
 //   DialogLayer/AlertPanel/Card/{AlertTitle, AlertMessage, AlertNeutral, AlertPositive}
 //   DialogLayer/RatePanel/Card/{RateTitle, RateMessage, RateNow, RateLater, RateNever}
+//
+// Return presses the default button of the dialog on screen: the alert's
+// positive button (ACCEPT, OK), or RATE NOW. Escape stays the back key.
 #pragma once
 
 #include <functional>
@@ -35,6 +38,9 @@ class DialogLayer : public Component {
 
     bool alertVisible() const;
     bool ratePromptVisible() const;
+    // True in the frame a dialog took the Return key, so a game reading keys
+    // in the same frame leaves it alone.
+    static bool TookKeyThisFrame();
 
     void Awake() override;
     void Update() override;
@@ -55,6 +61,7 @@ class DialogLayer : public Component {
     Ref<Button> alertNeutral_;
     Ref<GameObject> ratePanel_;
     Ref<GameObject> rateCard_;
+    Ref<Button> rateNow_;
 
     // What is on screen, to notice when the queue moves on.
     std::string shownTitle_, shownMessage_, shownPositive_, shownNeutral_;

@@ -59,6 +59,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
     keysDownOrder_.clear();
     inputString_.clear();
     mouseDown_ = mouseUp_ = false;
+    secondaryDown_ = secondaryUp_ = false;
     mouseDelta_ = {0, 0};
     scroll_ = {0, 0};
     pointerEvents_.clear();
@@ -139,6 +140,16 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
                     mouseUp_ = true;
                     mousePos_ = e.position;
                 }
+                break;
+            }
+            case InputEvent::Type::SecondaryDown:
+            case InputEvent::Type::SecondaryUp: {
+                const bool down = e.type == InputEvent::Type::SecondaryDown;
+                secondaryDown_ = secondaryDown_ || down;
+                secondaryUp_ = secondaryUp_ || !down;
+                secondaryHeld_ = down;
+                mouseDelta_ += e.position - mousePos_;
+                mousePos_ = e.position;
                 break;
             }
         }

@@ -89,7 +89,11 @@ struct InputEvent {
         PointerMove,
         PointerUp,
         Scroll,
-        Cancel
+        Cancel,
+        // The mouse's right button. It is not a touch: the UI event system
+        // never sees it, games ask for it with GetMouseButtonDown(1).
+        SecondaryDown,
+        SecondaryUp
     };
     InputEvent() = default;
     explicit InputEvent(Type t) : type(t) {}
@@ -111,9 +115,14 @@ class InputState {
     const std::vector<KeyCode>& keysDownThisFrame() const { return keysDownOrder_; }
     const std::string& inputString() const { return inputString_; }
 
-    bool GetMouseButtonDown(int b) const { return b == 0 && mouseDown_; }
-    bool GetMouseButton(int b) const { return b == 0 && mouseHeld_; }
-    bool GetMouseButtonUp(int b) const { return b == 0 && mouseUp_; }
+    // Button 0 is the primary (left) button or first touch, 1 the right button.
+    bool GetMouseButtonDown(int b) const {
+        return (b == 0 && mouseDown_) || (b == 1 && secondaryDown_);
+    }
+    bool GetMouseButton(int b) const {
+        return (b == 0 && mouseHeld_) || (b == 1 && secondaryHeld_);
+    }
+    bool GetMouseButtonUp(int b) const { return (b == 0 && mouseUp_) || (b == 1 && secondaryUp_); }
     Vector2 mousePosition() const { return mousePos_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
     Vector2 mouseScrollDelta() const { return scroll_; }
@@ -140,6 +149,7 @@ class InputState {
     std::vector<KeyCode> keysDownOrder_;
     std::string inputString_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+    bool secondaryDown_ = false, secondaryHeld_ = false, secondaryUp_ = false;
     Vector2 mousePos_, mouseDelta_, scroll_;
     std::vector<Touch> touches_;
     std::vector<InputEvent> pointerEvents_;

@@ -269,9 +269,15 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT) return;
-            InputEvent ev(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                        : InputEvent::Type::PointerUp);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            InputEvent::Type type;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                type = down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                type = down ? InputEvent::Type::SecondaryDown : InputEvent::Type::SecondaryUp;
+            else
+                return;
+            InputEvent ev(type);
             ev.pointerId = 0;
             ev.position =
                 WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));

@@ -1,6 +1,7 @@
 // The minesweeper board component; see Board.h.
 #include "games/minesweeper/scene/Board.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -94,6 +95,35 @@ void Board::UncoverMines() {
 
 TapResult Board::Tap(int row, int col, bool flagMode) {
     TapResult result = field_.Tap(row, col, flagMode);
+    ShowResult(result, row, col);
+    return result;
+}
+
+TapResult Board::Chord(int row, int col) {
+    TapResult result = field_.Chord(row, col);
+    ShowResult(result, row, col);
+    return result;
+}
+
+Tile* Board::TileAtWorld(engine::Vector2 world) const {
+    const float step = tileSize + SPACE;
+    if (step <= 0) return nullptr;
+    const engine::Vector3 origin = transform()->position();
+    const float midRow = static_cast<float>(boardWidth - 1) / 2.f;
+    const float midCol = static_cast<float>(boardHeight - 1) / 2.f;
+    const float fx = (world.x - origin.x) / step + midRow;
+    const float fy = (world.y - origin.y) / step + midCol;
+    const int row = static_cast<int>(std::lround(fx));
+    const int col = static_cast<int>(std::lround(fy));
+    // Inside the tile's square, not in the gap around it.
+    const float half = tileSize / 2 / step;
+    if (std::fabs(fx - static_cast<float>(row)) > half ||
+        std::fabs(fy - static_cast<float>(col)) > half)
+        return nullptr;
+    return TileAt(row, col);
+}
+
+void Board::ShowResult(const TapResult& result, int row, int col) {
     switch (result.outcome) {
         case TapOutcome::FlagChanged:
             if (Tile* t = TileAt(row, col)) {
@@ -111,7 +141,6 @@ TapResult Board::Tap(int row, int col, bool flagMode) {
         case TapOutcome::Ignored:
             break;
     }
-    return result;
 }
 
 }  // namespace minesweeper

@@ -43,11 +43,16 @@ class Board : public engine::Component {
     // One tap on a tile (flag mode flips its flag, otherwise it opens it) and
     // the pictures it changes. The caller plays sounds and posts events.
     TapResult Tap(int row, int col, bool flagMode);
+    // Chords on an opened number (see MineField::Chord) and shows what it changed.
+    TapResult Chord(int row, int col);
+    // The tile under a world point, or null between and outside the tiles.
+    Tile* TileAtWorld(engine::Vector2 world) const;
 
     Tile* TileAt(int row, int col) const;
     const MineField& field() const { return field_; }
 
   private:
+    void ShowResult(const TapResult& result, int row, int col);
     void ShowRevealed(const std::vector<RevealedTile>& revealed);
 
     MineField field_ = MineField::WithMines(0, 0, {});

@@ -13,12 +13,14 @@
 #include "games/minesweeper/scene/GameManagerMS.h"
 #include "games/minesweeper/scene/GameUIMS.h"
 #include "games/minesweeper/scene/Grid.h"
+#include "games/minesweeper/scene/KeyPlayMS.h"
 #include "games/minesweeper/scene/MSArt.h"
 #include "games/minesweeper/scene/MSPalette.h"
 #include "games/minesweeper/scene/Tile.h"
 #include "games/minesweeper/scene/TopUIMS.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
@@ -227,7 +229,10 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     pause.buttons = {{"Resume", "RESUME", resume, true},
                      {"Restart", "NEW GAME", restart},
                      {"GoTop", "MENU", menu}};
-    screen->pausePanel = kit::BuildResultPanel(canvas, Theme(), pause).panel;
+    const kit::ResultPanel paused = kit::BuildResultPanel(canvas, Theme(), pause);
+    screen->pausePanel = paused.panel;
+    // Return presses each panel's first (primary) button.
+    kit::SetDefaultButton(paused.panel, paused.buttons.front());
 
     kit::PanelSpec clear;
     clear.name = "gameClearPanel";
@@ -241,6 +246,7 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     screen->gameClearPanel = won.panel;
     screen->timeGameOver = won.values[0];
     screen->bestTime = won.values[1];
+    kit::SetDefaultButton(won.panel, won.buttons.front());
 
     kit::PanelSpec over;
     over.name = "gameOverPanel";
@@ -251,7 +257,9 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     over.titleColor = palette::kLose;
     over.note = "You stepped on a mine.";
     over.buttons = {{"Restart", "TRY AGAIN", restart, true}, {"GoTop", "MENU", menu}};
-    screen->gameOverPanel = kit::BuildResultPanel(canvas, Theme(), over).panel;
+    const kit::ResultPanel lost = kit::BuildResultPanel(canvas, Theme(), over);
+    screen->gameOverPanel = lost.panel;
+    kit::SetDefaultButton(lost.panel, lost.buttons.front());
 }
 
 tovani::HelpContent Help() {
@@ -266,6 +274,9 @@ tovani::HelpContent Help() {
         "Tap it again to lift the flag.\n\nSwitch FLAG off to open tiles again.",
         "Open every tile that is not a mine to win. Tap a mine and it all blows up!\n\n"
         "The clock stops while you pause. Beat your best time.",
+        "Keys: the arrows move the frame, Space or Enter opens, F flags. Right click flags "
+        "too.\n\nOpen a number again (or right click it) when its flags are all planted to open "
+        "the rest of its neighbours.",
     };
     return help;
 }
@@ -289,7 +300,12 @@ void BuildMSGameScene(engine::Scene&) {
     BuildTopBar(canvas, screen, sound, tutorial, art);
     BuildPanels(canvas, screen, art);
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    GameObject* helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
+
+    auto* keys = world.board->gameObject()->AddComponent<KeyPlayMS>();
+    keys->board = world.board;
+    keys->marker = KeyPlayMS::BuildMarker(world.board, kTileSize, palette::kAccent);
+    keys->helpPanel = helpPanel;
 }
 
 void BuildMSTitleScene(engine::Scene&) {

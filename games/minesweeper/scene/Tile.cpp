@@ -47,7 +47,12 @@ void Tile::OnMouseUpAsButton() {
     // second guard for a release that slips past them.
     if (hub->IsGameOver || hub->IsPause) return;
 
-    const TapResult result = board->Tap(row, col, hub->IsFlagMode);
+    Announce(board->Tap(row, col, hub->IsFlagMode));
+}
+
+void Tile::Announce(const TapResult& result) {
+    GameManagerMS* hub = GameManagerMS::Instance();
+    if (!hub) return;
     SoundManagerMS* sound = SoundManagerMS::Instance();
     switch (result.outcome) {
         case TapOutcome::Lost:

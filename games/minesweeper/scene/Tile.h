@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/World.h"
+#include "games/minesweeper/rules/MineField.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
 
 namespace minesweeper {
@@ -39,6 +40,9 @@ class Tile : public engine::Component, public IListener {
     void Start() override;
     // The tap: on release of a press that began on this tile.
     void OnMouseUpAsButton() override;
+    // Plays the sounds and posts the events of a move made on this tile (a
+    // tap, a key, a right click or a chord).
+    void Announce(const TapResult& result);
     void OnEvent(EVENT_TYPE eventType, engine::Component* sender, const std::any& param) override;
 
   private:

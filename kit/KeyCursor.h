@@ -1,0 +1,94 @@
+// Keyboard play for board games: a cursor that the arrow keys move over a
+// board of rows and columns, the few key questions such games ask (activate,
+// a digit, clear), and a panel helper that lets Return press its default
+// button. A game keeps one KeyCursor, calls ReadArrows each frame while it
+// takes input, and draws its own marker on cell() while shown().
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "kit/pure/GridCell.h"
+
+namespace engine {
+class InputState;
+class Button;
+}  // namespace engine
+
+namespace tovani::kit {
+
+// The board step each arrow key makes. The default suits a board drawn with
+// row 0 at the top and column 0 at the left; a board laid out another way
+// (rows across, columns up) passes its own.
+struct ArrowSteps {
+    GridCell up{-1, 0};
+    GridCell down{1, 0};
+    GridCell left{0, -1};
+    GridCell right{0, 1};
+};
+
+class KeyCursor {
+  public:
+    KeyCursor() = default;
+    KeyCursor(int rows, int cols, ArrowSteps steps = {});
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    GridCell cell() const { return cell_; }
+    // True once the keys (or MoveTo with show) put it on screen; a player who
+    // only uses the mouse never sees it.
+    bool shown() const { return shown_; }
+    void Show() { shown_ = true; }
+    void Hide() { shown_ = false; }
+
+    // Puts the cursor on a cell, clamped onto the board (where the mouse
+    // pressed, so the keys carry on from there).
+    void MoveTo(GridCell c, bool show = false);
+    // One step; the cursor stops at the board's edge. True if it moved.
+    bool Step(GridCell d);
+    // Every arrow key press of this frame (auto-repeat included), in order.
+    // True if any arrow was pressed; the cursor then shows.
+    bool ReadArrows(const engine::InputState& input);
+    bool ReadArrows();
+
+  private:
+    int rows_ = 1;
+    int cols_ = 1;
+    ArrowSteps steps_;
+    GridCell cell_{0, 0};
+    bool shown_ = false;
+};
+
+// Space or Return went down this frame.
+bool ActivatePressed(const engine::InputState& input);
+bool ActivatePressed();
+// The first digit key 1..9 pressed this frame (number row or keypad), or 0.
+int DigitPressed(const engine::InputState& input);
+int DigitPressed();
+// Backspace or Delete went down this frame.
+bool ClearPressed(const engine::InputState& input);
+bool ClearPressed();
+
+// False while an in-app dialog (an alert or the rating prompt) covers the
+// screen, or in the frame one (or a panel's DefaultButton) took the Return
+// key: the keys belong to it.
+bool KeysFreeForGame();
+
+// On a panel: while the panel shows and no dialog covers it, Return presses
+// `button` (the panel's default: RESUME, PLAY AGAIN, OK ...). A panel shown in
+// the frame of the press waits for the next press, so one Return never opens
+// and answers a panel at once.
+class DefaultButton : public engine::Component {
+  public:
+    engine::Ref<engine::Button> button;
+
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    uint64_t shownFrame_ = 0;
+};
+
+// Adds a DefaultButton to `panel` for `button`; returns it (null if either is missing).
+DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button);
+
+}  // namespace tovani::kit
