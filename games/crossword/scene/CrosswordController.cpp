@@ -88,6 +88,7 @@ void CrosswordController::Start() {
     if (auto path = engine::DataDir::Resolve(kSaveFileName))
         Log::Info("Save file location: " + path->string());
     LoadSave();
+    loaded_ = true;
 
     UpdateMainScreen();
     for (int s = 0; s < sections; ++s) {
@@ -138,6 +139,9 @@ void CrosswordController::Start() {
 // ------------------------------------------------------------------ saving
 
 void CrosswordController::Save() {
+    // Before the save was read there is nothing of the player's to write, and
+    // writing would replace their progress with an empty file.
+    if (!loaded_) return;
     Log::Info("Saving");
     if (!engine::DataDir::WriteText(kSaveFileName, progress_.SaveText()))
         Log::Error("[Crossword] the save file could not be written");

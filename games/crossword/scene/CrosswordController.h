@@ -146,6 +146,7 @@ class CrosswordController : public engine::Component {
     CrosswordSession session_;
     std::shared_ptr<Crossword> active_;
     bool useOnScreenKeyboard_ = true;
+    bool loaded_ = false;
     std::vector<Ref<SectionUI>> sectionUIs_;
     std::vector<std::vector<Ref<GridCell>>> gridCells_;
     std::vector<Ref<ClueListItemUI>> clueListItemUIs_;
