@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/services/Prefs.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
@@ -206,6 +207,7 @@ void Sudoku::ShowPuzzle() {
 // ---------------------------------------------------------------- cover fade and palette
 
 void Sudoku::Update() {
+    ReadKeys();
     if (!fade) return;
     SetNewButtonAlpha(1);
     if (loadingText) loadingText->color.a = 0;
@@ -288,6 +290,59 @@ void Sudoku::Outline(int index) {
     show(outlined_, false);
     show(index, true);
     outlined_ = index;
+}
+
+// ---------------------------------------------------------------- selection and keys
+
+void Sudoku::Select(int index) {
+    if (!Playing() || index < 0 || index >= kCells) index = -1;
+    selected_ = index;
+    if (index >= 0) cursor_.MoveTo({RowOf(index), ColumnOf(index)}, true);
+    ShowSelection();
+}
+
+bool Sudoku::WriteSelected(int digit) {
+    if (selected_ < 0 || !WriteDigit(selected_, digit)) return false;
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
+    return true;
+}
+
+bool Sudoku::TakesKeys() const {
+    if (!Playing()) return false;
+    for (const auto* panel : {&NewGamePanel, &SolutionGamePanel, &newGameWinPanel, &helpPanel})
+        if (*panel && (*panel)->activeInHierarchy()) return false;
+    return tovani::kit::KeysFreeForGame();
+}
+
+void Sudoku::ReadKeys() {
+    if (!TakesKeys()) {
+        // Once the answer is shown there is nothing left to select.
+        if (selected_ >= 0 && !Playing()) Select(-1);
+        return;
+    }
+    if (cursor_.ReadArrows()) {
+        const tovani::kit::GridCell c = cursor_.cell();
+        Select(CellAt(c.row, c.col));
+    }
+    if (const int digit = tovani::kit::DigitPressed()) {
+        WriteSelected(digit);
+    } else if (tovani::kit::ClearPressed()) {
+        WriteSelected(0);
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Return) && checkButton) checkButton->Press();
+}
+
+void Sudoku::ShowSelection() {
+    GameObject* frame = selection.get();
+    if (!frame) return;
+    GameObject* target = CellObject(selected_);
+    if (!target) {
+        frame->SetActive(false);
+        return;
+    }
+    frame->transform()->SetParent(target->transform(), false);
+    frame->transform()->Stretch();
+    frame->SetActive(true);
 }
 
 // ---------------------------------------------------------------- check and reveal

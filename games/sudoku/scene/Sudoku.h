@@ -19,6 +19,7 @@
 #include "engine/ui/Layout.h"
 #include "games/sudoku/rules/PuzzleSession.h"
 #include "games/sudoku/rules/SudokuGenerator.h"
+#include "kit/KeyCursor.h"
 
 namespace sudoku {
 
@@ -129,6 +130,21 @@ class Sudoku : public engine::Component {
     // Shows the outline of one cell (-1: none).
     void Outline(int index);
 
+    // Desktop play: a click selects a square (clues too, so the arrows can
+    // move through them), the arrow keys move the selection, 1-9 writes the
+    // digit into it as a drop would, Backspace or Delete clears it.
+    // `selection` is the frame drawn on the selected square.
+    engine::Ref<engine::GameObject> selection;
+    // Return presses it while the board is in play.
+    engine::Ref<engine::Button> checkButton;
+    // The help panel's object; keys wait while it shows.
+    engine::Ref<engine::GameObject> helpPanel;
+    // Selects a cell by index (-1: none); refused while the board is not in play.
+    void Select(int index);
+    int selected() const { return selected_; }
+    // Writes into the selected square as a drop would, with its click; false when refused.
+    bool WriteSelected(int digit);
+
     void Start() override;
     void Update() override;
 
@@ -156,6 +172,11 @@ class Sudoku : public engine::Component {
     bool boardReady_ = false;
     bool paletteShown_ = false;
     int outlined_ = -1;
+    int selected_ = -1;
+    tovani::kit::KeyCursor cursor_{9, 9};
+    bool TakesKeys() const;
+    void ReadKeys();
+    void ShowSelection();
     engine::RoutineHandle generation_;
     engine::RoutineHandle colourPass_;
 };

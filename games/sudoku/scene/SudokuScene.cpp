@@ -9,11 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "games/sudoku/scene/CellPress.h"
 #include "games/sudoku/scene/DragNumber.h"
 #include "games/sudoku/scene/Sudoku.h"
 #include "games/sudoku/scene/SudokuPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
@@ -126,13 +128,16 @@ void EdgeBar(const std::string& name, GameObject* parent, Vector2 anchorMin, Vec
 
 // One cell: the background (the cell object's own image), the digit label, the cover that
 // hides the cell until play starts, and the outline shown while a tile would drop here.
-GameObject* BuildCellTemplate(GameObject* holder, const engine::SpritePtr& background) {
+GameObject* BuildCellTemplate(GameObject* holder, const engine::SpritePtr& background,
+                              Sudoku* game) {
     GameObject* c = GameObject::CreateUI("cell", holder);
     c->tag = kCellTag;
     auto* bg = c->AddComponent<Image>();
     bg->color = pal::kEmpty;
     bg->sprite = background;
-    bg->raycastTarget = false;
+    // A click selects the square for typing.
+    bg->raycastTarget = true;
+    c->AddComponent<CellPress>()->sudoku = game;
 
     Text* label = kit::Label("label", c, "", 70, pal::kLabel);
     label->transform()->Stretch();
@@ -148,6 +153,20 @@ GameObject* BuildCellTemplate(GameObject* holder, const engine::SpritePtr& backg
     EdgeBar("right", outline, {1, 0}, {1, 1}, {1, 0.5f}, {kOutlineWidth, 0}, pal::kOutline);
     outline->SetActive(false);
     return c;
+}
+
+// The frame on the selected square: thicker than the drop outline, in the accent colour, with
+// a light wash so the square stands out even when it holds a clue.
+GameObject* BuildSelection(GameObject* canvas) {
+    GameObject* frame = GameObject::CreateUI("selection", canvas);
+    FillImage("wash", frame, pal::kAccent.WithAlpha(0.18f));
+    constexpr float w = kOutlineWidth + 3;
+    EdgeBar("top", frame, {0, 1}, {1, 1}, {0.5f, 1}, {0, w}, pal::kAccent);
+    EdgeBar("bottom", frame, {0, 0}, {1, 0}, {0.5f, 0}, {0, w}, pal::kAccent);
+    EdgeBar("left", frame, {0, 0}, {0, 1}, {0, 0.5f}, {w, 0}, pal::kAccent);
+    EdgeBar("right", frame, {1, 0}, {1, 1}, {1, 0.5f}, {w, 0}, pal::kAccent);
+    frame->SetActive(false);
+    return frame;
 }
 
 // One 3 x 3 box: its colour shows through the spacing as the thin lines.
@@ -333,7 +352,9 @@ GameObject* BuildWinPanel(GameObject* overlay, Sudoku* game) {
     win.note = "Every square is right.";
     win.width = kCardWidth;
     win.buttons = {{"restart", "NEW PUZZLE", kit::Bind(game, &Sudoku::restart), true}};
-    GameObject* panel = kit::BuildResultPanel(overlay, pal::kTheme, win).panel;
+    const kit::ResultPanel built = kit::BuildResultPanel(overlay, pal::kTheme, win);
+    GameObject* panel = built.panel;
+    kit::SetDefaultButton(panel, built.buttons.front());
     panel->SetActive(true);  // the game hides it at its start
     return panel;
 }
@@ -419,7 +440,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
                {0, 0}, tile, true);
 }
 
-void BuildHelp(tovani::SudokuTutorial* tut) {
+GameObject* BuildHelp(tovani::SudokuTutorial* tut) {
     tovani::HelpContent help;
     help.title = "HOW TO PLAY";
     help.accent = pal::kAccent;
@@ -431,6 +452,8 @@ void BuildHelp(tovani::SudokuTutorial* tut) {
         "CHECK flashes right squares green and wrong or empty ones red. A board that is all "
         "right is a win.",
         "NEW GAME sets how many clues the next puzzle gives: fewer clues, a harder puzzle.",
+        "Keys: click a square or move with the arrows, type 1 to 9, Backspace clears, Enter "
+        "checks.",
     };
     GameObject* panel = tovani::BuildTutorialPanel(tut, help);
     GameObject* card = panel->FindChild("Card");
@@ -460,6 +483,7 @@ void BuildHelp(tovani::SudokuTutorial* tut) {
                     });
     zoom->SetActive(false);
     tut->ZoomImageSoduku = zoom;
+    return panel;
 }
 
 }  // namespace
@@ -495,7 +519,8 @@ void BuildSudokuScene(engine::Scene&) {
     game->board = BuildBoard(canvas);
     GameObject* templates = GameObject::CreateUI("Templates", canvas);
     templates->SetActive(false);
-    game->cell = BuildCellTemplate(templates, game->cellBackground);
+    game->cell = BuildCellTemplate(templates, game->cellBackground, game);
+    game->selection = BuildSelection(canvas);
     game->cellGrid = BuildBoxTemplate(templates);
 
     game->numbers = BuildPalette(canvas, game);
@@ -503,8 +528,8 @@ void BuildSudokuScene(engine::Scene&) {
                                    pal::kTextMuted, kTop, {0, -kPaletteTop - 20}, {900, 90});
 
     // Check, solution, new game.
-    ActionButton("showSolution", canvas, -kActionPitch, "CHECK", Primary(),
-                 kit::Bind(game, &Sudoku::showSolution));
+    game->checkButton = ActionButton("showSolution", canvas, -kActionPitch, "CHECK", Primary(),
+                                     kit::Bind(game, &Sudoku::showSolution));
     ActionButton("showSolutionAnswers", canvas, 0, "SOLUTION", Secondary(),
                  kit::Bind(game, &Sudoku::showSolutionAnswers));
     game->newButton = ActionButton("newButton", canvas, kActionPitch, "NEW GAME", Secondary(),
@@ -517,7 +542,7 @@ void BuildSudokuScene(engine::Scene&) {
     game->newGameWinPanel = BuildWinPanel(overlay, game);
     game->SudokuScores = BuildScores(overlay, game);
 
-    BuildHelp(tut);
+    game->helpPanel = BuildHelp(tut);
 }
 
 }  // namespace sudoku
