@@ -116,8 +116,8 @@ TEST_F(BlocksFixture, TheSoundManagerAndKeepersOutliveAReload) {
     EXPECT_EQ(engine::FindObjectsOfType<CharacterManagerBlocks>(true).size(), 1u);
 }
 
-std::string SkinOfDealtSquares(BlocksFixture* f, PentominoHolder* piece) {
-    (void)f;
+// The skin a dealt piece's squares were copied from.
+std::string SkinOfDealtSquares(PentominoHolder* piece) {
     auto* info = piece->pentominoUnitList[0]->GetComponent<CharacterBlocks>();
     return info ? info->characterName : "";
 }
@@ -138,7 +138,7 @@ TEST_F(BlocksFixture, NewPiecesTakeTheStoredSkinClampedToTheList) {
         ASSERT_TRUE(fresh.TapObject("playBtn"));
         fresh.Step(5);
         for (auto& piece : pentominoBar::Instance()->pentominoHolderList) {
-            EXPECT_EQ(SkinOfDealtSquares(this, piece.get()), c.skin) << c.stored;
+            EXPECT_EQ(SkinOfDealtSquares(piece.get()), c.skin) << c.stored;
         }
     }
 }
@@ -249,7 +249,7 @@ TEST_F(CarouselFixture, UnlockAndSelectThroughTheButtons) {
     EXPECT_FALSE(Shown("characterSelectionUI"));
     ASSERT_TRUE(h.TapObject("playBtn"));
     h.Step(3);
-    EXPECT_EQ(SkinOfDealtSquares(this, Piece(0)), "JELLY");
+    EXPECT_EQ(SkinOfDealtSquares(Piece(0)), "JELLY");
 }
 
 }  // namespace
