@@ -141,6 +141,34 @@ TEST(CreatePentoMino, NoDealtPieceHoldsAGroupThatWouldClearOnItsOwn) {
     }
 }
 
+TEST(CreatePentoMino, WithTwoColoursAGroupIsDealtOnlyWhenNeitherColourFits) {
+    // The growing count starts at two colours; there a square can touch a
+    // pair of each colour, and the search keeps its last colour.
+    DealSettings two;
+    two.increaseNumberOfColorBaseOnPlayerScore = true;
+    int givenUp = 0;
+    for (int entry = 0; entry < PentominoInfor::kEntryCount; ++entry) {
+        for (unsigned seed = 0; seed < 200; ++seed) {
+            std::mt19937 rng(seed * 7 + static_cast<unsigned>(entry));
+            const PieceSquares piece = CreatePentoMino(entry, Seeded(rng), two, 0);
+            PieceSquares before;
+            for (const PieceSquare& square : piece) {
+                if (!CheckpolyominoNew(before, square, 3)) {
+                    ++givenUp;
+                    for (int colour = 1; colour <= 2; ++colour) {
+                        EXPECT_FALSE(CheckpolyominoNew(
+                            before,
+                            {square.pentominoUnitIndex, static_cast<pentominoColor>(colour)}, 3))
+                            << "entry " << entry << " seed " << seed << ": a colour was free";
+                    }
+                }
+                before.push_back(square);
+            }
+        }
+    }
+    EXPECT_GT(givenUp, 0);  // it does happen, e.g. entry 11 "..#/..#/###"
+}
+
 TEST(CreatePentoMino, ATakenColourMovesToTheNextAndWrapsAfterTheLast) {
     // Entry 20 "###" with everything drawn Green (4, the last of four):
     // the third square would make three Greens, so it wraps to Black.
