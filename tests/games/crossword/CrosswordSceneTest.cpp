@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 #include "games/crossword/rules/CrosswordUtilities.h"
+#include "games/crossword/scene/CrosswordPalette.h"
 #include "tests/games/crossword/CrosswordFixture.h"
 
 namespace crossword::test {
@@ -192,6 +193,37 @@ TEST_F(CrosswordFixture, TheDeveloperCommandsOpenEveryLevelAndCompleteThePuzzle)
     ctl().OnDebugUnlockAllLevels();
     EXPECT_EQ(Text(Section(2) + "/completedText"), "15 / 15");
     EXPECT_EQ(Text("percentText"), "100%");  // every count set to its number of files
+}
+
+TEST_F(CrosswordFixture, TheClueBarSlidesInWithASelectionAndTheClueRowLightsUp) {
+    Load();
+    OpenLevel(0, 1);
+    engine::GameObject* bar = h.Find("selectedClueContainer");
+    ASSERT_NE(bar, nullptr);
+    const float height = bar->transform()->rect().height;
+    EXPECT_FLOAT_EQ(bar->transform()->anchoredPosition.y, -height);
+    const auto first = AcrossWords().front();
+    SelectAcross(first.first);
+    h.Step(3);
+    const float midway = bar->transform()->anchoredPosition.y;
+    EXPECT_GT(midway, -height);
+    EXPECT_LT(midway, 0.f);
+    h.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(bar->transform()->anchoredPosition.y, 0.f);
+    const Crossword& c = *ctl().activeCrossword();
+    const int number = c.at(first.first).number;
+    std::string clue;
+    for (const CrosswordClue& k : c.acrossClues)
+        if (k.number == number) clue = k.clue;
+    EXPECT_EQ(Text("selectedClueText"), clue);
+    engine::GameObject* row = h.Find("Across" + std::to_string(number));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponent<engine::Image>()->color, palette::kRowSelected);
+    Tap("KeyClose");
+    h.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(bar->transform()->anchoredPosition.y, -height);
+    EXPECT_EQ(row->GetComponent<engine::Image>()->color, palette::kRowNormal);
+    EXPECT_EQ(Text("selectedClueText"), "");
 }
 
 TEST_F(CrosswordFixture, EscapeLeavesForTheStartMenuFromEveryScreen) {
