@@ -82,6 +82,9 @@ void OrbGameController::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
     // A scene left while paused must not leave the next one frozen.
     Time::SetTimeScale(1);
+    // The focus system outlives the scene: it must not keep pointing at one
+    // of this scene's answers or category entries once they are gone.
+    if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(nullptr);
 }
 
 void OrbGameController::Start() {
