@@ -26,6 +26,7 @@
 #include "games/colorblocks/scene/SoundManagerBlocks.h"
 #include "games/colorblocks/scene/UIManagerBlocks.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/Chrome.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -298,33 +299,17 @@ void BuildNotice(GameObject* canvas, UIManagerBlocks* ui) {
 }
 
 void BuildPauseDialog(GameObject* canvas, UIManagerBlocks* ui) {
-    GameObject* dialog =
-        kit::Dimmer("pauseDialog", canvas, Color(0.02f, 0.03f, 0.07f, 0.72f))->gameObject();
-    auto* card =
-        kit::Panel("PauseCard", dialog, {0.5f, 0.5f}, {0, 0}, {800, 1000}, pal::kBoardFrame, 60);
-    card->raycastTarget = true;
-    kit::Icon("PauseIcon", card->gameObject(), Top(), {0, -60}, 100, "pause", pal::kAccent);
-    Bold("PausedText", card->gameObject(), "PAUSED", 96, pal::kText, Top(), {0, -170}, {700, 110});
-    struct Row {
-        const char* name;
-        const char* label;
-        void (UIManagerBlocks::*handler)();
-        bool primary;
+    kit::PanelSpec pause;
+    pause.name = "pauseDialog";
+    pause.icon = "pause";
+    pause.title = "PAUSED";
+    pause.buttons = {
+        {"ClosePauseDialog", "RESUME", Clicked(ui, &UIManagerBlocks::ClosePauseDialog), true},
+        {"RestartGame", "RESTART", Clicked(ui, &UIManagerBlocks::RestartGame)},
+        {"BackToMainMenu", "END GAME", Clicked(ui, &UIManagerBlocks::BackToMainMenu)},
+        {"LoadStartMenu", "START MENU", [] { tovani::LoadStartMenu(); }},
     };
-    const Row rows[] = {{"ClosePauseDialog", "RESUME", &UIManagerBlocks::ClosePauseDialog, true},
-                        {"RestartGame", "RESTART", &UIManagerBlocks::RestartGame, false},
-                        {"BackToMainMenu", "END GAME", &UIManagerBlocks::BackToMainMenu, false}};
-    float y = -320;
-    for (const Row& row : rows) {
-        kit::TextButton(row.name, card->gameObject(), Top(), {0, y}, {600, 125}, row.label,
-                        row.primary ? PrimaryButton() : SecondaryButton(),
-                        Clicked(ui, row.handler));
-        y -= 150;
-    }
-    kit::TextButton("LoadStartMenu", card->gameObject(), Top(), {0, y}, {600, 125}, "START MENU",
-                    SecondaryButton(), [] { tovani::LoadStartMenu(); });
-    dialog->SetActive(false);
-    ui->pauseDialog = dialog;
+    ui->pauseDialog = kit::BuildResultPanel(canvas, pal::Theme(), pause).panel;
 }
 
 void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {
