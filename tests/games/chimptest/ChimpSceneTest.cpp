@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "tests/games/chimptest/ChimpFixture.h"
+
+namespace chimp::test {
+namespace {
+
+using engine::KeyCode;
+
+TEST_F(ChimpFixture, AProgressiveTrialWonByTapsLeadsToSixNumbers) {
+    Load();
+    EXPECT_EQ(ActiveTiles(), 5);
+    EXPECT_EQ(Text("ButtonHighScore"), "5") << "the best reads 5 when nothing is stored";
+    std::set<std::string> places;
+    for (int n = 1; n <= 5; ++n) {
+        ASSERT_NE(Tile(n), nullptr) << n;
+        EXPECT_TRUE(NumberVisible(n)) << "numbers show while studied";
+        const engine::Vector2 p = Tile(n)->transform()->anchoredPosition;
+        places.insert(std::to_string(p.x) + "," + std::to_string(p.y));
+    }
+    EXPECT_EQ(places.size(), 5u) << "no two tiles on one cell";
+    TapNumber(1);
+    EXPECT_EQ(game().game().currentValue(), 1) << "taps wait for START";
+
+    PressStart();
+    EXPECT_FALSE(Shown("MasterStart"));
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(NumberVisible(n)) << "hidden once started";
+    for (int n = 1; n <= 4; ++n) {
+        TapNumber(n);
+        EXPECT_TRUE(NumberVisible(n));
+        EXPECT_EQ(Common::currentValue, n + 1);
+    }
+    TapNumber(2);  // already tapped: nothing
+    EXPECT_FALSE(game().game().gameOver());
+    TapNumber(5);
+    EXPECT_EQ(Text("ButtonScore"), "5");
+    EXPECT_TRUE(game().waitingNext());
+    h.StepSeconds(3.1);
+    EXPECT_EQ(ActiveTiles(), 6);
+    EXPECT_FLOAT_EQ(game().game().waitTime(), 26);
+    EXPECT_TRUE(Shown("MasterStart"));
+
+    PressStart();
+    for (int n = 1; n <= 6; ++n) TapNumber(n);
+    EXPECT_EQ(Text("ButtonScore"), "6");
+    EXPECT_EQ(Text("ButtonHighScore"), "6");
+    EXPECT_EQ(h.prefs().GetInt(keys::kHighScore), 6);
+    EXPECT_EQ(h.prefs().GetInt(keys::kSharedHighScore, -1), -1) << "the 2048 key is not touched";
+}
+
+TEST_F(ChimpFixture, AWrongTapShowsEveryNumberAndTheGameOverPanel) {
+    Load();
+    PressStart();
+    TapNumber(1);
+    TapNumber(3);
+    EXPECT_TRUE(game().game().gameOver());
+    EXPECT_TRUE(Shown("gameOverPanel"));
+    for (int n = 1; n <= 5; ++n) EXPECT_TRUE(NumberVisible(n)) << n;
+    // Taps behind the panel do nothing; PLAY AGAIN deals five new numbers.
+    TapNumber(2);
+    EXPECT_TRUE(game().game().gameOver());
+    ASSERT_TRUE(h.TapObject("GameUI/gameOverPanel/Card/Replay_Click"));
+    h.Step(2);
+    EXPECT_FALSE(Shown("gameOverPanel"));
+    EXPECT_FALSE(game().game().gameOver());
+    EXPECT_EQ(ActiveTiles(), 5);
+    EXPECT_EQ(Common::currentValue, 1);
+}
+
+TEST_F(ChimpFixture, RunningOutOfTimeEndsTheTrialWithTheNumbersHidden) {
+    Load();
+    PressStart();
+    TapNumber(1);
+    h.StepSeconds(19.5);
+    EXPECT_FALSE(game().game().gameOver());
+    EXPECT_LT(game().timeBar->fillAmount, 0.1f);
+    h.StepSeconds(1.0);
+    EXPECT_TRUE(game().game().gameOver());
+    EXPECT_TRUE(Shown("gameOverPanel"));
+    EXPECT_EQ(Text("GameUI/gameOverPanel/Card/Note"), "Time is up.");
+    EXPECT_TRUE(NumberVisible(1));
+    for (int n = 2; n <= 5; ++n) EXPECT_FALSE(NumberVisible(n)) << n;
+}
+
+TEST_F(ChimpFixture, TheFixedModeShowsFiveForASecondAndKeepsItsCounters) {
+    h.prefs().SetInt(keys::kIsLumenEasy, 1);
+    h.prefs().SetInt(keys::kAttempts, 7);
+    h.prefs().SetInt(keys::kWins, 1);
+    Load();
+    EXPECT_TRUE(Shown("classicScoreUI"));
+    EXPECT_FALSE(Shown("easyScoreUI"));
+    EXPECT_TRUE(Shown("ClassicStartButton"));
+    EXPECT_EQ(ActiveTiles(), 0);
+    ASSERT_TRUE(h.TapObject("ClassicStartButton"));
+    h.Step(2);
+    EXPECT_EQ(ActiveTiles(), 5);
+    EXPECT_TRUE(NumberVisible(1));
+    TapNumber(1);
+    EXPECT_EQ(game().game().currentValue(), 1) << "no taps while the numbers are studied";
+    h.StepSeconds(1.05);
+    EXPECT_EQ(Text("attemptsText"), "8");
+    EXPECT_EQ(h.prefs().GetInt(keys::kAttempts), 8);
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(NumberVisible(n));
+    for (int n = 1; n <= 5; ++n) TapNumber(n);
+    EXPECT_EQ(Text("winsText"), "2");
+    EXPECT_EQ(Text("averageText"), "25%");
+    EXPECT_FLOAT_EQ(h.prefs().GetFloat(keys::kAverage), 25);
+
+    // The next trial is five numbers again; losing it lowers the share.
+    h.StepSeconds(3.1);
+    EXPECT_EQ(ActiveTiles(), 5);
+    h.StepSeconds(1.05);
+    EXPECT_EQ(Text("attemptsText"), "9");
+    TapNumber(4);
+    EXPECT_TRUE(Shown("gameOverPanel"));
+    EXPECT_EQ(Text("averageText"), "22%");
+    EXPECT_EQ(h.prefs().GetInt(keys::kWins), 2);
+}
+
+TEST_F(ChimpFixture, TheModeChoiceIsStoredAndTheBestIsSeededFromTheOldKey) {
+    h.prefs().SetInt(keys::kSharedHighScore, 12);
+    Load();
+    EXPECT_EQ(Text("ButtonHighScore"), "12");
+    EXPECT_EQ(h.prefs().GetInt(keys::kHighScore), 12);
+    ASSERT_TRUE(h.TapObject("FixedMode"));
+    h.Step(2);
+    EXPECT_EQ(h.prefs().GetInt(keys::kIsLumenEasy), 1);
+    EXPECT_TRUE(game().isLumenEasy());
+    ASSERT_TRUE(h.TapObject("ProgressiveMode"));
+    h.Step(2);
+    EXPECT_EQ(h.prefs().GetInt(keys::kIsLumenEasy), 0);
+
+    // A later 2048 score under the old key no longer reaches the chimp test.
+    h.prefs().SetInt(keys::kSharedHighScore, 16);
+    ASSERT_TRUE(h.Load(kChimpScene));
+    h.Step(2);
+    EXPECT_EQ(Text("ButtonHighScore"), "12");
+}
+
+TEST_F(ChimpFixture, DamagedStoredValuesAreClampedOnScreen) {
+    h.prefs().SetInt(keys::kIsLumenEasy, 7);
+    h.prefs().SetInt(keys::kHighScore, 900);
+    h.prefs().SetInt(keys::kMultiply, -4);
+    Load();
+    EXPECT_FALSE(game().isLumenEasy());
+    EXPECT_EQ(Text("ButtonHighScore"), "17");
+    EXPECT_EQ(Text("highMultiplyText"), "");
+    EXPECT_EQ(ActiveTiles(), 5);
+}
+
+TEST_F(ChimpFixture, PauseHoldsTheBarAndIgnoresTaps) {
+    Load();
+    PressStart();
+    ASSERT_TRUE(h.TapObject("Pause_Click"));
+    h.Step(2);
+    EXPECT_TRUE(Shown("pausePanel"));
+    const float fill = game().timeBar->fillAmount;
+    h.StepSeconds(25);
+    EXPECT_FALSE(game().game().gameOver());
+    EXPECT_FLOAT_EQ(game().timeBar->fillAmount, fill);
+    h.Key(KeyCode::P);
+    h.Step(2);
+    EXPECT_FALSE(Shown("pausePanel"));
+    TapNumber(1);
+    EXPECT_EQ(game().game().currentValue(), 2);
+}
+
+TEST_F(ChimpFixture, HelpOnFirstLaunchHoldsTheGameUntilClosedAndEscapeLeaves) {
+    Load(/*helpSeen=*/false);
+    ASSERT_TRUE(Shown("helperScreen"));
+    EXPECT_FALSE(game().game().timerRunning());
+    ASSERT_TRUE(h.TapObject("closeHelperScreenBTN"));
+    h.Step(2);
+    EXPECT_FALSE(Shown("helperScreen"));
+    EXPECT_EQ(h.prefs().GetInt(tovani::kChimpFirstLaunchKey), 1);
+    h.Key(KeyCode::Space);
+    h.Step(2);
+    EXPECT_TRUE(game().game().timerRunning()) << "Space starts the trial";
+    h.Key(KeyCode::Escape);
+    h.Step(2);
+    EXPECT_EQ(h.SceneName(), "CS_StartMenu");
+}
+
+}  // namespace
+}  // namespace chimp::test
