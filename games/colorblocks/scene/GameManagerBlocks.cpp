@@ -122,9 +122,14 @@ void GameManagerBlocks::UnPauseGame() {
 }
 
 void GameManagerBlocks::RestartGame(float delay) {
-    isRestart = true;
-    Invoke([] { SceneManager::LoadScene(SceneManager::GetActiveScene().name); },
-           std::max(0.0f, delay));
+    // The flag is set as the reload starts, so leaving for the start menu
+    // during the wait does not skip the start screen of a later visit.
+    Invoke(
+        [] {
+            isRestart = true;
+            SceneManager::LoadScene(SceneManager::GetActiveScene().name);
+        },
+        std::max(0.0f, delay));
 }
 
 void GameManagerBlocks::PrepareGame() {

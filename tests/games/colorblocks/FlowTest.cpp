@@ -68,6 +68,20 @@ TEST_F(BlocksFixture, RestartReloadsAndStartsTheNewGameAtOnceKeepingTheBest) {
     EXPECT_FALSE(GameManagerBlocks::isRestart);
 }
 
+TEST_F(BlocksFixture, LeavingDuringTheRestartWaitDoesNotSkipTheNextStartScreen) {
+    Play();
+    ASSERT_TRUE(h.TapObject("pauseBtn"));
+    h.Step(1);
+    ASSERT_TRUE(h.TapObject("RestartGame"));
+    h.Key(engine::KeyCode::Escape);
+    h.Step(2);
+    ASSERT_EQ(h.SceneName(), "CS_StartMenu");
+    ASSERT_TRUE(h.Load(kSceneName));
+    h.Step(2);
+    EXPECT_EQ(gm().gameState(), GameStateBlocks::Prepare);
+    EXPECT_TRUE(Shown("playBtn"));
+}
+
 TEST_F(BlocksFixture, NoPieceFittingAnywhereEndsTheGameWithNoticeThenResult) {
     Play();
     // One free domino slot, vertical; the bar holds one horizontal domino
