@@ -47,6 +47,8 @@ void GameManagerBlocks::Awake() {
 
 void GameManagerBlocks::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
+    // The sound manager outlives the scene; the game's music does not.
+    if (SoundManagerBlocks* sm = SoundManagerBlocks::Instance()) sm->StopMusic();
     // The 30 fps request belongs to this scene: the next scene gets the
     // rate that was asked for before it.
     if (Application::targetFrameRate() == targetFrameRate && previousFrameRate_ > 0) {

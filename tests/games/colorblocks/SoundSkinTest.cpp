@@ -94,6 +94,17 @@ TEST_F(BlocksFixture, MusicPlaysWithTheGamePausesWithTheSwitchAndStopsAtTheEnd) 
     EXPECT_EQ(sm().musicState, Kestrel::PlayingState::Stopped);
 }
 
+TEST_F(BlocksFixture, TheMusicEndsWithTheSceneThoughTheManagerLivesOn) {
+    Play();
+    ASSERT_EQ(sm().musicState, Kestrel::PlayingState::Playing);
+    h.Key(engine::KeyCode::Escape);
+    h.Step(2);
+    ASSERT_EQ(h.SceneName(), "CS_StartMenu");
+    ASSERT_NE(SoundManagerBlocks::Instance(), nullptr);
+    EXPECT_EQ(sm().musicState, Kestrel::PlayingState::Stopped);
+    EXPECT_FALSE(sm().player->isPlaying());
+}
+
 TEST_F(BlocksFixture, WithMusicOffANewGameStartsSilentAndTheSwitchStartsIt) {
     h.prefs().SetInt(pk::kMusicPreference, 0);
     Play();
