@@ -10,10 +10,15 @@ import sys
 
 from e2e_support import App, check, dumps, failed_steps, finish, from_start_menu, prefs, scenes
 
+# The card sits at the bottom of the start menu: scroll to it first.
+opening = from_start_menu("ChimpTestCard")
+at = opening.index("tap-name ChimpTestCard")
+opening[at:at] = ["drag 540 1700 540 200 0.6", "frames 90"]
+
 app = App(sys.argv[1])
 shown = os.path.join(app.data_dir, "chimp_shown.png")
 hidden = os.path.join(app.data_dir, "chimp_hidden.png")
-lines = ["scene"] + from_start_menu("ChimpTest") + [
+lines = ["scene"] + opening + [
     "frames 5",
     "scene",
     "tap-name closeHelperScreenBTN",
@@ -42,8 +47,16 @@ check(not failed_steps(run), "failed steps", failed_steps(run))
 check(scenes(run) == ["CS_StartMenu", "ChimpTest", "CS_StartMenu"], "scenes", scenes(run))
 playing, next_trial = dumps(run)
 check(not run.object(playing, "MasterStart")["active"], "START hides once pressed")
-check(run.object(next_trial, "ButtonScore")["text"] == "5", "the trial of five was won",
-      run.object(next_trial, "ButtonScore"))
+def shown_text(dump, name):
+    """The text shown on an object or on the first of its children with one."""
+    for o in dump["objects"]:
+        if (o["name"] == name or "/" + name + "/" in o["path"]) and "text" in o:
+            return o["text"]
+    return None
+
+
+check(shown_text(next_trial, "ButtonScore") == "5", "the trial of five was won",
+      shown_text(next_trial, "ButtonScore"))
 check(run.object(next_trial, "Number6")["active"], "the next trial has a sixth number")
 check(run.object(next_trial, "MasterStart")["active"], "the next trial waits for START")
 check(prefs(run).get("chimpfirstlaunch") == 1, "closing the help stored its key", prefs(run))
