@@ -182,7 +182,7 @@ void BuildChimpScene(Scene&) {
     game->ClassicStartButton->SetActive(false);
 
     Ref<FifteenControler> ref = game;
-    game->modeToggle = kit::BuildLevelChoice(canvas, theme, kTop, Below(kModeFromTop, 100), 760,
+    game->modeToggle = kit::BuildLevelChoice(canvas, theme, kTop, Below(kModeFromTop, 100), 1000,
                                              {{"ProgressiveMode", "PROGRESSIVE",
                                                [ref] {
                                                    if (FifteenControler* g = ref.get())

@@ -211,7 +211,9 @@ void FifteenControler::GameOver(bool timeOut) {
     SetText(gameOverNote, timeOut ? "Time is up." : "That was not the next number.");
     SetText(gameOverScore, std::to_string(game_.score()));
     SetText(gameOverBest, std::to_string(game_.highScore()));
-    ShowPanel(gameOverPanel.get());
+    // The panel comes up after a moment, so the player first sees where the
+    // numbers were.
+    gameOverPanelLeft_ = gameOverPanelDelay;
 }
 
 void FifteenControler::StoreAverage() {
@@ -247,6 +249,7 @@ void FifteenControler::Replay_Click() {
     kit::Play(&SoundManagerLumen::PlaySoundClick);
     SetActive(gameOverPanel, false);
     SetActive(pausePanel, false);
+    gameOverPanelLeft_ = 0;
     if (pauseIcon) pauseIcon->sprite = Sprite::MakeIcon("pause");
     game_.Replay();
     Common::currentValue = 1;
@@ -336,6 +339,10 @@ void FifteenControler::Update() {
         }
     }
     if (game_.Tick(dt)) GameOver(true);
+    if (gameOverPanelLeft_ > 0) {
+        gameOverPanelLeft_ -= dt;
+        if (gameOverPanelLeft_ <= 0 && game_.gameOver()) ShowPanel(gameOverPanel.get());
+    }
     if (timeBar && game_.timerRunning()) timeBar->fillAmount = game_.timeFill();
     // The fixed mode's score tiles are white with black text at all times.
     if (game_.mode() == Mode::Fixed) {

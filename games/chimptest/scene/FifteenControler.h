@@ -54,7 +54,8 @@ class FifteenControler : public engine::Component {
     int total = kTotal;
     float time = kWaitBetweenTrials;
     float StudyTime = kStudyTime;
-    float tileScale = 2.1f;  // canvas units per grid unit
+    float tileScale = 2.1f;           // canvas units per grid unit
+    float gameOverPanelDelay = 1.0f;  // seconds the revealed board shows before the panel
 
     std::vector<NumberTile> listButton;  // the 17 tiles in their fixed order
     engine::Ref<engine::GameObject> easyScoreUI;
@@ -128,6 +129,7 @@ class FifteenControler : public engine::Component {
     float studyLeft_ = 0;
     bool waitNextRunning_ = false;
     float waitNextLeft_ = 0;
+    float gameOverPanelLeft_ = 0;
 };
 
 }  // namespace chimp

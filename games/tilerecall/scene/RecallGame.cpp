@@ -404,6 +404,7 @@ Routine CheckHit::CRMoveGridRight(float moveTime) {
 }
 
 void CheckHit::MoveCursor(int dr, int dc) {
+    if (cursor && !cursor->activeSelf()) cursor->SetActive(true);
     const int columns = Columns();
     int row = cursor_ / columns + dr;
     int col = cursor_ % columns + dc;

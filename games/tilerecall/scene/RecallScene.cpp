@@ -121,10 +121,11 @@ void BuildTileRecallScene(Scene&) {
     // Header: the score and the best.
     GameObject* header = kit::Rect("header", canvas, kTop, Below(330, 180), {1000, 180});
     ui->header = header;
-    kit::PlaceLabel("ScoreCaption", header, "SCORE", 38, theme.textMuted, {0, 1}, {40, -10},
-                    {300, 50}, false, TextAnchor::MiddleLeft);
     ui->score = kit::PlaceLabel("score", header, "0", 96, theme.text, {0, 1}, {40, -60}, {300, 110},
                                 true, TextAnchor::MiddleLeft);
+    // The caption hides with the score it names.
+    kit::PlaceLabel("ScoreCaption", ui->score->gameObject(), "SCORE", 38, theme.textMuted, {0, 1},
+                    {0, 50}, {300, 50}, false, TextAnchor::MiddleLeft);
     kit::PlaceLabel("BestCaption", header, "BEST", 38, theme.textMuted, {1, 1}, {-40, -10},
                     {300, 50}, false, TextAnchor::MiddleRight);
     ui->bestScore = kit::PlaceLabel("bestScore", header, "0", 96, theme.accent, {1, 1}, {-40, -60},
@@ -145,13 +146,15 @@ void BuildTileRecallScene(Scene&) {
     auto* hit = gridBack->gameObject()->AddComponent<CheckHit>();
     hit->gridGroup = group;
     hit->grid = gridBack->gameObject();
-    GameObject* cursor = GameObject::CreateUI("cursor", canvas);
+    // The keyboard's ring: shown once an arrow key is pressed.
+    GameObject* cursor = GameObject::CreateUI("cursor", gridBack->gameObject());
     cursor->transform()->Stretch(-8, -8, -8, -8);
     auto* ring = cursor->AddComponent<Image>();
     ring->sprite = Sprite::MakeRing(0.06f);
     ring->color = Color{1, 1, 1, 0.55f};
     ring->raycastTarget = false;
     hit->cursor = cursor;
+    cursor->SetActive(false);
     gm->checkHit = hit;
     ui->checkHit = hit;
     ui->mouseCheck = kit::Rect("mouseCheck", play, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -176,6 +179,8 @@ void BuildTileRecallScene(Scene&) {
     ui->scoreBestCircleImage =
         Ring("scoreBestCircleImage", rings, Color{kGold.r, kGold.g, kGold.b, 0.55f}, 0);
     ui->scoreCircleImage = Ring("scoreCircleImage", rings, kOpen, 0);
+    kit::PlaceLabel("RingScale", rings, "OF " + std::to_string(gm->maxScore), 40, theme.textMuted,
+                    kit::kBottom, {0, 130}, {400, 60});
     ui->scoreTextWhenGameOver =
         kit::PlaceLabel("scoreTextWhenGameOver", canvas, "0", 190, theme.text, kTop,
                         Below(kRingFromTop - 20, 220), {500, 220}, true);

@@ -57,8 +57,10 @@ TEST_F(ChimpFixture, AWrongTapShowsEveryNumberAndTheGameOverPanel) {
     TapNumber(1);
     TapNumber(3);
     EXPECT_TRUE(game().game().gameOver());
-    EXPECT_TRUE(Shown("gameOverPanel"));
     for (int n = 1; n <= 5; ++n) EXPECT_TRUE(NumberVisible(n)) << n;
+    EXPECT_FALSE(Shown("gameOverPanel")) << "the revealed board shows first";
+    h.StepSeconds(1.05);
+    EXPECT_TRUE(Shown("gameOverPanel"));
     // Taps behind the panel do nothing; PLAY AGAIN deals five new numbers.
     TapNumber(2);
     EXPECT_TRUE(game().game().gameOver());
@@ -79,6 +81,7 @@ TEST_F(ChimpFixture, RunningOutOfTimeEndsTheTrialWithTheNumbersHidden) {
     EXPECT_LT(game().timeBar->fillAmount, 0.1f);
     h.StepSeconds(1.0);
     EXPECT_TRUE(game().game().gameOver());
+    h.StepSeconds(1.05);
     EXPECT_TRUE(Shown("gameOverPanel"));
     EXPECT_EQ(Text("GameUI/gameOverPanel/Card/Note"), "Time is up.");
     EXPECT_TRUE(NumberVisible(1));
@@ -115,7 +118,7 @@ TEST_F(ChimpFixture, TheFixedModeShowsFiveForASecondAndKeepsItsCounters) {
     h.StepSeconds(1.05);
     EXPECT_EQ(Text("attemptsText"), "9");
     TapNumber(4);
-    EXPECT_TRUE(Shown("gameOverPanel"));
+    EXPECT_TRUE(game().game().gameOver());
     EXPECT_EQ(Text("averageText"), "22%");
     EXPECT_EQ(h.prefs().GetInt(keys::kWins), 2);
 }
