@@ -65,6 +65,7 @@ ChimpGame::ChimpGame(Mode mode, int highScore, int highMultiply, int attempts, i
 
 const Deal& ChimpGame::DealNext(tovani::kit::RandomRange& rng) {
     if (mode_ == Mode::Fixed) level_ = kStartLevel;
+    dealtMode_ = mode_;
     deal_ = DealTrial(level_, rng);
     currentValue_ = 1;
     waitNext_ = true;
@@ -108,7 +109,9 @@ TapOutcome ChimpGame::Tap(int number) {
                     highMultiply_ = scoreMultiply_;
                     out.bestMultiplyRaised = true;
                 }
-            } else if (mode_ == Mode::Fixed) {
+            } else if (dealtMode_ == Mode::Fixed) {
+                // Only a trial dealt in the fixed mode counts there: its
+                // attempt was counted when its numbers hid.
                 level_ = kStartLevel;
                 ++wins_;
                 out.winCounted = true;

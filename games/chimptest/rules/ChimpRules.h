@@ -92,7 +92,8 @@ class ChimpGame {
     void Resume();
     // A new game from 5 numbers; the best scores and the earned time stay.
     void Replay();
-    // A change of mode applies from the next trial dealt.
+    // A change of mode applies from the next trial dealt; the trial in
+    // progress is scored in the mode it was dealt in.
     void SetMode(Mode mode) { mode_ = mode; }
 
     Mode mode() const { return mode_; }
@@ -121,6 +122,7 @@ class ChimpGame {
 
   private:
     Mode mode_ = Mode::Progressive;
+    Mode dealtMode_ = Mode::Progressive;
     int level_ = kStartLevel;
     float waitTime_ = kStartWaitTime;
     float timeFill_ = 1;

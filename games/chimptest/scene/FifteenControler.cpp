@@ -77,11 +77,19 @@ void FifteenControler::Start() {
                       wins);
     ShowCounters();
     if (modeToggle) modeToggle->Select(mode == Mode::Fixed ? 1 : 0);
+    BeginMode();
+}
+
+void FifteenControler::BeginMode() {
+    started_ = false;
+    studyRunning_ = false;
+    waitNextRunning_ = false;
+    gameOverPanelLeft_ = 0;
     HidenAllButton();
     SetActive(gameOverPanel, false);
     SetActive(pausePanel, false);
     ArrangeForMode();
-    if (mode == Mode::Progressive) {
+    if (game_.mode() == Mode::Progressive) {
         SetActive(ClassicStartButton, false);
         LoadData();
         Init();
@@ -285,17 +293,14 @@ void FifteenControler::Toggle_Difficulty(bool on) {
     Prefs::Current().SetInt(keys::kIsLumenEasy, on ? 1 : 0);
     game_.SetMode(on ? Mode::Fixed : Mode::Progressive);
     if (modeToggle) modeToggle->Select(on ? 1 : 0);
-    // Before the first trial the screen can follow at once; later trials
-    // follow the new mode as they are dealt.
-    if (!started_) {
-        ArrangeForMode();
-        if (on) {
-            SetActive(MasterStart, false);
-            SetActive(ClassicStartButton, true);
-        } else {
-            SetActive(ClassicStartButton, false);
-            Init();
-        }
+    // Before the numbers hide (or after the end) the screen follows at once
+    // with a fresh game in the new mode; a trial being tapped finishes in
+    // its arrangement and the next trial follows the new mode.
+    if (!started_ || game_.studying() || game_.gameOver()) {
+        game_.Replay();
+        Common::currentValue = 1;
+        if (timeBar) timeBar->fillAmount = 1;
+        BeginMode();
     }
     ShowScores();
 }

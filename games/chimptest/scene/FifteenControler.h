@@ -104,6 +104,8 @@ class FifteenControler : public engine::Component {
 
   private:
     void LoadData();
+    // The screen of a fresh game in the current mode, as at scene start.
+    void BeginMode();
     void Init();
     void WaitToStart();
     void EndStudy();

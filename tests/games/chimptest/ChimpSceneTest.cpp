@@ -132,9 +132,25 @@ TEST_F(ChimpFixture, TheModeChoiceIsStoredAndTheBestIsSeededFromTheOldKey) {
     h.Step(2);
     EXPECT_EQ(h.prefs().GetInt(keys::kIsLumenEasy), 1);
     EXPECT_TRUE(game().isLumenEasy());
+    // Switched before the numbers hid: the fixed mode's screen at once.
+    EXPECT_TRUE(Shown("classicScoreUI"));
+    EXPECT_TRUE(Shown("ClassicStartButton"));
+    EXPECT_EQ(ActiveTiles(), 0);
     ASSERT_TRUE(h.TapObject("ProgressiveMode"));
     h.Step(2);
     EXPECT_EQ(h.prefs().GetInt(keys::kIsLumenEasy), 0);
+    EXPECT_TRUE(Shown("MasterStart"));
+    EXPECT_EQ(ActiveTiles(), 5);
+    // Switched while a trial is tapped: that trial finishes as it began.
+    PressStart();
+    ASSERT_TRUE(h.TapObject("FixedMode"));
+    h.Step(2);
+    EXPECT_TRUE(game().game().timerRunning());
+    EXPECT_TRUE(Shown("easyScoreUI"));
+    for (int n = 1; n <= 5; ++n) TapNumber(n);
+    h.StepSeconds(3.1);
+    EXPECT_TRUE(Shown("classicScoreUI")) << "the next trial follows the new mode";
+    EXPECT_EQ(ActiveTiles(), 5);
 
     // A later 2048 score under the old key no longer reaches the chimp test.
     h.prefs().SetInt(keys::kSharedHighScore, 16);

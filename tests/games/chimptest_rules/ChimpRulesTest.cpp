@@ -197,6 +197,20 @@ TEST(ChimpGame, TheFixedModeAlwaysDealsFiveAndCountsWins) {
     EXPECT_FLOAT_EQ(g.percentage(), 55);  // 6 / 11 = 54.5
 }
 
+TEST(ChimpGame, ATrialIsScoredInTheModeItWasDealtIn) {
+    RandomRange rng(9);
+    ChimpGame g(Mode::Progressive, 5, 0, 0, 0);
+    g.DealNext(rng);
+    g.StartTapping();
+    g.SetMode(Mode::Fixed);  // switched while tapping
+    TapOutcome last;
+    for (int n = 1; n <= 5; ++n) last = g.Tap(n);
+    EXPECT_FALSE(last.winCounted) << "no fixed-mode win without its attempt";
+    EXPECT_EQ(g.wins(), 0);
+    EXPECT_EQ(g.level(), 6);
+    EXPECT_EQ(g.DealNext(rng).numbers.size(), 5u) << "the next trial is a fixed one";
+}
+
 TEST(ChimpGame, TimeRunsOutHiddenAndPauseHoldsTheBar) {
     RandomRange rng(4);
     ChimpGame g(Mode::Progressive, 5, 0, 0, 0);
