@@ -29,7 +29,6 @@ bool GameManagerBlocks::isRestart = false;
 namespace {
 
 constexpr int kBoardSortingBase = 10;
-constexpr float kEndTestDelay = 0.5f;
 constexpr float kNoMoreMovesTime = 1.5f;
 constexpr float kClearAfterGameOver = 1.0f;
 constexpr float kRemovalCopyLife = 1.0f;
@@ -142,7 +141,7 @@ void GameManagerBlocks::PrepareGame() {
     }
 }
 
-void GameManagerBlocks::StartGameOverSequence() {
+void GameManagerBlocks::Wait2GameOver() {
     if (gameOverSequenceStarted_ || state_ == GameStateBlocks::GameOver) return;
     gameOverSequenceStarted_ = true;
     StartCoroutine(Routine::From([this]() -> Routine {
@@ -394,7 +393,7 @@ void GameManagerBlocks::OnAPentominoHasSetInPlace(GridUnitBlocks* cell) {
 }
 
 void GameManagerBlocks::OnBarHasBeenRefilled() {
-    StartEndTest(kEndTestDelay);
+    Wait4AllPentominoUnit();
 }
 
 // ---------------------------------------------------------------- clearing
@@ -417,7 +416,7 @@ void GameManagerBlocks::ClearPentomino() {
     const pentominoBar* bar = pentominoBar::Instance();
     const int pieces = bar ? bar->PieceCount() : 0;
     const int slots = bar ? static_cast<int>(bar->defaultPositionList.size()) : 0;
-    if (pieces >= 1 && pieces < slots) StartEndTest(kEndTestDelay);
+    if (pieces >= 1 && pieces < slots) Wait2CheckEndGame();
 }
 
 void GameManagerBlocks::DestroyPentomino(const std::vector<CellIndex>& squares) {
@@ -459,7 +458,7 @@ void GameManagerBlocks::StartEndTest(float delay) {
         // A test that comes due during a pause waits for the game to go on.
         co_await WaitWhile{[this] { return state_ == GameStateBlocks::Paused; }};
         if (state_ != GameStateBlocks::Playing) co_return;
-        if (CheckEndGame()) StartGameOverSequence();
+        if (CheckEndGame()) Wait2GameOver();
     }));
 }
 

@@ -92,7 +92,7 @@ class GameManagerBlocks : public engine::Component {
     void PrepareGame();
     // The no-more-moves notice for 1.5 s, then GameOver. Runs at most once
     // per game, however many end tests ask for it.
-    void StartGameOverSequence();
+    void Wait2GameOver();
     bool gameOverSequenceStarted() const { return gameOverSequenceStarted_; }
 
     void GenerateGrid();
@@ -105,6 +105,13 @@ class GameManagerBlocks : public engine::Component {
     void OnPentominoHolderSnapToGrid(PentominoHolder* piece);
     void OnAPentominoHasSetInPlace(GridUnitBlocks* cell);
     void OnBarHasBeenRefilled();
+
+    // The end test 0.5 s after a placement that leaves the bar neither empty
+    // nor full, and 0.5 s after a refill; a test that comes due during a
+    // pause waits for the game to go on.
+    void Wait2CheckEndGame() { StartEndTest(kEndTestDelay); }
+    void Wait4AllPentominoUnit() { StartEndTest(kEndTestDelay); }
+    static constexpr float kEndTestDelay = 0.5f;
 
     void CheckGetPoint();
     void ClearPentomino();

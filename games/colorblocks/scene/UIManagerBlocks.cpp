@@ -186,7 +186,7 @@ void UIManagerBlocks::RestartGame() {
 }
 
 void UIManagerBlocks::BackToMainMenu() {
-    if (GameManagerBlocks* gm = Manager()) gm->StartGameOverSequence();
+    if (GameManagerBlocks* gm = Manager()) gm->Wait2GameOver();
     Show(pauseDialog, false);
     Show(pauseBtn, false);
 }
