@@ -92,11 +92,11 @@ std::vector<Layer> LayersOf(const std::string& name) {
 }  // namespace
 
 GameObject* BuildSkinTemplate(int index, GameObject* parent) {
-    const SkinSpec& spec = ShippedSkins()[static_cast<size_t>(index)];
-    GameObject* root = GameObject::Create("Skin" + spec.name, parent);
+    const SkinSpec& skin = ShippedSkins()[static_cast<size_t>(index)];
+    GameObject* root = GameObject::Create("Skin" + skin.name, parent);
     auto* unit = root->AddComponent<PentominoUnit>();
     int layerIndex = 0;
-    for (const Layer& layer : LayersOf(spec.name)) {
+    for (const Layer& layer : LayersOf(skin.name)) {
         GameObject* g = GameObject::Create("Layer" + std::to_string(layerIndex++), root);
         g->transform()->SetLocalPosition({layer.at.x, layer.at.y, 0});
         g->transform()->SetLocalRotation(layer.rotation);
@@ -107,9 +107,9 @@ GameObject* BuildSkinTemplate(int index, GameObject* parent) {
         unit->layers.push_back({sr, layer.follows, layer.shade, layer.own});
     }
     auto* info = root->AddComponent<CharacterBlocks>();
-    info->characterName = spec.name;
-    info->price = spec.price;
-    info->isFree = spec.isFree;
+    info->characterName = skin.name;
+    info->price = skin.price;
+    info->isFree = skin.isFree;
     info->characterSequenceNumber = index;
     auto* animator = root->AddComponent<Animator>();
     PentominoUnit::DefineAnimations(*animator);
