@@ -51,7 +51,7 @@ inline constexpr TileColors ForNumber(int n) {
     return kNumbers[(n < 1 ? 1 : n > 17 ? 17 : n) - 1];
 }
 
-inline constexpr Color kBoardBack = Color::Hex(0x21334F);
+inline constexpr Color kBoardBack = Color::Hex(0x22344F);
 inline constexpr Color kBarBack = Color::Hex(0x33476B);
 inline constexpr Color kTimeBar = Color::Hex(0x4CD964);
 inline constexpr Color kStudyBar = Color::Hex(0x4C8DFF);

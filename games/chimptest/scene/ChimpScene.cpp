@@ -21,8 +21,8 @@ using kit::kTop;
 
 namespace {
 
-constexpr float kTileSize = 114;
-constexpr float kBoardCentreFromTop = 1040;  // the grid's centre, from the screen's top
+constexpr float kTileSize = 110;
+constexpr float kBoardCentreFromTop = 1062;  // the grid's centre, from the screen's top
 constexpr float kScoreRowTop = 235;
 constexpr float kBarFromTop = 450;
 constexpr float kStartFromTop = 1690;
@@ -104,6 +104,10 @@ void BuildScorePanels(GameObject* canvas, FifteenControler* game) {
 }
 
 void BuildBoard(GameObject* canvas, FifteenControler* game) {
+    // A faint board behind the cells, so the grid the numbers sit on reads as one area.
+    kit::Panel("BoardBack", canvas, kTop, Below(kBoardCentreFromTop, 1100), {1000, 1100},
+               palette::kBoardBack, 40)
+        ->raycastTarget = false;
     GameObject* board =
         kit::Rect("Board", canvas, kTop, Below(kBoardCentreFromTop, 1200), {1000, 1200});
     Ref<FifteenControler> ref = game;

@@ -54,7 +54,7 @@ class FifteenControler : public engine::Component {
     int total = kTotal;
     float time = kWaitBetweenTrials;
     float StudyTime = kStudyTime;
-    float tileScale = 2.1f;           // canvas units per grid unit
+    float tileScale = 2.0f;           // canvas units per grid unit
     float gameOverPanelDelay = 1.0f;  // seconds the revealed board shows before the panel
 
     std::vector<NumberTile> listButton;  // the 17 tiles in their fixed order
