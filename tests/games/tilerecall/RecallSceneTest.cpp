@@ -53,6 +53,27 @@ TEST_F(RecallFixture, TheStartScreenThenTheFlashAndTapsOfTheFirstLevels) {
     EXPECT_EQ(Kestrel::SoundManager::Instance()->correct.simultaneousPlayCount, 0);
 }
 
+TEST_F(RecallFixture, AfterFiveLevelsTheGridIsFiveByFiveAndEveryTileFitsIt) {
+    Load();
+    StartAndWaitForTaps();
+    for (int level = 0; level < 5; ++level) WinLevel();
+    EXPECT_EQ(hit().numberOfWinning, 5);
+    ASSERT_EQ(hit().pics.size(), 25u);
+    EXPECT_EQ(hit().level().numberOfHit(), 5);
+    const engine::Rect grid = h.Find("GameTiles")->transform()->WorldRect();
+    float left = 1e9f;
+    for (int k = 0; k < 25; ++k) {
+        const engine::Rect r = h.Find("Tile" + std::to_string(k))->transform()->WorldRect();
+        EXPECT_GE(r.xMin(), grid.xMin()) << k;
+        EXPECT_LE(r.xMax(), grid.xMax()) << k;
+        EXPECT_GE(r.yMin(), grid.yMin()) << k;
+        EXPECT_LE(r.yMax(), grid.yMax()) << k;
+        left = std::min(left, r.xMin());
+    }
+    EXPECT_LT(left - grid.xMin(), 40.f) << "the tiles fill the grid";
+    EXPECT_EQ(Kestrel::ScoreManager::Instance().Score(), 3 + 4 + 4 + 5 + 6);
+}
+
 TEST_F(RecallFixture, AWrongTileEndsTheGameWithTheRingAndANewBest) {
     h.prefs().SetInt(keys::kHighScore, 1);
     Load();
