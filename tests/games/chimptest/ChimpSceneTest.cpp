@@ -51,6 +51,35 @@ TEST_F(ChimpFixture, AProgressiveTrialWonByTapsLeadsToSixNumbers) {
     EXPECT_EQ(h.prefs().GetInt(keys::kSharedHighScore, -1), -1) << "the 2048 key is not touched";
 }
 
+TEST_F(ChimpFixture, WinningSeventeenShowsTheMultiplierAndKeepsSeventeen) {
+    Load();
+    for (int level = 5; level <= 17; ++level) {
+        ASSERT_EQ(ActiveTiles(), level);
+        PressStart();
+        for (int n = 1; n <= level; ++n) TapNumber(n);
+        h.StepSeconds(3.1);
+    }
+    EXPECT_EQ(Text("ButtonScore"), "17");
+    EXPECT_EQ(Text("multiplyText"), "x1");
+    EXPECT_EQ(Text("highMultiplyText"), "x1");
+    EXPECT_EQ(h.prefs().GetInt(keys::kMultiply), 1);
+    EXPECT_EQ(h.prefs().GetInt(keys::kHighScore), 17);
+    EXPECT_EQ(ActiveTiles(), 17) << "the next trial stays at 17";
+    // Replay keeps the bests and the earned time, and starts again at 5.
+    ASSERT_TRUE(h.TapObject("Pause_Click"));
+    h.Step(2);
+    EXPECT_FALSE(Shown("pausePanel")) << "no pause before the numbers hide";
+    PressStart();
+    TapNumber(2);
+    h.StepSeconds(1.1);
+    ASSERT_TRUE(h.TapObject("GameUI/gameOverPanel/Card/Replay_Click"));
+    h.Step(2);
+    EXPECT_EQ(ActiveTiles(), 5);
+    EXPECT_EQ(Text("multiplyText"), "");
+    EXPECT_EQ(Text("highMultiplyText"), "x1");
+    EXPECT_FLOAT_EQ(game().game().waitTime(), 20 + 12 * 6);
+}
+
 TEST_F(ChimpFixture, AWrongTapShowsEveryNumberAndTheGameOverPanel) {
     Load();
     PressStart();
