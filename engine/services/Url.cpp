@@ -84,19 +84,16 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 std::string UrlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    // libcurl keeps exactly the unreserved bytes; it takes an int length, so
+    // a very long text goes in pieces (the encoding is per byte).
+    constexpr size_t kPiece = 1 << 20;
     std::string out;
     out.reserve(text.size() * 3);
-    for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
+    for (size_t at = 0; at < text.size(); at += kPiece) {
+        std::string_view piece = text.substr(at, kPiece);
+        CurlString encoded(curl_easy_escape(nullptr, piece.data(), static_cast<int>(piece.size())));
+        if (!encoded) return {};  // out of memory
+        out += encoded.get();
     }
     return out;
 }
