@@ -7,6 +7,7 @@
 
 #include "app/SceneTable.h"
 #include "engine/ui/Canvas.h"
+#include "games/minesweeper/scene/MSArt.h"
 
 namespace tovani {
 
@@ -30,12 +31,24 @@ int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long fram
              std::ostream& out) {
     const double step = backend.step();
     char line[256];
-    std::snprintf(line, sizeof line, "%-30s %8s %10s %10s %10s %8s\n", "scene", "frames", "mean ms",
-                  "p99 ms", "worst ms", "reloads");
+    std::snprintf(line, sizeof line, "%-30s %8s %10s %10s %10s %8s %10s\n", "scene", "frames",
+                  "mean ms", "p99 ms", "worst ms", "reloads", "switch ms");
     out << line;
+    // As at a real start: the art the app draws ahead is drawn while the
+    // first scenes run.
+    minesweeper::MSArt::DrawAhead();
+    double worstSwitch = 0;
     for (const SceneEntry& entry : SceneTable()) {
+        // The switch frame: building the scene and its first frame, what a
+        // tap that opens it waits for.
+        auto s0 = std::chrono::steady_clock::now();
         engine.LoadNow(entry.name);
-        for (int i = 0; i < 30; ++i) engine.Frame(step);  // the scene's own start-up animations
+        engine.Frame(step);
+        double switchMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0)
+                .count();
+        worstSwitch = std::max(worstSwitch, switchMs);
+        for (int i = 1; i < 30; ++i) engine.Frame(step);  // the scene's own start-up animations
         std::vector<double> ms;
         ms.reserve(static_cast<size_t>(frames));
         int reloads = 0;
@@ -68,10 +81,12 @@ int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long fram
                 ? 0
                 : sorted[static_cast<size_t>(0.99 * static_cast<double>(sorted.size() - 1))];
         double worst = sorted.empty() ? 0 : sorted.back();
-        std::snprintf(line, sizeof line, "%-30s %8ld %10.3f %10.3f %10.3f %8d\n",
-                      entry.name.c_str(), frames, mean, p99, worst, reloads);
+        std::snprintf(line, sizeof line, "%-30s %8ld %10.3f %10.3f %10.3f %8d %10.3f\n",
+                      entry.name.c_str(), frames, mean, p99, worst, reloads, switchMs);
         out << line;
     }
+    std::snprintf(line, sizeof line, "worst switch frame: %.3f ms\n", worstSwitch);
+    out << line;
     return 0;
 }
 

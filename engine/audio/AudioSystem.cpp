@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -19,7 +20,10 @@ std::vector<AudioSystem*>& Live() {
 AudioSystem::AudioSystem(Mode mode) : mixer_(std::make_shared<Mixer>()) {
     if (mode == Mode::Device) {
         device_ = std::make_unique<AudioDevice>(mixer_);
-        if (!device_->Open()) device_.reset();
+        if (!device_->Open())
+            device_.reset();
+        else
+            ClipLibrary::SynthesizeInBackground();  // sounds ready before a scene asks
     }
     Live().push_back(this);
 }

@@ -1,5 +1,16 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/Synth.h"
@@ -481,26 +492,102 @@ AudioClipPtr MusicMenu() {
     return s.Normalize(0.5f).Build("music_menu");
 }
 
+// Every clip by name, in the order the library lists them: effects first,
+// the long music loops last.
+struct Maker {
+    std::string_view name;
+    AudioClipPtr (*make)();
+};
+constexpr Maker kMakers[] = {
+    {"click", Click},       {"tick", Tick},          {"bingo", Bingo},
+    {"win", Win},           {"game_over", GameOver}, {"game_over_menu", GameOverMenu},
+    {"merge", Merge},       {"move", Move},          {"pop", Pop},
+    {"swoosh", Swoosh},     {"flip", Flip},          {"correct", Correct},
+    {"wrong", Wrong},       {"level_up", LevelUp},   {"new_best", NewBest},
+    {"coin", Coin},         {"reward", Reward},      {"unlock", Unlock},
+    {"point", Point},       {"drop", Drop},          {"time_up", TimeUp},
+    {"question", Question}, {"music", Music},        {"music_menu", MusicMenu}};
+constexpr size_t kClipCount = std::size(kMakers);
+
+// The run-wide clips, each synthesized once on first use, by whichever
+// thread asks first (a scene being built or the background worker); a
+// second asker waits for the first one's result.
+struct SharedClips {
+    std::array<std::once_flag, kClipCount> once;
+    std::array<AudioClipPtr, kClipCount> clips;
+    std::array<std::atomic<bool>, kClipCount> ready{};
+    std::mutex workerMutex;
+    std::thread worker;
+    ~SharedClips() {
+        if (worker.joinable()) worker.join();  // before the clips go
+    }
+};
+
+SharedClips& Shared() {
+    static SharedClips shared;
+    return shared;
+}
+
+const AudioClipPtr& SharedClip(size_t i) {
+    SharedClips& s = Shared();
+    std::call_once(s.once[i], [&] {
+        s.clips[i] = kMakers[i].make();
+        s.ready[i].store(true, std::memory_order_release);
+    });
+    return s.clips[i];
+}
+
+std::optional<size_t> IndexOf(std::string_view name) {
+    for (size_t i = 0; i < kClipCount; ++i)
+        if (kMakers[i].name == name) return i;
+    return std::nullopt;
+}
+
 }  // namespace
 
 ClipLibrary ClipLibrary::Build() {
     ClipLibrary lib;
-    for (auto make : {Click,  Tick,   Bingo, Win,     GameOver, GameOverMenu, Merge,   Move,
-                      Pop,    Swoosh, Flip,  Correct, Wrong,    LevelUp,      NewBest, Coin,
-                      Reward, Unlock, Point, Drop,    TimeUp,   Question,     Music,   MusicMenu})
-        lib.clips_.push_back(make());
+    for (const Maker& m : kMakers) lib.clips_.push_back(m.make());
     return lib;
 }
 
 const ClipLibrary& ClipLibrary::Effects() {
-    static const ClipLibrary library = Build();
+    static const ClipLibrary library = [] {
+        ClipLibrary lib;
+        for (size_t i = 0; i < kClipCount; ++i) lib.clips_.push_back(SharedClip(i));
+        return lib;
+    }();
     return library;
 }
 
 AudioClipPtr ClipLibrary::Get(std::string_view name) {
-    AudioClipPtr clip = Effects().Find(name);
-    if (!clip) Log::Warning("audio: no sound effect named \"" + std::string(name) + "\"");
-    return clip;
+    if (std::optional<size_t> i = IndexOf(name)) return SharedClip(*i);
+    Log::Warning("audio: no sound effect named \"" + std::string(name) + "\"");
+    return nullptr;
+}
+
+bool ClipLibrary::SynthesizeInBackground() {
+    SharedClips& s = Shared();
+    std::lock_guard lock(s.workerMutex);
+    if (s.worker.joinable()) return false;
+    try {
+        s.worker = std::thread([] {
+            // Below the frame loop: the first frames and the input come first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+            for (size_t i = 0; i < kClipCount; ++i) SharedClip(i);
+        });
+    } catch (const std::system_error& e) {
+        // No thread to be had: every clip is still made on first use.
+        Log::Warning(std::string("audio: no worker thread for the sounds: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+bool ClipLibrary::IsSynthesized(std::string_view name) {
+    std::optional<size_t> i = IndexOf(name);
+    if (!i) return false;
+    return Shared().ready[*i].load(std::memory_order_acquire);
 }
 
 AudioClipPtr ClipLibrary::Find(std::string_view name) const {

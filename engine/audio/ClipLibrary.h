@@ -15,11 +15,19 @@ namespace engine {
 
 class ClipLibrary {
   public:
-    // The shared library, made on first use and kept for the whole run.
+    // The whole shared library (every clip made now if not made yet), kept
+    // for the whole run; its clips are the ones Get returns.
     static const ClipLibrary& Effects();
-    // A clip of the shared library by name; null (with a warning) for an
-    // unknown name, which a player treats as nothing to play.
+    // A clip of the shared library by name, synthesized now if nobody has
+    // asked for it before; null (with a warning) for an unknown name, which
+    // a player treats as nothing to play. Safe from any thread.
     static AudioClipPtr Get(std::string_view name);
+    // Starts a worker thread that synthesizes every shared clip not made
+    // yet; false if one was started before or no thread could be had.
+    static bool SynthesizeInBackground();
+    // Whether the shared clip of that name has been made (by Get, Effects
+    // or the worker); false for unknown names.
+    static bool IsSynthesized(std::string_view name);
 
     // Synthesizes every effect now (the shared library does this once).
     static ClipLibrary Build();

@@ -10,7 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
@@ -151,6 +155,68 @@ TEST(ClipLibrary, MakingEveryEffectTakesWellUnderATenthOfASecond) {
         ASSERT_FALSE(lib.clips().empty());
     }
     EXPECT_LT(best, 100.0);
+}
+
+// The checks below need a process where no clip was made yet, so each runs
+// in a fresh copy of this test program (the threadsafe death-test style
+// starts one); the child's exit code is the verdict.
+class FreshClipLibrary : public ::testing::Test {
+  protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(FreshClipLibrary, AskingForOneClipMakesOnlyThatOne) {
+    EXPECT_EXIT(
+        {
+            bool ok = !ClipLibrary::IsSynthesized("click") && !ClipLibrary::IsSynthesized("music");
+            ok = ok && ClipLibrary::Get("click") != nullptr;
+            ok = ok && ClipLibrary::IsSynthesized("click");
+            for (const char* other : {"music", "music_menu", "win", "tick"})
+                ok = ok && !ClipLibrary::IsSynthesized(other);
+            ok = ok && !ClipLibrary::IsSynthesized("kaboom");
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FreshClipLibrary, TheWorkerMakesEveryClipOnceAndGetSharesThem) {
+    EXPECT_EXIT(
+        {
+            AudioClipPtr click = ClipLibrary::Get("click");
+            bool ok = ClipLibrary::SynthesizeInBackground();
+            ok = ok && !ClipLibrary::SynthesizeInBackground();  // one worker per run
+            // A scene asking while the worker runs gets the same clip.
+            AudioClipPtr music = ClipLibrary::Get("music");
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            const std::vector<std::string> names = ClipLibrary::Build().Names();
+            auto allMade = [&] {
+                return std::all_of(names.begin(), names.end(), [](const std::string& n) {
+                    return ClipLibrary::IsSynthesized(n);
+                });
+            };
+            while (!allMade() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ok = ok && allMade();
+            ok = ok && ClipLibrary::Get("click") == click && ClipLibrary::Get("music") == music;
+            const ClipLibrary& all = ClipLibrary::Effects();
+            ok = ok && all.Find("music") == music && all.clips().size() == names.size();
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FreshClipLibrary, AHeadlessAudioSystemMakesNoSounds) {
+    EXPECT_EXIT(
+        {
+            AudioSystem headless(AudioSystem::Mode::Headless);
+            const std::vector<std::string> names = ClipLibrary::Build().Names();
+            bool ok = !names.empty();
+            for (const std::string& n : names) ok = ok && !ClipLibrary::IsSynthesized(n);
+            // The worker was not started, so it can still be started once.
+            ok = ok && ClipLibrary::SynthesizeInBackground();
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Wav, UnwritableDestinationIsReportedNotFatal) {

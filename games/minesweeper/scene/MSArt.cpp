@@ -1,10 +1,18 @@
 // Minesweeper pictures; see MSArt.h.
 #include "games/minesweeper/scene/MSArt.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <initializer_list>
+#include <mutex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "games/minesweeper/scene/MSPalette.h"
@@ -282,9 +290,56 @@ float DigitStrokeDistance(int digit, float x, float y) {
     }
 }
 
+namespace {
+// The shared set: drawn by a background worker once DrawAhead asked for it,
+// or by the first scene that needs it. The future's last owner waits for
+// the worker at exit.
+struct SharedArt {
+    std::mutex mutex;
+    std::shared_future<MSArt> art;
+};
+
+SharedArt& Holder() {
+    static SharedArt holder;
+    return holder;
+}
+}  // namespace
+
+bool MSArt::DrawAhead() {
+    SharedArt& h = Holder();
+    std::lock_guard lock(h.mutex);
+    if (h.art.valid()) return false;
+    try {
+        h.art = std::async(std::launch::async, [] {
+                    // Below the frame loop, so the frames on screen come first.
+                    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+                    return Make();
+                }).share();
+    } catch (const std::system_error&) {
+        return false;  // no thread to be had: Shared() draws it when asked
+    }
+    return true;
+}
+
+bool MSArt::IsReady() {
+    SharedArt& h = Holder();
+    std::lock_guard lock(h.mutex);
+    return h.art.valid() && h.art.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const MSArt& MSArt::Shared() {
-    static const MSArt art = Make();
-    return art;
+    SharedArt& h = Holder();
+    std::shared_future<MSArt> art;
+    {
+        std::lock_guard lock(h.mutex);
+        if (!h.art.valid()) {
+            std::promise<MSArt> drawn;
+            drawn.set_value(Make());
+            h.art = drawn.get_future().share();
+        }
+        art = h.art;
+    }
+    return art.get();  // the value lives in the holder's shared state
 }
 
 MSArt MSArt::Make(int tilePixels) {

@@ -1,4 +1,5 @@
-// The minesweeper's pictures, drawn once when the scene is built: closed and
+// The minesweeper's pictures, drawn once per run (ahead of time on a worker
+// thread when the app asks, else when the first scene is built): closed and
 // opened tiles, the numbers 1 to 8, the mine, the flag and the explosion.
 // Shapes are drawn from distance functions with one pixel of soft edge, so
 // they stay smooth at any size the window scales them to.
@@ -22,9 +23,16 @@ struct MSArt {
     engine::SpritePtr mineIcon;                // the mine with a light rim, on a clear background
 
     static MSArt Make(int tilePixels = kDefaultTilePixels);
-    // The default-size set, drawn on first use and shared by every scene of
-    // the run (the pictures never change once drawn).
+    // The default-size set, shared by every scene of the run (the pictures
+    // never change once drawn). Drawn now unless DrawAhead started it, in
+    // which case this waits for the worker.
     static const MSArt& Shared();
+    // Starts drawing the shared set on a low-priority worker, so opening the
+    // game later costs no drawing in its first frame; false if the set was
+    // started or drawn already, or no thread could be had.
+    static bool DrawAhead();
+    // Whether the shared set is drawn and ready to use without waiting.
+    static bool IsReady();
 };
 
 // Signed distance (in glyph units: the glyph is 0.6 wide and 1 high, y up)

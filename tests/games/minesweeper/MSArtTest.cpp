@@ -2,8 +2,11 @@
 // digits are told apart, and the flag and burst leave their corners clear.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <set>
+#include <thread>
 
 #include "games/minesweeper/scene/MSArt.h"
 #include "games/minesweeper/scene/MSPalette.h"
@@ -61,6 +64,44 @@ TEST(MSArtDigits, StrokesOfDifferentDigitsDiffer) {
         EXPECT_TRUE(patterns.insert(ink).second) << d;
     }
     EXPECT_GT(DigitStrokeDistance(0, 0.3f, 0.5f), 1e6f);
+}
+
+// Drawing ahead: a fresh copy of this program (the threadsafe death-test
+// style starts one) so no earlier test has drawn the shared set yet; the
+// child's exit code is the verdict.
+TEST(MSArtShared, DrawnAheadOnAWorkerAndTheSameAsDrawnInPlace) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool ok = !MSArt::IsReady();
+            ok = ok && MSArt::DrawAhead();
+            ok = ok && !MSArt::DrawAhead();  // one drawing per run
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!MSArt::IsReady() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ok = ok && MSArt::IsReady();
+            const MSArt& shared = MSArt::Shared();
+            ok = ok && &shared == &MSArt::Shared();
+            const MSArt here = MSArt::Make();
+            ok = ok && shared.closed->texture->pixels == here.closed->texture->pixels &&
+                 shared.numbers[3]->texture->pixels == here.numbers[3]->texture->pixels &&
+                 shared.burst->texture->pixels == here.burst->texture->pixels;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MSArtShared, WithoutDrawAheadTheFirstSceneDrawsItOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const MSArt& shared = MSArt::Shared();
+            bool ok = MSArt::IsReady() && shared.closed && shared.mineIcon;
+            ok = ok && !MSArt::DrawAhead();  // already drawn: nothing to start
+            ok = ok && &MSArt::Shared() == &shared;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
