@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "app/TestScenes.h"
@@ -156,6 +157,41 @@ TEST_F(WindowFixture, KeysArriveWithTheirCharacters) {
     PushKey(SDLK_ESCAPE);  // the test scene quits on the back key
     engine->Frame(1.0 / 60);
     EXPECT_TRUE(engine->quitRequested());
+}
+
+// A frame that would look like the one on screen is neither drawn nor
+// presented; any visible change, or the window being exposed, draws again.
+TEST_F(WindowFixture, AnUnchangedFrameIsNotDrawnAgain) {
+    engine->Frame(1.0 / 60);
+    engine->Frame(1.0 / 60);
+    const uint64_t drawn = backend->framesDrawn();
+    const uint64_t skipped = backend->framesSkipped();
+    for (int i = 0; i < 5; ++i) engine->Frame(1.0 / 60);
+    EXPECT_EQ(backend->framesDrawn(), drawn);
+    EXPECT_EQ(backend->framesSkipped(), skipped + 5);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    Text* counter = engine->FindByName("CounterText")->GetComponent<Text>();
+    Image* button = engine->FindByName("TapButton")->GetComponent<Image>();
+    const Change changes[] = {
+        {"a text", [&] { counter->text += "!"; }},
+        {"a colour", [&] { button->color = Color::red(); }},
+        {"a position", [&] { button->transform()->anchoredPosition.x += 3; }},
+        {"an object hidden", [&] { button->gameObject()->SetActive(false); }},
+        {"the window exposed", [&] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = backend->framesDrawn();
+        c.apply();
+        engine->Frame(1.0 / 60);
+        EXPECT_EQ(backend->framesDrawn(), before + 1);
+        engine->Frame(1.0 / 60);
+        EXPECT_EQ(backend->framesDrawn(), before + 1) << "drawn again without a change";
+    }
 }
 
 TEST_F(WindowFixture, LosingFocusPausesTheAppOnce) {

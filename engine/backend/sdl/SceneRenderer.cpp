@@ -76,8 +76,31 @@ SceneRenderer::~SceneRenderer() {
 
 // ------------------------------------------------------------ frame
 
-void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight) {
-    ++frame_;
+void SceneRenderer::Mix(const void* data, size_t size) {
+    // FNV-1a, 64-bit.
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+}
+
+void SceneRenderer::MixXf(const Xf& px, Rect local) {
+    MixValue(px);
+    MixValue(local);
+}
+
+uint64_t SceneRenderer::Signature(Engine& engine, int outWidth, int outHeight) {
+    hashing_ = true;
+    hash_ = 0xcbf29ce484222325ull;
+    MixValue(outWidth);
+    MixValue(outHeight);
+    Walk(engine, outWidth, outHeight);
+    hashing_ = false;
+    // Textures whose pixels changed (also a new text at a reused address).
+    MixValue(contentEpoch_);
+    MixValue(texts_.renders());
+    return hash_;
+}
+
+void SceneRenderer::Walk(Engine& engine, int outWidth, int outHeight) {
     stats_.images = stats_.texts = stats_.rawImages = stats_.sprites = stats_.lines =
         stats_.placeholders = 0;
     viewport_ = Viewport::Fit(outWidth, outHeight);
@@ -112,8 +135,13 @@ void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight) {
         float alpha = parent ? CanvasGroup::AlphaOf(parent) : 1.f;
         DrawUi(c.object, c.parentWorld, c.parentRect, c.hasParent, alpha);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!hashing_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
+void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight) {
+    ++frame_;
+    Walk(engine, outWidth, outHeight);
+    if (!viewport_.valid()) return;
     if (frame_ % kEvictEvery == 0) EvictCaches();
     stats_.textRenders = texts_.renders();
     stats_.cachedTexts = texts_.size();

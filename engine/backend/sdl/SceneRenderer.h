@@ -73,6 +73,12 @@ class SceneRenderer {
     // an empty output.
     void Draw(Engine& engine, int outWidth, int outHeight);
 
+    // What Draw would show now, as a number: the same walk over the scene
+    // with every drawing call hashed instead of made (and every change of a
+    // texture's pixels counted). Equal signatures draw equal frames, so a
+    // window can skip drawing a frame that would look like the last one.
+    uint64_t Signature(Engine& engine, int outWidth, int outHeight);
+
     const Viewport& viewport() const { return viewport_; }
     const RenderStats& stats() const { return stats_; }
     FontLibrary& fonts() { return *fonts_; }
@@ -89,6 +95,18 @@ class SceneRenderer {
     };
 
   private:
+    // Signature pass: drawing calls feed the hash instead of the renderer.
+    bool hashing_ = false;
+    uint64_t hash_ = 0;
+    uint64_t contentEpoch_ = 0;  // bumped whenever a texture's pixels change
+    void Mix(const void* data, size_t size);
+    template <class T>
+    void MixValue(const T& v) {
+        Mix(&v, sizeof v);
+    }
+    void MixXf(const Xf& px, Rect local);
+    void Walk(Engine& engine, int outWidth, int outHeight);
+
     struct Fill {
         bool active = false;
         Image::FillMethod method = Image::FillMethod::Horizontal;

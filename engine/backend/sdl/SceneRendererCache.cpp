@@ -58,6 +58,7 @@ SDL_Texture* SceneRenderer::Shape(uint8_t kind, int w, int h, int param, std::st
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) {
         SDL_UpdateTexture(t, nullptr, raster_.data(), w * 4);
+        ++contentEpoch_;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
@@ -109,6 +110,7 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
         upload_[i] = (p >> 8) | (p << 24);
     }
     SDL_UpdateTexture(u.texture, nullptr, upload_.data(), tex->width * 4);
+    ++contentEpoch_;
     SDL_SetTextureScaleMode(u.texture,
                             tex->pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     u.owner = tex;

@@ -20,6 +20,12 @@ using namespace render_detail;
 
 void SceneRenderer::FillRect(float x0, float y0, float x1, float y1, Color color) {
     if (x1 <= x0 || y1 <= y0) return;
+    if (hashing_) {
+        MixValue('F');
+        for (float v : {x0, y0, x1, y1}) MixValue(v);
+        MixValue(color);
+        return;
+    }
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -30,6 +36,14 @@ void SceneRenderer::FillRect(float x0, float y0, float x1, float y1, Color color
 void SceneRenderer::DrawTexture(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH,
                                 const Xf& px, Rect local, Color color) {
     if (!texture) return;
+    if (hashing_) {
+        MixValue('T');
+        MixValue(texture);
+        for (int v : {srcX, srcY, srcW, srcH}) MixValue(v);
+        MixXf(px, local);
+        MixValue(color);
+        return;
+    }
     Tint(texture, color);
     SDL_Rect src{srcX, srcY, srcW, srcH};
     const SDL_Rect* srcp = srcW > 0 && srcH > 0 ? &src : nullptr;
@@ -58,6 +72,14 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
     int x1 = static_cast<int>(std::lround(fx1)), y1 = static_cast<int>(std::lround(fy1));
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
+    if (hashing_) {
+        MixValue('S');
+        MixValue(src.texture);
+        MixValue(src.radius);
+        for (int v : {x0, y0, x1, y1}) MixValue(v);
+        MixValue(color);
+        return;
+    }
     int r = std::min({src.radius, w / 2, h / 2});
     auto fill = [&](int ax, int ay, int bx, int by) {
         FillRect(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx),
@@ -114,6 +136,12 @@ void SceneRenderer::SolidQuad(const Xf& px, Rect local, Color color) {
         FillRect(tl.x, tl.y, br.x, br.y, color);
         return;
     }
+    if (hashing_) {
+        MixValue('Q');
+        MixXf(px, local);
+        MixValue(color);
+        return;
+    }
     SDL_Color col = ToSdl(color);
     Vector2 p0 = px.Apply({local.xMin(), local.yMax()});
     Vector2 p1 = px.Apply({local.xMax(), local.yMax()});
@@ -146,6 +174,11 @@ void SceneRenderer::PopClip(const Clip& saved) {
 }
 
 void SceneRenderer::ApplyClip() {
+    if (hashing_) {
+        MixValue('C');
+        for (int v : {clip_.x, clip_.y, clip_.w, clip_.h}) MixValue(v);
+        return;
+    }
     SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
     SDL_RenderSetClipRect(renderer_, &r);
 }

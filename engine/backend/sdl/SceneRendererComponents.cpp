@@ -123,9 +123,15 @@ void SceneRenderer::DrawLine(const LineRenderer& line, const Affine2& world) {
                 for (int v : {centre, first + s, first + (s + 1) % kJointSides})
                     indices_.push_back(v);
         }
-    if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+    if (indices_.empty()) return;
+    if (hashing_) {
+        MixValue('L');
+        Mix(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
+        Mix(indices_.data(), indices_.size() * sizeof(int));
+        return;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::DrawText(const Text& text, const Affine2& world, Rect rect, Color color) {
@@ -183,6 +189,13 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& world, Rect rect, 
         Vector2 p = px.Apply({block.xMin(), block.yMax()});
         SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(tt->width),
                       static_cast<float>(tt->height)};
+        if (hashing_) {
+            MixValue('X');
+            MixValue(tt->texture);
+            MixValue(dst);
+            MixValue(color);
+            return;
+        }
         Tint(tt->texture, color);
         SDL_RenderCopyF(renderer_, tt->texture, nullptr, &dst);
         return;

@@ -214,6 +214,12 @@ void SceneRenderer::SolidFan(const Xf& px, Rect local, const Fill& fill, Color c
     }
     for (int i = 1; i + 1 < static_cast<int>(verts_.size()); ++i)
         for (int v : {0, i, i + 1}) indices_.push_back(v);
+    if (hashing_) {
+        MixValue('P');
+        Mix(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
+        Mix(indices_.data(), indices_.size() * sizeof(int));
+        return;
+    }
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }
@@ -305,6 +311,7 @@ SDL_Texture* SceneRenderer::Radial(const Image& owner, const Source& src, int w,
             upload_[i] = (a << 24) | (p & 0x00FFFFFFu);
         }
     SDL_UpdateTexture(e.texture, nullptr, upload_.data(), w * 4);
+    ++contentEpoch_;
     return e.texture;
 }
 

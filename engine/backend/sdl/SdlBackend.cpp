@@ -247,7 +247,12 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_EXPOSED:
                     minimized_ = false;
+                    mustDraw_ = true;
                     SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    mustDraw_ = true;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetPaused(false);
@@ -334,14 +339,8 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
 bool SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
-    // Minimised, the app sleeps as a phone app does in the background: no
-    // frames until the window is back, and the time away is not counted, so
-    // game clocks read the same before and after.
-    if (minimized_ && !scripted_ && !closed_) {
-        while (minimized_ && !closed_ && SDL_WaitEvent(&e)) Translate(e, out);
-        lastCounter_ = 0;
-        nextFrameAt_ = 0;
-    }
+    for (InputEvent& ev : whileAway_) out.push_back(std::move(ev));
+    whileAway_.clear();
     while (!injected_.empty()) {
         out.push_back(std::move(injected_.front()));
         injected_.pop_front();
@@ -371,13 +370,40 @@ void SdlBackend::DrawFrame(Engine& engine) {
 }
 
 void SdlBackend::Render(Engine& engine) {
+    // Drawing in software is most of a frame's cost: a frame that would look
+    // like the one on screen is neither drawn nor presented.
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    const uint64_t signature = scene_->Signature(engine, w, h);
+    if (!mustDraw_ && signature == shownSignature_) {
+        ++framesSkipped_;
+        ++unchangedFrames_;
+        return;
+    }
+    unchangedFrames_ = 0;
     DrawFrame(engine);
     SDL_RenderPresent(renderer_);
+    shownSignature_ = signature;
+    mustDraw_ = false;
+    ++framesDrawn_;
 }
 
 void SdlBackend::Throttle(int targetFps) {
     if (scripted_) return;
+    // Minimised, the app sleeps as a phone app does in the background: no
+    // frames until the window is back, and the time away is not counted, so
+    // game clocks read the same before and after.
+    if (minimized_ && !closed_) {
+        SDL_Event e;
+        while (minimized_ && !closed_ && SDL_WaitEvent(&e)) Translate(e, whileAway_);
+        lastCounter_ = 0;
+        nextFrameAt_ = 0;
+        return;
+    }
     int fps = targetFps > 0 ? targetFps : kDefaultFps;
+    // Half a second without a visible change: nothing is animating, so the
+    // loop ticks slowly (input still wakes it at once) until something moves.
+    if (unchangedFrames_ > static_cast<uint64_t>(fps) / 2) fps = std::min(fps, kRestingFps);
     uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t period = freq / static_cast<uint64_t>(fps);
     uint64_t now = SDL_GetPerformanceCounter();
@@ -387,13 +413,16 @@ void SdlBackend::Throttle(int targetFps) {
         nextFrameAt_ += period;
     }
     if (now < nextFrameAt_) {
+        // Sleep until the next frame is due or an event comes in, whichever
+        // is first, so input is answered at once.
         uint64_t waitMs = (nextFrameAt_ - now) * 1000 / freq;
-        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
     }
 }
 
 void SdlBackend::ToggleFullscreen() {
     if (!window_) return;
+    mustDraw_ = true;
     SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

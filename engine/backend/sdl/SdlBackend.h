@@ -44,6 +44,9 @@ class SdlBackend : public Backend {
     // The window's place on the screen now (for the next start); false when
     // it is full screen or minimised, whose place is not worth keeping.
     bool Place(int& x, int& y, int& width, int& height) const;
+    // Frames drawn and presented, and frames skipped as unchanged.
+    uint64_t framesDrawn() const { return framesDrawn_; }
+    uint64_t framesSkipped() const { return framesSkipped_; }
     ~SdlBackend() override;
 
     bool PollEvents(std::vector<InputEvent>& out) override;
@@ -90,7 +93,14 @@ class SdlBackend : public Backend {
     bool scripted_ = false;
     bool paused_ = false;
     bool closed_ = false;
-    bool minimized_ = false;  // the app sleeps until the window is back
+    bool minimized_ = false;             // the app sleeps until the window is back
+    std::vector<InputEvent> whileAway_;  // events read while asleep, for the next frame
+    // The frame on screen, so one that would look the same is not drawn again.
+    uint64_t shownSignature_ = 0;
+    bool mustDraw_ = true;  // exposed, resized or switched: draw whatever the signature
+    uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
+    uint64_t unchangedFrames_ = 0;  // frames in a row that changed nothing on screen
+    static constexpr int kRestingFps = 15;
     std::deque<InputEvent> injected_;
     uint64_t lastCounter_ = 0;
     uint64_t nextFrameAt_ = 0;  // performance-counter time the next frame may start

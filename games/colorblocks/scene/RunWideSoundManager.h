@@ -21,15 +21,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "kit/KestrelSound.h"
 
 namespace Kestrel {
 
-enum class PlayingState { Playing = 0, Paused = 1, Stopped = 2 };
-
-struct Sound {
-    engine::AudioClipPtr clip;
-    int simultaneousPlayCount = 0;
-};
+// PlayingState and Sound: kit/KestrelSound.h, shared with the other
+// run-wide sound manager.
 
 class RunWideSoundManager : public engine::Component {
   public:

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "games/tilerecall/rules/RecallRules.h"
+#include "kit/KestrelSound.h"
 
 namespace Kestrel {
 
@@ -36,12 +37,8 @@ class ScoreManager {
     ScoreKeeper keeper_;
 };
 
-enum class PlayingState { Playing = 0, Paused = 1, Stopped = 2 };
-
-struct Sound {
-    engine::AudioClipPtr clip;
-    int simultaneousPlayCount = 0;
-};
+// PlayingState and Sound: kit/KestrelSound.h, shared with the other
+// run-wide sound manager.
 
 // One player for effects and music. At most `maxSimultaneousSounds` plays
 // of one sound overlap; "MutePreference" (1 muted) and "MusicPreference"

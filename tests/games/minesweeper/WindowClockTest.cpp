@@ -26,6 +26,7 @@ TEST(MSGameWindow, AMinimisedWindowLeavesTheClockWhereItWas) {
     auto b = sdl::SdlBackend::Open({}, &error);
     if (!b) GTEST_SKIP() << "no window: " << error;
     SDL_Window* window = b->window();
+    sdl::SdlBackend* backend = b.get();
     Prefs prefs;
     Prefs::SetCurrent(&prefs);
     prefs.SetInt("MSfirstlaunch", 1);
@@ -59,7 +60,8 @@ TEST(MSGameWindow, AMinimisedWindowLeavesTheClockWhereItWas) {
             push(SDL_WINDOWEVENT_RESTORED);
         });
         const auto away = std::chrono::steady_clock::now();
-        engine.Frame();  // sleeps until the window is back
+        engine.Frame();         // the frame that sees the window go
+        backend->Throttle(60);  // the main loop sleeps here until the window is back
         restore.join();
         EXPECT_GE(std::chrono::steady_clock::now() - away, std::chrono::milliseconds(2400))
             << "the app did not sleep while minimised";
