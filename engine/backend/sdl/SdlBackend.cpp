@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -83,8 +84,16 @@ std::string SdlBackend::NoDisplayMessage() {
 
 namespace {
 
-// The display's scale against the 96-dpi reference (1 when it is not known).
+// The display's scale against the 96-dpi reference: TOVANI_SCALE or the
+// desktop's GDK_SCALE when set, else the display's DPI, else 1 (X servers
+// without physical sizes, such as Xvfb, report none).
 float DisplayScale(int display) {
+    for (const char* var : {"TOVANI_SCALE", "GDK_SCALE"}) {
+        if (const char* v = SDL_getenv(var)) {
+            const float f = static_cast<float>(std::atof(v));
+            if (f >= 1 && f <= 4) return f;
+        }
+    }
     float ddpi = 0;
     if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 0)) return 1;
     return std::clamp(ddpi / 96.f, 1.f, 4.f);
