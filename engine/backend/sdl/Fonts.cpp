@@ -1,8 +1,10 @@
 #include "engine/backend/sdl/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
 
@@ -20,16 +22,81 @@ const char* const kFontDirs[] = {
     "/usr/share/fonts/truetype",        "/usr/local/share/fonts",
 };
 
+// Bounds on what per-character fallback may hold: faces open at once, and
+// characters remembered (a long paste of rare characters cannot grow it).
+constexpr size_t kMaxFallbackFaces = 16;
+constexpr size_t kMaxRememberedChars = 1 << 16;
+
 bool IsFile(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
 }
 
+bool FontconfigReady() {
+    static const bool ready = FcInit() == FcTrue;
+    return ready;
+}
+
+// SDL_ttf draws outline fonts; bitmap-only matches are skipped.
+bool IsOutlineFile(const char* file) {
+    std::string ext = std::filesystem::path(file).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".ttf" || ext == ".otf" || ext == ".ttc" || ext == ".otc";
+}
+
+bool HasAll(FcPattern* font, std::u32string_view chars) {
+    if (chars.empty()) return true;
+    FcCharSet* set = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &set) != FcResultMatch || !set) return false;
+    for (char32_t c : chars)
+        if (!FcCharSetHasChar(set, static_cast<FcChar32>(c))) return false;
+    return true;
+}
+
+bool IsDrawable(uint32_t cp) {
+    return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> FontLibrary::Match(const std::string& pattern,
+                                                        std::u32string_view mustHave) {
+    if (!FontconfigReady()) return std::nullopt;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+    if (!pat) return std::nullopt;
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    if (!mustHave.empty()) {
+        FcCharSet* chars = FcCharSetCreate();
+        for (char32_t c : mustHave)
+            if (IsDrawable(c)) FcCharSetAddChar(chars, static_cast<FcChar32>(c));
+        FcPatternAddCharSet(pat, FC_CHARSET, chars);
+        FcCharSetDestroy(chars);
+    }
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    std::optional<std::filesystem::path> out;
+    FcResult result = FcResultNoMatch;
+    // Sorted by closeness to the pattern; the first outline font with every
+    // wanted character wins.
+    FcFontSet* fonts = FcFontSort(nullptr, pat, FcFalse, nullptr, &result);
+    if (fonts) {
+        for (int i = 0; i < fonts->nfont && !out; ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch || !file)
+                continue;
+            const char* f = reinterpret_cast<const char*>(file);
+            if (IsOutlineFile(f) && HasAll(fonts->fonts[i], mustHave) && IsFile(f)) out = f;
+        }
+        FcFontSetDestroy(fonts);
+    }
+    FcPatternDestroy(pat);
+    return out;
+}
 
 std::vector<std::filesystem::path> FontLibrary::DefaultRegularCandidates() {
     std::vector<std::filesystem::path> out;
     if (const char* env = std::getenv("TOVANI_FONT"); env && *env) out.emplace_back(env);
+    if (auto p = Match("DejaVu Sans:style=Book")) out.push_back(*p);
     for (const char* f :
          {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
           "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
@@ -45,6 +112,7 @@ std::vector<std::filesystem::path> FontLibrary::DefaultRegularCandidates() {
 std::vector<std::filesystem::path> FontLibrary::DefaultBoldCandidates() {
     std::vector<std::filesystem::path> out;
     if (const char* env = std::getenv("TOVANI_FONT_BOLD"); env && *env) out.emplace_back(env);
+    if (auto p = Match("DejaVu Sans:bold")) out.push_back(*p);
     for (const char* f :
          {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
           "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
@@ -89,6 +157,7 @@ FontLibrary::~FontLibrary() {
     close(regular_);
     close(bold_);
     for (auto& [name, slot] : named_) close(slot);
+    for (auto& slot : fallbacks_) close(slot);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -147,6 +216,48 @@ FontLibrary::Slot* FontLibrary::Named(std::string_view name, bool bold) {
     }
     if (bold) TTF_SetFontStyle(slot.font, TTF_STYLE_BOLD);
     return &slot;
+}
+
+int FontLibrary::FallbackIndex(uint32_t codepoint) {
+    if (auto it = fallbackOf_.find(codepoint); it != fallbackOf_.end()) return it->second;
+    if (fallbackOf_.size() >= kMaxRememberedChars) fallbackOf_.clear();
+    int found = -1;
+    for (size_t i = 0; i < fallbacks_.size() && found < 0; ++i)
+        if (TTF_GlyphIsProvided32(fallbacks_[i].font, codepoint)) found = static_cast<int>(i);
+    if (found < 0 && fallbacks_.size() < kMaxFallbackFaces && IsDrawable(codepoint)) {
+        std::u32string_view wanted(reinterpret_cast<const char32_t*>(&codepoint), 1);
+        if (auto path = Match("sans-serif", wanted)) {
+            Slot slot;
+            std::vector<std::filesystem::path> one{*path};
+            if (OpenSlot(slot, one, false)) {
+                if (TTF_GlyphIsProvided32(slot.font, codepoint)) {
+                    fallbacks_.push_back(slot);
+                    found = static_cast<int>(fallbacks_.size() - 1);
+                } else {
+                    TTF_CloseFont(slot.font);
+                }
+            }
+        }
+    }
+    fallbackOf_.emplace(codepoint, found);
+    return found;
+}
+
+TTF_Font* FontLibrary::FaceFor(TTF_Font* primary, uint32_t codepoint, bool bold, int pixelSize) {
+    if (!primary || codepoint < 0x80 || TTF_GlyphIsProvided32(primary, codepoint)) return primary;
+    int index = FallbackIndex(codepoint);
+    if (index < 0) return primary;
+    Slot& slot = fallbacks_[static_cast<size_t>(index)];
+    int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (TTF_GetFontStyle(slot.font) != style) TTF_SetFontStyle(slot.font, style);
+    TTF_Font* sized = Sized(slot, pixelSize);
+    return sized ? sized : primary;
+}
+
+std::filesystem::path FontLibrary::FallbackPath(uint32_t codepoint) {
+    if (!regular_.font || TTF_GlyphIsProvided32(regular_.font, codepoint)) return {};
+    int index = FallbackIndex(codepoint);
+    return index < 0 ? std::filesystem::path() : fallbacks_[static_cast<size_t>(index)].path;
 }
 
 TTF_Font* FontLibrary::Face(std::string_view name, bool bold, int pixelSize) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -15,7 +16,7 @@ namespace {
 // Textures beyond this height are cut (no screen text is that long).
 constexpr int kMaxTextureSide = 8192;
 
-int Width(TTF_Font* font, const std::string& s) {
+int PlainWidth(TTF_Font* font, const std::string& s) {
     if (s.empty()) return 0;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
@@ -26,6 +27,43 @@ size_t Utf8Next(std::string_view s, size_t i) {
     ++i;
     while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     return i;
+}
+
+// The code point at byte i and its length; a malformed sequence reads as one
+// byte of U+FFFD.
+std::pair<uint32_t, size_t> Utf8Decode(std::string_view s, size_t i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    if (c < 0x80) return {c, 1};
+    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (n == 0 || c > 0xF4 || i + n > s.size()) return {0xFFFD, 1};
+    uint32_t cp = c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
+        cp = cp << 6 | (byte(i + k) & 0x3F);
+    }
+    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0xFFFD, 1};
+    return {cp, n};
+}
+
+// Characters drawn together with the one before them.
+bool JoinsPrevious(uint32_t cp) {
+    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+           (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+           (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xFE20 && cp <= 0xFE2F) || cp == 0x200C ||
+           cp == 0x200D || (cp >= 0xE0100 && cp <= 0xE01EF);
+}
+
+// The width of a line as drawn: each run in its own face.
+int Width(TTF_Font* font, const std::string& s, FontLibrary* fonts, bool bold, int pixelSize,
+          std::vector<TextCache::Run>& runs) {
+    if (!fonts) return PlainWidth(font, s);
+    TextCache::SplitRuns(fonts, font, s, bold, pixelSize, runs);
+    if (runs.size() == 1) return PlainWidth(font, s);
+    int total = 0;
+    for (const auto& r : runs) total += PlainWidth(r.font, s.substr(r.begin, r.end - r.begin));
+    return total;
 }
 
 int LineHeight(TTF_Font* font, float spacing) {
@@ -84,10 +122,31 @@ TextCache::KeyView TextCache::ViewOf(std::string_view text, const TextStyle& sty
     return k;
 }
 
+void TextCache::SplitRuns(FontLibrary* fonts, TTF_Font* font, std::string_view line, bool bold,
+                          int pixelSize, std::vector<Run>& runs) {
+    runs.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        auto [cp, n] = Utf8Decode(line, i);
+        TTF_Font* face = fonts ? fonts->FaceFor(font, cp, bold, pixelSize) : font;
+        if (!runs.empty() && (runs.back().font == face || JoinsPrevious(cp)))
+            runs.back().end = i + n;
+        else
+            runs.push_back({face, i, i + n});
+        i += n;
+    }
+    if (runs.empty()) runs.push_back({font, 0, line.size()});
+}
+
 void TextCache::LayoutLines(TTF_Font* font, std::string_view text, int wrapWidth,
-                            std::vector<std::string>& lines, std::vector<int>& widths) {
+                            std::vector<std::string>& lines, std::vector<int>& widths,
+                            FontLibrary* fonts, bool bold, int pixelSize) {
     lines.clear();
     widths.clear();
+    std::vector<Run> runs;
+    auto Width = [&](TTF_Font* f, const std::string& str) {
+        return ::engine::sdl::Width(f, str, fonts, bold, pixelSize, runs);
+    };
     auto push = [&](std::string line) {
         widths.push_back(Width(font, line));
         lines.push_back(std::move(line));
@@ -144,7 +203,7 @@ TextTexture TextCache::Render(std::string_view text, const TextStyle& style) {
     TextTexture out;
     TTF_Font* font = fonts_.Face(style.font, style.bold, style.pixelSize);
     if (!font) return out;
-    LayoutLines(font, text, style.wrapWidth, lines_, widths_);
+    LayoutLines(font, text, style.wrapWidth, lines_, widths_, &fonts_, style.bold, style.pixelSize);
     int width = 1;
     for (int w : widths_) width = std::max(width, w);
     width = std::min(width, kMaxTextureSide);
@@ -160,15 +219,34 @@ TextTexture TextCache::Render(std::string_view text, const TextStyle& style) {
         if (lines_[i].empty()) continue;
         int y = static_cast<int>(i) * lineH;
         if (y >= height) break;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white);
-        if (!line) continue;  // text that is not valid UTF-8 renders as nothing
+        SplitRuns(&fonts_, font, lines_[i], style.bold, style.pixelSize, runs_);
+        if (runs_.size() == 1) {
+            SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white);
+            if (!line) continue;  // text that is not valid UTF-8 renders as nothing
+            int x = 0;
+            if (style.align == LineAlign::Center) x = (width - line->w) / 2;
+            if (style.align == LineAlign::Right) x = width - line->w;
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, y, line->w, line->h};
+            SDL_BlitSurface(line, nullptr, block, &dst);
+            SDL_FreeSurface(line);
+            continue;
+        }
+        // Runs in different faces share the line's baseline.
         int x = 0;
-        if (style.align == LineAlign::Center) x = (width - line->w) / 2;
-        if (style.align == LineAlign::Right) x = width - line->w;
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{x, y, line->w, line->h};
-        SDL_BlitSurface(line, nullptr, block, &dst);
-        SDL_FreeSurface(line);
+        if (style.align == LineAlign::Center) x = (width - widths_[i]) / 2;
+        if (style.align == LineAlign::Right) x = width - widths_[i];
+        int ascent = TTF_FontAscent(font);
+        for (const Run& r : runs_) {
+            std::string piece = lines_[i].substr(r.begin, r.end - r.begin);
+            SDL_Surface* part = TTF_RenderUTF8_Blended(r.font, piece.c_str(), white);
+            if (!part) continue;
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{x, y + ascent - TTF_FontAscent(r.font), part->w, part->h};
+            SDL_BlitSurface(part, nullptr, block, &dst);
+            x += PlainWidth(r.font, piece);
+            SDL_FreeSurface(part);
+        }
     }
     out.texture = SDL_CreateTextureFromSurface(renderer_, block);
     SDL_FreeSurface(block);
@@ -194,7 +272,8 @@ bool TextCache::Fits(std::string_view text, const TextStyle& style, int size, in
                      int boxHeight) {
     TTF_Font* font = fonts_.Face(style.font, style.bold, size);
     if (!font) return true;
-    LayoutLines(font, text, style.wrapWidth > 0 ? boxWidth : 0, lines_, widths_);
+    LayoutLines(font, text, style.wrapWidth > 0 ? boxWidth : 0, lines_, widths_, &fonts_,
+                style.bold, size);
     if (BlockHeight(font, style.lineSpacing, lines_.size()) > boxHeight) return false;
     for (int w : widths_)
         if (w > boxWidth) return false;

@@ -62,8 +62,23 @@ class TextCache {
 
     // Breaks a text into lines as it is drawn: at '\n', and at spaces (or
     // inside a word that is wider than the width) when wrapWidth > 0.
+    // With `fonts`, widths count characters `font` lacks in the fallback
+    // face that draws them (`bold` and `pixelSize` as the text's).
     static void LayoutLines(TTF_Font* font, std::string_view text, int wrapWidth,
-                            std::vector<std::string>& lines, std::vector<int>& widths);
+                            std::vector<std::string>& lines, std::vector<int>& widths,
+                            FontLibrary* fonts = nullptr, bool bold = false, int pixelSize = 0);
+
+    // A piece of a line drawn with one face: bytes [begin, end).
+    struct Run {
+        TTF_Font* font = nullptr;
+        size_t begin = 0, end = 0;
+    };
+    // Splits a line into runs of one face each: `font` where it has the
+    // glyph, a fallback face from `fonts` where it does not. Marks that join
+    // or modify a character (combining marks, variation selectors, joiners)
+    // stay in the run of the character before them.
+    static void SplitRuns(FontLibrary* fonts, TTF_Font* font, std::string_view line, bool bold,
+                          int pixelSize, std::vector<Run>& runs);
 
   private:
     struct Key {
@@ -117,6 +132,7 @@ class TextCache {
     uint64_t renders_ = 0;
     std::vector<std::string> lines_;  // scratch for layout
     std::vector<int> widths_;
+    std::vector<Run> runs_;
 };
 
 }  // namespace engine::sdl
