@@ -147,9 +147,10 @@ class Run:
         g = dict(line.split("=", 1) for line in r.stdout.split() if "=" in line)
         x = int(g.get("X", 0)) + int(g.get("WIDTH", 540)) // 2
         y = int(g.get("Y", 0)) + int(g.get("HEIGHT", 960)) * 6 // 10
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1",
-                        "mousemove", str(x + dx // 2), str(y + dy // 2),
-                        "mousemove", str(x + dx), str(y + dy), "mouseup", "1"],
+        # Paced a frame or two apart, as a hand moves: SDL sees every step.
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1", "sleep", "0.03",
+                        "mousemove", str(x + dx // 2), str(y + dy // 2), "sleep", "0.03",
+                        "mousemove", str(x + dx), str(y + dy), "sleep", "0.03", "mouseup", "1"],
                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop(self):
