@@ -170,7 +170,7 @@ def wait_black(env, timeout=5.0):
     return not painted(env)
 
 
-def returning_player(data_dir, repo):
+def returning_player(data_dir, repo, tovani):
     """A data folder as a returning player has it: the privacy notice and
     every game's first-launch help already seen, so a scene opens on play."""
     import sqlite3
@@ -182,9 +182,12 @@ def returning_player(data_dir, repo):
     except OSError:
         pass
     os.makedirs(data_dir, exist_ok=True)
+    # The app makes its own preference file (it sets aside one it did not
+    # make), then the flags go in.
+    subprocess.run([tovani, "--data-dir", data_dir, "--headless", "--frames", "1"],
+                   env=dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     db = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite3"))
-    db.execute("CREATE TABLE IF NOT EXISTS prefs ( key TEXT PRIMARY KEY NOT NULL, type INTEGER "
-               "NOT NULL CHECK (type IN (0, 1, 2)), value)")
     db.executemany("INSERT OR REPLACE INTO prefs VALUES (?, 0, 1)", [(k,) for k in keys])
     db.commit()
     db.close()
@@ -234,7 +237,7 @@ def main():
                 clean = wait_black(env)
                 if who == "tovani":
                     data = os.path.join(work, f"t{i}")
-                    returning_player(data, repo)
+                    returning_player(data, repo, tovani)
                     run = Run([tovani, "--data-dir", data], env, data)
                 else:
                     run = Run([args.peer], env, os.path.join(work, f"p{i}"))
@@ -252,7 +255,7 @@ def main():
         idle = {}
         for scene in args.scenes.split(","):
             data = os.path.join(work, "idle-" + re.sub(r"\W", "_", scene))
-            returning_player(data, repo)
+            returning_player(data, repo, tovani)
             run = Run([tovani, "--data-dir", data, "--scene", scene], env, data)
             run.first_paint_ms()
             time.sleep(3)  # start-up animations end
