@@ -42,6 +42,10 @@ TEST_F(BadContent, APuzzleThatCannotBeMadeGoesBackToTheListWithALogLine) {
     EXPECT_TRUE(g.h.log().Contains("expected \"name | word file | puzzles\""));
     ASSERT_EQ(g.game().categories.size(), 2u);
     g.ChooseCategory(0);
+    // The 3,000 restarts run in slices of real time a frame, so a slow
+    // (sanitizer) build needs more frames to reach the end of them.
+    const std::string given = "could not be made after 3000 restarts";
+    for (int frame = 0; frame < 60 * 60 && !g.h.log().Contains(given); ++frame) g.h.Step();
     g.h.StepSeconds(3);
     EXPECT_TRUE(
         g.h.log().Contains("could not be made after 3000 restarts; back to the category list"));
@@ -52,6 +56,10 @@ TEST_F(BadContent, APuzzleThatCannotBeMadeGoesBackToTheListWithALogLine) {
     EXPECT_EQ(g.h.Find("GameUI/categoryPanel/categoryList")->childCount(), 2);
     // The other category still plays.
     g.ChooseCategory(1);
+    // Generation runs in slices of real time, so a slow (sanitizer) build
+    // needs more frames before the new words are in.
+    for (int frame = 0; frame < 600 && g.game().wordList().words().size() != 3u; ++frame)
+        g.h.Step();
     g.WaitForPlay();
     EXPECT_EQ(g.game().wordList().words().size(), 3u);
 }
