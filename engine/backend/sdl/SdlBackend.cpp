@@ -410,9 +410,10 @@ void SdlBackend::Throttle(int targetFps) {
         return;
     }
     int fps = targetFps > 0 ? targetFps : kDefaultFps;
-    // Half a second without a visible change: nothing is animating, so the
-    // loop ticks slowly (input still wakes it at once) until something moves.
-    if (unchangedFrames_ > static_cast<uint64_t>(fps) / 2) fps = std::min(fps, kRestingFps);
+    // A tenth of a second without a visible change: nothing is animating (a
+    // clock that ticks once a second rests between its ticks), so the loop
+    // ticks slowly until something moves; input still wakes it at once.
+    if (unchangedFrames_ > static_cast<uint64_t>(fps) / 10) fps = std::min(fps, kRestingFps);
     uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t period = freq / static_cast<uint64_t>(fps);
     uint64_t now = SDL_GetPerformanceCounter();
