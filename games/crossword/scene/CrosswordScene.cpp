@@ -281,10 +281,12 @@ void BuildMain(UIScreen* screen, CrosswordController* ctl) {
                                    Style(pal::kBar, pal::kBarText, 52));
     auto* nav = play->gameObject()->AddComponent<UIScreenButton>();
     nav->screenIdToShow = "sections";
+    // Two sentences that wrap inside the screen.
     kit::PlaceLabel("Hint", g,
                     "Tap a square, then type on the keys below the grid or on your keyboard.\n"
                     "Arrow keys move and turn, Backspace erases, Escape leaves.",
-                    34, pal::kMuted, kTop, {0, -1480}, {1000, 160});
+                    34, pal::kMuted, kTop, {0, -1480}, {1000, 160})
+        ->wrap = true;
 }
 
 void BuildSections(UIScreen* screen, CrosswordController* ctl) {
