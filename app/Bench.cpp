@@ -7,7 +7,6 @@
 
 #include "app/SceneTable.h"
 #include "engine/ui/Canvas.h"
-#include "games/minesweeper/scene/MSArt.h"
 
 namespace tovani {
 
@@ -36,7 +35,7 @@ int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long fram
     out << line;
     // As at a real start: the art the app draws ahead is drawn while the
     // first scenes run.
-    minesweeper::MSArt::DrawAhead();
+    WarmUpScenes();
     double worstSwitch = 0;
     for (const SceneEntry& entry : SceneTable()) {
         // The switch frame: building the scene and its first frame, what a

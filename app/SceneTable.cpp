@@ -16,6 +16,11 @@ const SceneList& SceneTable() {
     return table;
 }
 
+void WarmUpScenes() {
+    for (const SceneEntry& e : SceneTable())
+        if (e.warmUp) e.warmUp();
+}
+
 void RegisterAllScenes(engine::Engine& engine) {
     for (const SceneEntry& e : SceneTable()) engine.RegisterScene(e.name, e.build);
 }

@@ -13,6 +13,8 @@ inline constexpr const char* kFirstScene = "CS_StartMenu";
 
 const SceneList& SceneTable();
 void RegisterAllScenes(engine::Engine& engine);
+// Starts every scene's background warm-up (see SceneEntry::warmUp).
+void WarmUpScenes();
 
 // Made by CMake from every tovani_game() call: appends each game's scenes.
 void AppendGameScenes(SceneList& table);

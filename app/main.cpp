@@ -30,7 +30,6 @@
 #include "engine/services/Json.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
-#include "games/minesweeper/scene/MSArt.h"
 #include "kit/PrefKeys.h"
 #include "kit/TutorialTable.h"
 #include "uifw/Utilities.h"
@@ -219,9 +218,9 @@ int RunApp(const tovani::CommandLine& cl) {
         return tovani::RunBench(engine, *headless, cl.frames ? *cl.frames : 600, std::cout);
     }
     engine.LoadNow(first);
-    // The minesweeper's tile art is drawn on a worker while the first frames
-    // show, so opening the game later costs no drawing in its switch frame.
-    minesweeper::MSArt::DrawAhead();
+    // Scenes' art is drawn on workers while the first frames show, so
+    // opening a game later costs no drawing in its switch frame.
+    tovani::WarmUpScenes();
 
     if (!batch) {
         const int status = engine.Run();

@@ -2,6 +2,7 @@
 // game lists its scenes in its own Scenes.h; the app registers them all.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace tovani {
 struct SceneEntry {
     std::string name;
     engine::SceneBuilder build;
+    // Optional: work the app starts in the background after its first scene
+    // (art drawn ahead, say), so opening this scene later costs no frame.
+    std::function<void()> warmUp = {};
 };
 
 using SceneList = std::vector<SceneEntry>;
