@@ -29,43 +29,44 @@ Text* PlaceLabel(const std::string& name, GameObject* parent, const std::string&
 
 // ---------------------------------------------------------------- top bar
 
-TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarSpec& spec) {
+TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarDesign& design) {
     constexpr float kRadius = 56;
     TopBar out;
     // The bar's rounded top corners sit above the screen, so only its lower
     // corners show.
-    auto* bar = Panel("TopBar", canvas, kTop, {0, kRadius}, {kCanvasWidth, spec.height + kRadius},
+    auto* bar = Panel("TopBar", canvas, kTop, {0, kRadius}, {kCanvasWidth, design.height + kRadius},
                       theme.bar, kRadius);
     bar->raycastTarget = true;
     out.bar = bar->gameObject();
 
-    const float d = spec.buttonSize;
-    const float y = -spec.rowCentre + d / 2;
-    if (spec.onPause) {
-        out.pause = IconButton(spec.pauseName, canvas, kTopLeft, {kBarEdge, y}, d, "pause",
-                               theme.card, theme.text, spec.onPause);
+    const float d = design.buttonSize;
+    const float y = -design.rowCentre + d / 2;
+    if (design.onPause) {
+        out.pause = IconButton(design.pauseName, canvas, kTopLeft, {kBarEdge, y}, d, "pause",
+                               theme.card, theme.text, design.onPause);
     }
-    out.title = PlaceLabel("Title", canvas, spec.title, spec.titleSize, theme.text, kTop,
-                           {0, -spec.rowCentre + 50}, {560, 100}, true);
+    out.title = PlaceLabel("Title", canvas, design.title, design.titleSize, theme.text, kTop,
+                           {0, -design.rowCentre + 50}, {560, 100}, true);
 
     // From the right: help, then sound.
     float right = -kBarEdge;
-    if (spec.tutorial) {
-        out.help = BuildTutorialOpenButton(spec.tutorial, canvas, kTopRight, {right, y}, d,
+    if (design.tutorial) {
+        out.help = BuildTutorialOpenButton(design.tutorial, canvas, kTopRight, {right, y}, d,
                                            theme.card, theme.text);
         right -= d + 28;
     }
-    if (spec.sound) {
-        out.soundPair = PlaceSoundButtonsMS(canvas, spec.sound, kTopRight, {right, y}, d,
+    if (design.sound) {
+        out.soundPair = PlaceSoundButtonsMS(canvas, design.sound, kTopRight, {right, y}, d,
                                             theme.card, theme.text);
         // "MSSoundOffButtonGame" is the one shown while sound is on.
-        if (!spec.soundOnName.empty()) out.soundPair->MSSoundOffButtonGame->name = spec.soundOnName;
-        if (!spec.soundOffName.empty())
-            out.soundPair->MSSoundOnButtonGame->name = spec.soundOffName;
-    } else if (spec.placeSound) {
-        spec.placeSound(canvas, kTopRight, {right, y}, d);
+        if (!design.soundOnName.empty())
+            out.soundPair->MSSoundOffButtonGame->name = design.soundOnName;
+        if (!design.soundOffName.empty())
+            out.soundPair->MSSoundOnButtonGame->name = design.soundOffName;
+    } else if (design.placeSound) {
+        design.placeSound(canvas, kTopRight, {right, y}, d);
     }
-    out.belowFirstRow = spec.rowCentre + d / 2 + 30;
+    out.belowFirstRow = design.rowCentre + d / 2 + 30;
     return out;
 }
 
@@ -79,49 +80,49 @@ DimmedCard BuildDimmedCard(const std::string& name, GameObject* canvas, const Th
     return out;
 }
 
-ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const PanelSpec& spec) {
+ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const PanelDesign& design) {
     constexpr float kPad = 70;
     constexpr float kTitle = 110;
     constexpr float kNote = 60;
     constexpr float kCaption = 56;
     constexpr float kValue = 110;
-    const float inner = spec.width - 80;
+    const float inner = design.width - 80;
 
     ResultPanel out;
-    const DimmedCard dimmed = BuildDimmedCard(spec.name, canvas, theme, {spec.width, 100});
+    const DimmedCard dimmed = BuildDimmedCard(design.name, canvas, theme, {design.width, 100});
     out.panel = dimmed.panel;
     out.card = dimmed.card;
 
     float y = kPad;  // the next free line, from the card's top
-    if (!spec.icon.empty() || spec.iconSprite) {
+    if (!design.icon.empty() || design.iconSprite) {
         // "pause" -> "PauseIcon"
-        std::string name = spec.icon + "Icon";
+        std::string name = design.icon + "Icon";
         name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        const float size = spec.iconSize;
-        if (spec.iconSprite) {
+        const float size = design.iconSize;
+        if (design.iconSprite) {
             auto* img = Rect(name, out.card, kTop, Below(y + size / 2, size), {size, size})
                             ->AddComponent<Image>();
-            img->sprite = spec.iconSprite;
+            img->sprite = design.iconSprite;
             img->raycastTarget = false;
         } else {
-            Icon(name, out.card, kTop, Below(y + size / 2, size), size, spec.icon, theme.accent);
+            Icon(name, out.card, kTop, Below(y + size / 2, size), size, design.icon, theme.accent);
         }
         y += size + 20;
     }
-    const Color titleColor = spec.titleColor.a > 0 ? spec.titleColor : theme.text;
-    out.title = PlaceLabel("Title", out.card, spec.title, 84, titleColor, kTop,
+    const Color titleColor = design.titleColor.a > 0 ? design.titleColor : theme.text;
+    out.title = PlaceLabel("Title", out.card, design.title, 84, titleColor, kTop,
                            Below(y + kTitle / 2, kTitle), {inner, kTitle}, true);
     y += kTitle;
-    if (!spec.note.empty()) {
-        out.note = Label("Note", out.card, spec.note, 42, theme.textMuted);
+    if (!design.note.empty()) {
+        out.note = Label("Note", out.card, design.note, 42, theme.textMuted);
         out.note->transform()->Anchor(kTop, Below(y + 10 + kNote / 2, kNote), {inner, kNote});
         y += kNote + 10;
     }
-    if (!spec.rows.empty()) {
+    if (!design.rows.empty()) {
         y += 30;
-        const float column = inner / static_cast<float>(spec.rows.size());
-        for (size_t i = 0; i < spec.rows.size(); ++i) {
-            const PanelRow& row = spec.rows[i];
+        const float column = inner / static_cast<float>(design.rows.size());
+        for (size_t i = 0; i < design.rows.size(); ++i) {
+            const PanelRow& row = design.rows[i];
             const float x = -inner / 2 + column * (static_cast<float>(i) + 0.5f);
             PlaceLabel(row.valueName + "Caption", out.card, row.caption, 40, theme.textMuted, kTop,
                        Below(y + kCaption / 2, kCaption, x), {column, kCaption});
@@ -132,15 +133,15 @@ ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const Panel
         y += kCaption + kValue;
     }
     y += 50;
-    for (const PanelButton& b : spec.buttons) {
+    for (const PanelButton& b : design.buttons) {
         out.buttons.push_back(TextButton(
             b.name, out.card, kTop, Below(y + kPanelButton.y / 2, kPanelButton.y), kPanelButton,
             b.label, b.primary ? Primary(theme) : Secondary(theme), b.onClick));
         y += kPanelButtonGap;
     }
-    if (!spec.buttons.empty()) y -= kPanelButtonGap - kPanelButton.y;
+    if (!design.buttons.empty()) y -= kPanelButtonGap - kPanelButton.y;
     y += kPad;
-    out.card->transform()->sizeDelta = {spec.width, y};
+    out.card->transform()->sizeDelta = {design.width, y};
     out.panel->SetActive(false);
     return out;
 }

@@ -4,7 +4,7 @@
 // placed labels, the two button styles and a row of level choices.
 //
 // Objects are named after the caller's fields and handlers (the names in the
-// specs below), so a scene keeps the names its components and tests use.
+// designs below), so a scene keeps the names its components and tests use.
 // Positions are canvas units (1080 x 1920), offsets from the anchor, y up.
 #pragma once
 
@@ -61,7 +61,7 @@ constexpr Vector2 Below(float centreFromTop, float height, float x = 0) {
 
 // ---------------------------------------------------------------- top bar
 
-struct TopBarSpec {
+struct TopBarDesign {
     std::string title;
     // The pause button, named `pauseName`; none when `onPause` is empty.
     std::function<void()> onPause;
@@ -96,7 +96,7 @@ struct TopBar {
 };
 
 // The bar takes presses, so nothing beneath it (a board) reacts to them.
-TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarSpec& spec);
+TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarDesign& design);
 
 // ---------------------------------------------------------------- panels
 
@@ -115,7 +115,7 @@ struct PanelRow {
     bool accent = false;  // best scores and times stand out
 };
 
-struct PanelSpec {
+struct PanelDesign {
     std::string name;  // the panel's field
     std::string icon;  // from the icon set; empty for none
     // A picture of the game's own instead of an icon, named `icon` + "Icon".
@@ -149,7 +149,7 @@ DimmedCard BuildDimmedCard(const std::string& name, GameObject* canvas, const Th
 
 // A full-screen dimmer with a card in the middle; the card is as tall as its
 // contents. The panel starts hidden.
-ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const PanelSpec& spec);
+ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const PanelDesign& design);
 
 // ---------------------------------------------------------------- level choice
 

@@ -195,7 +195,7 @@ void BuildHeader(GameObject* canvas, UIManager2048* ui, tovani::Tutorial2048Fall
     GameObject* header = GameObject::CreateUI("header", canvas);
     header->transform()->Stretch();
     ui->header = header;
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "FALLING 2048";
     bar.onPause = kit::Bind(ui, &UIManager2048::pauseFalling);
     bar.pauseName = "pauseFalling";
@@ -284,7 +284,7 @@ void BuildOverlay(GameObject* canvas, UIManager2048* ui) {
 }
 
 void BuildPausePanel(GameObject* canvas, UIManager2048* ui) {
-    kit::PanelSpec pause;
+    kit::PanelDesign pause;
     pause.name = "pausePanel";
     pause.icon = "pause";
     pause.title = "PAUSED";

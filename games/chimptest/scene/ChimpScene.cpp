@@ -154,7 +154,7 @@ void BuildChimpScene(Scene&) {
     game->helper = help;
     PlaceSoundManagerLumen();
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "CHIMP TEST";
     bar.onPause = kit::Bind(game, &FifteenControler::Pause_Click);
     bar.pauseName = "Pause_Click";
@@ -199,7 +199,7 @@ void BuildChimpScene(Scene&) {
                                                }}},
                                              0, 100);
 
-    kit::PanelSpec pause;
+    kit::PanelDesign pause;
     pause.name = "pausePanel";
     pause.icon = "pause";
     pause.title = "PAUSED";
@@ -210,7 +210,7 @@ void BuildChimpScene(Scene&) {
     game->pausePanel = pausePanel.panel;
     AddEntrance(pausePanel.card, 0.35f);
 
-    kit::PanelSpec over;
+    kit::PanelDesign over;
     over.name = "gameOverPanel";
     over.icon = "trophy";
     over.title = "GAME OVER";

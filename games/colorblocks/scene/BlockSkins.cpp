@@ -10,8 +10,8 @@ namespace colorblocks {
 
 using namespace engine;
 
-const std::vector<SkinSpec>& ShippedSkins() {
-    static const std::vector<SkinSpec> skins = {
+const std::vector<SkinDesign>& ShippedSkins() {
+    static const std::vector<SkinDesign> skins = {
         {"CLASSIC", 0, true},  {"JELLY", 100, false}, {"GEM", 150, false},  {"BUBBLE", 200, false},
         {"BRICK", 250, false}, {"PIXEL", 300, false}, {"STAR", 400, false},
     };
@@ -92,7 +92,7 @@ std::vector<Layer> LayersOf(const std::string& name) {
 }  // namespace
 
 GameObject* BuildSkinTemplate(int index, GameObject* parent) {
-    const SkinSpec& skin = ShippedSkins()[static_cast<size_t>(index)];
+    const SkinDesign& skin = ShippedSkins()[static_cast<size_t>(index)];
     GameObject* root = GameObject::Create("Skin" + skin.name, parent);
     auto* unit = root->AddComponent<PentominoUnit>();
     int layerIndex = 0;

@@ -11,14 +11,14 @@
 
 namespace colorblocks {
 
-struct SkinSpec {
+struct SkinDesign {
     std::string name;  // upper case: also the skin's preference key
     int price = 0;
     bool isFree = false;
 };
 
 // The shipped skins in carousel order; the first is the free one.
-const std::vector<SkinSpec>& ShippedSkins();
+const std::vector<SkinDesign>& ShippedSkins();
 
 // Side of a drawn square in world units (cells are 2 apart).
 inline constexpr float kSquareSide = 1.84f;

@@ -299,7 +299,7 @@ void BuildNotice(GameObject* canvas, UIManagerBlocks* ui) {
 }
 
 void BuildPauseDialog(GameObject* canvas, UIManagerBlocks* ui) {
-    kit::PanelSpec pause;
+    kit::PanelDesign pause;
     pause.name = "pauseDialog";
     pause.icon = "pause";
     pause.title = "PAUSED";

@@ -486,7 +486,7 @@ void BuildCrosswordScene(Scene&) {
     BuildSections(MakeScreen(screensRoot, "sections", screens), ctl);
     BuildGame(MakeScreen(screensRoot, "game", screens), ctl);
 
-    kit::PanelSpec done;
+    kit::PanelDesign done;
     done.name = "completedPopup";
     done.icon = "trophy";
     done.title = "SOLVED!";

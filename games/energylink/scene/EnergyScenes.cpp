@@ -308,11 +308,11 @@ void BuildGameScene(Scene&) {
     auto* tutorial = c.controller->AddComponent<tovani::DotsTutorial>();
     main->tutorial = tutorial;
 
-    kit::TopBarSpec barSpec;
-    barSpec.title = Localization::Get("title");
-    barSpec.sound = c.sound;
-    barSpec.tutorial = tutorial;
-    const kit::TopBar bar = kit::BuildTopBar(c.canvas, theme, barSpec);
+    kit::TopBarDesign barDesign;
+    barDesign.title = Localization::Get("title");
+    barDesign.sound = c.sound;
+    barDesign.tutorial = tutorial;
+    const kit::TopBar bar = kit::BuildTopBar(c.canvas, theme, barDesign);
     Localize(bar.title, "title");
 
     const float row = bar.belowFirstRow + 90;
@@ -463,7 +463,7 @@ void BuildGameScene(Scene&) {
     winRoot->SetActive(false);
 
     // The time-out popup.
-    kit::PanelSpec over;
+    kit::PanelDesign over;
     over.name = "PanelGameOver";
     over.icon = "clock";
     over.title = Localization::Get("timeUp");

@@ -189,7 +189,7 @@ void BuildHangmanScene(Scene&) {
     game->loseColor = theme.lose;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "HANGMAN";
     bar.sound = sound;
     bar.tutorial = tutorial;

@@ -60,9 +60,9 @@ void MarkCurrentLevel(const kit::ResultPanel& p, size_t first) {
 
 // A pop-up over the shared veil `PopUpRestartBG`: its own dimmer is clear
 // but still takes every press.
-GameObject* PopUp(GameObject* canvas, const kit::PanelSpec& spec, size_t firstLevelButton,
+GameObject* PopUp(GameObject* canvas, const kit::PanelDesign& design, size_t firstLevelButton,
                   kit::ResultPanel* out = nullptr) {
-    kit::ResultPanel p = kit::BuildResultPanel(canvas, palette::kTheme, spec);
+    kit::ResultPanel p = kit::BuildResultPanel(canvas, palette::kTheme, design);
     MarkCurrentLevel(p, firstLevelButton);
     if (auto* veil = p.panel->GetComponent<Image>()) veil->color = Color::clear();
     if (out) *out = p;
@@ -203,7 +203,7 @@ void BuildMemoryScene(Scene&) {
     const std::vector<SpritePtr> pictures = LoadCardPictures();
     for (const MemoryLevel& l : kLevels) game->levels.push_back({l.x, l.y, pictures});
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "MEMORY";
     bar.onPause = kit::Bind(game, &MemoryGame::RestartPopMenuMatch);
     bar.pauseName = "RestartPopMenuMatch";
@@ -259,7 +259,7 @@ void BuildMemoryScene(Scene&) {
     veil->SetActive(false);
     game->PopUpRestartBG = veil;
 
-    kit::PanelSpec restart;
+    kit::PanelDesign restart;
     restart.name = "PopUPRestartMemory";
     restart.icon = "restart";
     restart.title = "NEW GAME?";
@@ -270,7 +270,7 @@ void BuildMemoryScene(Scene&) {
     restart.buttons.push_back({"BackToMenu", "MENU", kit::Bind(game, &MemoryGame::BackToMenu)});
     game->PopUPRestartMemory = PopUp(canvas, restart, 1);
 
-    kit::PanelSpec solved;
+    kit::PanelDesign solved;
     solved.name = "PopUPSolvedMemory";
     solved.icon = "trophy";
     solved.title = "WELL DONE!";
@@ -283,7 +283,7 @@ void BuildMemoryScene(Scene&) {
     game->solvedTime = solvedPanel.values[0];
     game->solvedBest = solvedPanel.values[1];
 
-    kit::PanelSpec levelsPanel;
+    kit::PanelDesign levelsPanel;
     levelsPanel.name = "startLevelUI";
     levelsPanel.icon = "clock";
     levelsPanel.title = "LEVELS";

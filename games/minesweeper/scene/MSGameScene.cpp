@@ -152,16 +152,16 @@ World BuildWorld(const MSArt& art) {
 
 void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* sound,
                  tovani::MSTutorial* tutorial, const MSArt& art) {
-    kit::TopBarSpec spec;
-    spec.title = "MINESWEEPER";
-    spec.onPause = kit::Bind(screen, &GameUIMS::Pause);
-    spec.sound = sound;
+    kit::TopBarDesign design;
+    design.title = "MINESWEEPER";
+    design.onPause = kit::Bind(screen, &GameUIMS::Pause);
+    design.sound = sound;
     // The pair keeps the names this screen's fields give it.
-    spec.soundOnName = "soundOnButton";
-    spec.soundOffName = "soundOffButton";
-    spec.tutorial = tutorial;
-    spec.height = kBarHeight;
-    const kit::TopBar bar = kit::BuildTopBar(canvas, Theme(), spec);
+    design.soundOnName = "soundOnButton";
+    design.soundOffName = "soundOffButton";
+    design.tutorial = tutorial;
+    design.height = kBarHeight;
+    const kit::TopBar bar = kit::BuildTopBar(canvas, Theme(), design);
     screen->soundOnButton = bar.soundPair->MSSoundOffButtonGame.get();
     screen->soundOffButton = bar.soundPair->MSSoundOnButtonGame.get();
 
@@ -220,7 +220,7 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     const auto restart = kit::Bind(screen, &GameUIMS::Restart);
     const auto menu = kit::Bind(screen, &GameUIMS::GoTop);
 
-    kit::PanelSpec pause;
+    kit::PanelDesign pause;
     pause.name = "pausePanel";
     pause.icon = "pause";
     pause.iconSize = 110;
@@ -234,7 +234,7 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     // Return presses each panel's first (primary) button.
     kit::SetDefaultButton(paused.panel, paused.buttons.front());
 
-    kit::PanelSpec clear;
+    kit::PanelDesign clear;
     clear.name = "gameClearPanel";
     clear.icon = "trophy";
     clear.iconSize = 150;
@@ -248,7 +248,7 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     screen->bestTime = won.values[1];
     kit::SetDefaultButton(won.panel, won.buttons.front());
 
-    kit::PanelSpec over;
+    kit::PanelDesign over;
     over.name = "gameOverPanel";
     over.icon = "burst";
     over.iconSprite = art.burst;

@@ -155,7 +155,7 @@ void BuildSlidingScene(Scene&) {
     game->borderEffectColor = palette::kBorder;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "SLIDING PUZZLE";
     bar.titleSize = 46;  // the long name clears the round buttons
     bar.onPause = kit::Bind(game, &SlidingPuzzle::OpenLevelMenuPS);
@@ -219,12 +219,12 @@ void BuildSlidingScene(Scene&) {
 
     // The pop-up: "RESTART" with its icon and close button, or "NICE JOB!"
     // with the winner's icon.
-    kit::PanelSpec spec;
-    spec.name = "popup";
-    spec.icon = "trophy";
-    spec.title = "RESTART";
-    spec.note = " ";
-    spec.buttons = {
+    kit::PanelDesign design;
+    design.name = "popup";
+    design.icon = "trophy";
+    design.title = "RESTART";
+    design.note = " ";
+    design.buttons = {
         {"newGamePS", LevelLabel(0, game->puzzles), kit::Bind(game, &SlidingPuzzle::newGamePS)},
         {"newGameMediumPS", LevelLabel(1, game->puzzles),
          kit::Bind(game, &SlidingPuzzle::newGameMediumPS)},
@@ -235,7 +235,7 @@ void BuildSlidingScene(Scene&) {
         {"reload", "SAME LEVEL AGAIN", kit::Bind(game, &SlidingPuzzle::reload)},
         {"BackToMenu", "MENU", kit::Bind(game, &SlidingPuzzle::BackToMenu)},
     };
-    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, theme, spec);
+    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, theme, design);
     // The level being played stands out among the four.
     const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
     if (GameObject* b = panel.buttons[static_cast<size_t>(current)]->gameObject()) {

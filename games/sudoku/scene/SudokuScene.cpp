@@ -344,7 +344,7 @@ GameObject* BuildNewGamePanel(GameObject* overlay, Sudoku* game) {
 }
 
 GameObject* BuildWinPanel(GameObject* overlay, Sudoku* game) {
-    kit::PanelSpec win;
+    kit::PanelDesign win;
     win.name = "newGameWinPanel";
     win.icon = "trophy";
     win.iconSize = 160;
@@ -506,7 +506,7 @@ void BuildSudokuScene(engine::Scene&) {
     // Top bar: title, sound, help.
     auto* sound = tovani::PlaceSoundManagerMS();
     auto* tut = controller->AddComponent<tovani::SudokuTutorial>();
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "SUDOKU";
     bar.titleSize = 70;
     bar.sound = sound;

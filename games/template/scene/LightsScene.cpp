@@ -84,7 +84,7 @@ void BuildLightsScene(Scene&) {
     game->tutorial = tutorial;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "LIGHTS";
     bar.onPause = kit::Bind(game, &LightsGame::OpenPauseDialog);
     bar.pauseName = "OpenPauseDialog";
@@ -109,7 +109,7 @@ void BuildLightsScene(Scene&) {
                     kit::kPanelButton, "NEW BOARD", kit::Secondary(theme),
                     kit::Bind(game, &LightsGame::RestartGame));
 
-    kit::PanelSpec pause;
+    kit::PanelDesign pause;
     pause.name = "pausePanel";
     pause.icon = "pause";
     pause.title = "PAUSED";
@@ -119,7 +119,7 @@ void BuildLightsScene(Scene&) {
         {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}};
     game->pausePanel = kit::BuildResultPanel(canvas, theme, pause).panel;
 
-    kit::PanelSpec win;
+    kit::PanelDesign win;
     win.name = "winPanel";
     win.icon = "trophy";
     win.title = "ALL DARK!";

@@ -99,7 +99,7 @@ void BuildTileRecallScene(Scene&) {
 
     auto* ui = canvas->AddComponent<UIManager>();
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "TILE RECALL";
     bar.tutorial = tutorial;
     bar.placeSound = [ui, &theme](GameObject* c, Vector2 anchor, Vector2 pos, float size) {

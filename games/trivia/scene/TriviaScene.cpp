@@ -257,13 +257,13 @@ void BuildProgress(GameObject* canvas) {
 kit::ResultPanel Simple(GameObject* canvas, const std::string& name, const std::string& icon,
                         const std::string& title, const std::string& note,
                         std::vector<kit::PanelButton> buttons) {
-    kit::PanelSpec spec;
-    spec.name = name;
-    spec.icon = icon;
-    spec.title = title;
-    spec.note = note;
-    spec.buttons = std::move(buttons);
-    return kit::BuildResultPanel(canvas, Th(), spec);
+    kit::PanelDesign design;
+    design.name = name;
+    design.icon = icon;
+    design.title = title;
+    design.note = note;
+    design.buttons = std::move(buttons);
+    return kit::BuildResultPanel(canvas, Th(), design);
 }
 
 Text* ScoreLine(const std::string& name, GameObject* parent, const std::string& text, float y,
@@ -603,7 +603,7 @@ void BuildTriviaScene(Scene&) {
                                                  tovani::keys::kSoundOn) == tovani::keys::kSoundOn;
     source->volume = soundOn ? 1.0f : 0.0f;
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "TRIVIA QUIZ";
     bar.pauseName = "Pause";
     bar.placeSound = [sound, soundOn](GameObject* c, Vector2 anchor, Vector2 pos, float size) {

@@ -424,7 +424,7 @@ void BuildWordScrambleScene(Scene&) {
     auto* game = MakeScreen<UIScreenGame>("game", canvas, controller);
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "WORD SCRAMBLE";
     bar.sound = sound;
     bar.tutorial = tutorial;

@@ -217,7 +217,7 @@ void BuildWordSearchScene(Scene&) {
     game->categories = LoadCategories(game->includeWordsWithSameLength);
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
-    kit::TopBarSpec bar;
+    kit::TopBarDesign bar;
     bar.title = "WORD SEARCH";
     bar.sound = sound;
     bar.tutorial = tutorial;
@@ -238,7 +238,7 @@ void BuildWordSearchScene(Scene&) {
         game->categoryButton = BuildCategoryButtonTemplate(templates);
     }
 
-    kit::PanelSpec end;
+    kit::PanelDesign end;
     end.name = "endPanelForDone";
     end.icon = "trophy";
     end.title = "WELL DONE!";

@@ -13,19 +13,19 @@ namespace {
 
 TEST_F(BlocksFixture, EveryShippedSkinIsACompleteTemplateWithALookOfItsOwn) {
     Load();
-    const auto& specs = ShippedSkins();
+    const auto& shipped = ShippedSkins();
     auto* skins = CharacterManagerBlocks::Instance();
-    ASSERT_GE(specs.size(), 6u);
-    ASSERT_EQ(skins->characters.size(), specs.size());
+    ASSERT_GE(shipped.size(), 6u);
+    ASSERT_EQ(skins->characters.size(), shipped.size());
     std::set<std::string> names;
     std::set<std::string> looks;
-    for (size_t i = 0; i < specs.size(); ++i) {
-        SCOPED_TRACE(specs[i].name);
-        EXPECT_EQ(specs[i].name, UpperCase(specs[i].name));
-        EXPECT_TRUE(names.insert(specs[i].name).second) << "names are keys: they must differ";
-        EXPECT_EQ(specs[i].isFree, i == 0) << "the first skin, and only it, is free";
-        if (!specs[i].isFree) {
-            EXPECT_GT(specs[i].price, 0);
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        SCOPED_TRACE(shipped[i].name);
+        EXPECT_EQ(shipped[i].name, UpperCase(shipped[i].name));
+        EXPECT_TRUE(names.insert(shipped[i].name).second) << "names are keys: they must differ";
+        EXPECT_EQ(shipped[i].isFree, i == 0) << "the first skin, and only it, is free";
+        if (!shipped[i].isFree) {
+            EXPECT_GT(shipped[i].price, 0);
         }
         engine::GameObject* t = skins->characters[i].get();
         ASSERT_NE(t, nullptr);
@@ -49,7 +49,7 @@ TEST_F(BlocksFixture, EveryShippedSkinIsACompleteTemplateWithALookOfItsOwn) {
         EXPECT_TRUE(looks.insert(look).second) << "two skins look the same";
         auto* info = t->GetComponent<CharacterBlocks>();
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->characterName, specs[i].name);
+        EXPECT_EQ(info->characterName, shipped[i].name);
         EXPECT_EQ(info->characterSequenceNumber, static_cast<int>(i));
     }
 }
