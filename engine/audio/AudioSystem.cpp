@@ -20,16 +20,21 @@ std::vector<AudioSystem*>& Live() {
 AudioSystem::AudioSystem(Mode mode) : mixer_(std::make_shared<Mixer>()) {
     if (mode == Mode::Device) {
         device_ = std::make_unique<AudioDevice>(mixer_);
-        if (!device_->Open())
+        if (!device_->Open()) {
             device_.reset();
-        else
+        } else {
+            ClipLibrary::DeviceOpened();
             ClipLibrary::SynthesizeInBackground();  // sounds ready before a scene asks
+        }
     }
     Live().push_back(this);
 }
 
 AudioSystem::~AudioSystem() {
-    device_.reset();  // stop the audio thread before the mixer can go
+    if (device_) {
+        device_.reset();  // stop the audio thread before the mixer can go
+        ClipLibrary::DeviceClosed();
+    }
     auto& live = Live();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }

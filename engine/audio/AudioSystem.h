@@ -1,7 +1,8 @@
 // AudioSystem: the app's mixer and, unless headless, SDL's audio device.
 // The one created last is current; players (AudioSource) find their mixer
 // through AudioSystem::Current(), and with none current their sounds are
-// dropped silently.
+// dropped silently. While no system has a device open, the clip library
+// synthesizes nothing (its clips are silent stand-ins of the same lengths).
 #pragma once
 
 #include <cstdint>

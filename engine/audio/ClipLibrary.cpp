@@ -47,8 +47,8 @@ void Bell(Synth& s, float start, float duration, std::string_view note, float ga
            .env = kBell});
 }
 
-AudioClipPtr Click() {
-    Synth s;
+AudioClipPtr Click(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Sine,
            .duration = 0.035f,
            .freq = 1800,
@@ -64,8 +64,8 @@ AudioClipPtr Click() {
     return s.Normalize(0.6f).Build("click");
 }
 
-AudioClipPtr Tick() {
-    Synth s;
+AudioClipPtr Tick(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Sine,
            .duration = 0.022f,
            .freq = 2600,
@@ -81,8 +81,8 @@ AudioClipPtr Tick() {
 }
 
 // A partial success: a pair found, a letter hit, a word found.
-AudioClipPtr Bingo() {
-    Synth s;
+AudioClipPtr Bingo(SynthMode mode) {
+    Synth s(mode);
     Bell(s, 0.f, 0.18f, "E6", 0.5f);
     Bell(s, 0.08f, 0.4f, "B6", 0.5f);
     s.Add({.wave = Wave::Triangle,
@@ -95,8 +95,8 @@ AudioClipPtr Bingo() {
 }
 
 // A game won: a rising brass arpeggio landing on a held major chord.
-AudioClipPtr Win() {
-    Synth s;
+AudioClipPtr Win(SynthMode mode) {
+    Synth s(mode);
     Tone brass{.wave = Wave::Square,
                .duration = 0.13f,
                .gain = 0.35f,
@@ -125,8 +125,8 @@ AudioClipPtr Win() {
 }
 
 // A game lost: four falling notes, the last one drooping.
-AudioClipPtr GameOver() {
-    Synth s;
+AudioClipPtr GameOver(SynthMode mode) {
+    Synth s(mode);
     Tone note{.wave = Wave::Saw,
               .duration = 0.28f,
               .gain = 0.4f,
@@ -147,8 +147,8 @@ AudioClipPtr GameOver() {
 }
 
 // The game-over menu: a calm minor jingle.
-AudioClipPtr GameOverMenu() {
-    Synth s;
+AudioClipPtr GameOverMenu(SynthMode mode) {
+    Synth s(mode);
     Tone pluck{.wave = Wave::Triangle,
                .duration = 0.3f,
                .gain = 0.45f,
@@ -166,8 +166,8 @@ AudioClipPtr GameOverMenu() {
 }
 
 // Two tiles merge: a round upward "blop".
-AudioClipPtr Merge() {
-    Synth s;
+AudioClipPtr Merge(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Sine,
            .duration = 0.13f,
            .freq = 220,
@@ -184,8 +184,8 @@ AudioClipPtr Merge() {
 }
 
 // Tiles slide: a short soft swish.
-AudioClipPtr Move() {
-    Synth s;
+AudioClipPtr Move(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Noise,
            .duration = 0.09f,
            .gain = 0.6f,
@@ -197,8 +197,8 @@ AudioClipPtr Move() {
     return s.Normalize(0.35f).Build("move");
 }
 
-AudioClipPtr Pop() {
-    Synth s;
+AudioClipPtr Pop(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Sine,
            .duration = 0.06f,
            .freq = 320,
@@ -214,8 +214,8 @@ AudioClipPtr Pop() {
     return s.Normalize(0.6f).Build("pop");
 }
 
-AudioClipPtr Swoosh() {
-    Synth s;
+AudioClipPtr Swoosh(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Noise,
            .duration = 0.32f,
            .gain = 0.6f,
@@ -228,8 +228,8 @@ AudioClipPtr Swoosh() {
 }
 
 // A card turns over: two papery taps.
-AudioClipPtr Flip() {
-    Synth s;
+AudioClipPtr Flip(SynthMode mode) {
+    Synth s(mode);
     Tone tap{.wave = Wave::Noise,
              .duration = 0.03f,
              .gain = 0.5f,
@@ -250,16 +250,16 @@ AudioClipPtr Flip() {
     return s.Normalize(0.5f).Build("flip");
 }
 
-AudioClipPtr Correct() {
-    Synth s;
+AudioClipPtr Correct(SynthMode mode) {
+    Synth s(mode);
     Bell(s, 0.f, 0.14f, "C6", 0.5f);
     Bell(s, 0.09f, 0.3f, "G6", 0.5f);
     return s.Normalize(0.6f).Build("correct");
 }
 
 // A wrong answer or tap: a low double buzz.
-AudioClipPtr Wrong() {
-    Synth s;
+AudioClipPtr Wrong(SynthMode mode) {
+    Synth s(mode);
     Tone buzz{.wave = Wave::Square,
               .duration = 0.14f,
               .freq = 180,
@@ -277,8 +277,8 @@ AudioClipPtr Wrong() {
     return s.Normalize(0.55f).Build("wrong");
 }
 
-AudioClipPtr LevelUp() {
-    Synth s;
+AudioClipPtr LevelUp(SynthMode mode) {
+    Synth s(mode);
     s.Sequence({.wave = Wave::Square,
                 .duration = 0.1f,
                 .gain = 0.3f,
@@ -292,8 +292,8 @@ AudioClipPtr LevelUp() {
     return s.Normalize(0.7f).Build("level_up");
 }
 
-AudioClipPtr NewBest() {
-    Synth s;
+AudioClipPtr NewBest(SynthMode mode) {
+    Synth s(mode);
     s.Sequence({.wave = Wave::Triangle, .duration = 0.16f, .gain = 0.45f, .env = kPluck}, 0.09f,
                {"G5", "B5", "D6", "G6"});
     s.Chord({.wave = Wave::Triangle,
@@ -309,8 +309,8 @@ AudioClipPtr NewBest() {
     return s.Normalize(0.75f).Build("new_best");
 }
 
-AudioClipPtr Coin() {
-    Synth s;
+AudioClipPtr Coin(SynthMode mode) {
+    Synth s(mode);
     Tone note{.wave = Wave::Square,
               .duration = 0.07f,
               .freq = N("B5"),
@@ -328,8 +328,8 @@ AudioClipPtr Coin() {
     return s.Normalize(0.55f).Build("coin");
 }
 
-AudioClipPtr Reward() {
-    Synth s;
+AudioClipPtr Reward(SynthMode mode) {
+    Synth s(mode);
     Tone shimmer{.wave = Wave::Sine,
                  .duration = 0.7f,
                  .gain = 0.3f,
@@ -341,8 +341,8 @@ AudioClipPtr Reward() {
     return s.Normalize(0.6f).Build("reward");
 }
 
-AudioClipPtr Unlock() {
-    Synth s;
+AudioClipPtr Unlock(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Sine,
            .duration = 0.18f,
            .freq = 400,
@@ -354,16 +354,16 @@ AudioClipPtr Unlock() {
 }
 
 // Squares cleared, points scored: a short bright "bling".
-AudioClipPtr Point() {
-    Synth s;
+AudioClipPtr Point(SynthMode mode) {
+    Synth s(mode);
     Bell(s, 0.f, 0.06f, "E6", 0.4f);
     Bell(s, 0.05f, 0.18f, "A6", 0.5f);
     return s.Normalize(0.6f).Build("point");
 }
 
 // Something lands (a falling tile, a piece): a low thud.
-AudioClipPtr Drop() {
-    Synth s;
+AudioClipPtr Drop(SynthMode mode) {
+    Synth s(mode);
     s.Add({.wave = Wave::Sine,
            .duration = 0.14f,
            .freq = 160,
@@ -379,8 +379,8 @@ AudioClipPtr Drop() {
     return s.Normalize(0.7f).Build("drop");
 }
 
-AudioClipPtr TimeUp() {
-    Synth s;
+AudioClipPtr TimeUp(SynthMode mode) {
+    Synth s(mode);
     s.Sequence({.wave = Wave::Square,
                 .duration = 0.13f,
                 .gain = 0.4f,
@@ -392,18 +392,18 @@ AudioClipPtr TimeUp() {
 }
 
 // A new question appears: a soft two-note chime.
-AudioClipPtr Question() {
-    Synth s;
+AudioClipPtr Question(SynthMode mode) {
+    Synth s(mode);
     Bell(s, 0.f, 0.45f, "E5", 0.5f);
     Bell(s, 0.2f, 0.55f, "C5", 0.5f);
     return s.Normalize(0.5f).Build("question");
 }
 
 // Game music: C, A minor, F, G at 120 beats a minute, four bars, looped.
-AudioClipPtr Music() {
+AudioClipPtr Music(SynthMode mode) {
     constexpr float kBeat = 0.5f;
     constexpr float kBar = 4 * kBeat;
-    Synth s = Synth::Loop(4 * kBar);
+    Synth s = Synth::Loop(4 * kBar, mode);
     const std::string_view chords[4][3] = {
         {"C4", "E4", "G4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"G3", "B3", "D4"}};
     const std::string_view bass[4][2] = {{"C2", "C3"}, {"A1", "A2"}, {"F1", "F2"}, {"G1", "G2"}};
@@ -463,10 +463,10 @@ AudioClipPtr Music() {
 }
 
 // Menu music: A minor, F, C, G at 100 beats a minute, gentle arpeggios.
-AudioClipPtr MusicMenu() {
+AudioClipPtr MusicMenu(SynthMode mode) {
     constexpr float kBeat = 0.6f;
     constexpr float kBar = 4 * kBeat;
-    Synth s = Synth::Loop(4 * kBar);
+    Synth s = Synth::Loop(4 * kBar, mode);
     const std::string_view arps[4][4] = {{"A3", "E4", "A4", "C5"},
                                          {"F3", "C4", "F4", "A4"},
                                          {"C4", "G4", "C5", "E5"},
@@ -496,7 +496,7 @@ AudioClipPtr MusicMenu() {
 // the long music loops last.
 struct Maker {
     std::string_view name;
-    AudioClipPtr (*make)();
+    AudioClipPtr (*make)(SynthMode);
 };
 constexpr Maker kMakers[] = {
     {"click", Click},       {"tick", Tick},          {"bingo", Bingo},
@@ -511,11 +511,15 @@ constexpr size_t kClipCount = std::size(kMakers);
 
 // The run-wide clips, each synthesized once on first use, by whichever
 // thread asks first (a scene being built or the background worker); a
-// second asker waits for the first one's result.
+// second asker waits for the first one's result. Beside them, the silent
+// stand-ins handed out while no device can play anything.
 struct SharedClips {
     std::array<std::once_flag, kClipCount> once;
     std::array<AudioClipPtr, kClipCount> clips;
     std::array<std::atomic<bool>, kClipCount> ready{};
+    std::array<std::once_flag, kClipCount> silentOnce;
+    std::array<AudioClipPtr, kClipCount> silentClips;
+    std::atomic<int> openDevices{0};
     std::mutex workerMutex;
     std::thread worker;
     ~SharedClips() {
@@ -531,10 +535,18 @@ SharedClips& Shared() {
 const AudioClipPtr& SharedClip(size_t i) {
     SharedClips& s = Shared();
     std::call_once(s.once[i], [&] {
-        s.clips[i] = kMakers[i].make();
+        s.clips[i] = kMakers[i].make(SynthMode::Render);
         s.ready[i].store(true, std::memory_order_release);
     });
     return s.clips[i];
+}
+
+// The same clip's length without its samples: a few microseconds instead of
+// the milliseconds (a music loop: over ten) that synthesis takes.
+const AudioClipPtr& SilentClip(size_t i) {
+    SharedClips& s = Shared();
+    std::call_once(s.silentOnce[i], [&] { s.silentClips[i] = kMakers[i].make(SynthMode::Silent); });
+    return s.silentClips[i];
 }
 
 std::optional<size_t> IndexOf(std::string_view name) {
@@ -547,7 +559,7 @@ std::optional<size_t> IndexOf(std::string_view name) {
 
 ClipLibrary ClipLibrary::Build() {
     ClipLibrary lib;
-    for (const Maker& m : kMakers) lib.clips_.push_back(m.make());
+    for (const Maker& m : kMakers) lib.clips_.push_back(m.make(SynthMode::Render));
     return lib;
 }
 
@@ -561,7 +573,7 @@ const ClipLibrary& ClipLibrary::Effects() {
 }
 
 AudioClipPtr ClipLibrary::Get(std::string_view name) {
-    if (std::optional<size_t> i = IndexOf(name)) return SharedClip(*i);
+    if (std::optional<size_t> i = IndexOf(name)) return Audible() ? SharedClip(*i) : SilentClip(*i);
     Log::Warning("audio: no sound effect named \"" + std::string(name) + "\"");
     return nullptr;
 }
@@ -582,6 +594,18 @@ bool ClipLibrary::SynthesizeInBackground() {
         return false;
     }
     return true;
+}
+
+void ClipLibrary::DeviceOpened() {
+    Shared().openDevices.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void ClipLibrary::DeviceClosed() {
+    Shared().openDevices.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+bool ClipLibrary::Audible() {
+    return Shared().openDevices.load(std::memory_order_acquire) > 0;
 }
 
 bool ClipLibrary::IsSynthesized(std::string_view name) {

@@ -3,6 +3,11 @@
 // players their clips from here:
 //
 //   soundManager->clickSound = ClipLibrary::Get("click");
+//
+// While no audio device is open (headless runs, tests, a machine without
+// sound) nothing can be heard, so Get synthesizes nothing: it hands out
+// silent clips of the same names and lengths, which play, loop and end on
+// the frame clock exactly as the real ones would.
 #pragma once
 
 #include <string>
@@ -15,12 +20,14 @@ namespace engine {
 
 class ClipLibrary {
   public:
-    // The whole shared library (every clip made now if not made yet), kept
-    // for the whole run; its clips are the ones Get returns.
+    // The whole shared library (every clip made now if not made yet, device
+    // or not), kept for the whole run; its clips are the ones Get returns
+    // while a device is open.
     static const ClipLibrary& Effects();
     // A clip of the shared library by name, synthesized now if nobody has
-    // asked for it before; null (with a warning) for an unknown name, which
-    // a player treats as nothing to play. Safe from any thread.
+    // asked for it before; with no device open, its silent stand-in (also
+    // one per name) instead. Null (with a warning) for an unknown name,
+    // which a player treats as nothing to play. Safe from any thread.
     static AudioClipPtr Get(std::string_view name);
     // Starts a worker thread that synthesizes every shared clip not made
     // yet; false if one was started before or no thread could be had.
@@ -28,6 +35,12 @@ class ClipLibrary {
     // Whether the shared clip of that name has been made (by Get, Effects
     // or the worker); false for unknown names.
     static bool IsSynthesized(std::string_view name);
+
+    // The audio system reports each output device it opens and closes;
+    // Get synthesizes while at least one is open.
+    static void DeviceOpened();
+    static void DeviceClosed();
+    static bool Audible();
 
     // Synthesizes every effect now (the shared library does this once).
     static ClipLibrary Build();

@@ -66,8 +66,9 @@ int Mixer::AllocateVoice() {
 
 void Mixer::StartVoice(int slot, uint32_t channel, AudioClipPtr clip, bool main, float scale) {
     Voice& v = voices_[slot];
-    v.data = clip->data().data();
-    v.frames = clip->data().size();
+    // A silent clip has no samples: its voice runs its course unheard.
+    v.data = clip->silent() ? nullptr : clip->data().data();
+    v.frames = static_cast<size_t>(clip->samples());
     v.rate = clip->frequency();
     v.clip = std::move(clip);
     v.position = 0;
@@ -304,7 +305,8 @@ void Mixer::MixLocked(float* out, int frames) {
         const float* data = v.data;
         double pos = v.position;
         bool ended = false;
-        for (int i = 0; i < frames; ++i) {
+        if (!data) pos += step * frames;  // a silent clip: nothing to hear, only time passes
+        for (int i = 0; data && i < frames; ++i) {
             if (pos >= length) {
                 if (!loop) {
                     ended = true;

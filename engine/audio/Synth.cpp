@@ -80,18 +80,22 @@ float Envelope::Level(float t, float duration) const {
     return level;
 }
 
-Synth::Synth(int frequency)
-    : frequency_(frequency > 0 ? frequency : AudioClip::kDefaultFrequency) {}
+Synth::Synth(int frequency, SynthMode mode)
+    : frequency_(frequency > 0 ? frequency : AudioClip::kDefaultFrequency),
+      silent_(mode == SynthMode::Silent) {}
 
-Synth Synth::Loop(float seconds, int frequency) {
-    Synth s(frequency);
+Synth Synth::Loop(float seconds, int frequency, SynthMode mode) {
+    Synth s(frequency, mode);
     s.loop_ = true;
-    s.buffer_.assign(static_cast<size_t>(std::max(0.f, seconds) * s.frequency_ + 0.5f), 0.f);
+    s.frames_ = static_cast<size_t>(std::max(0.f, seconds) * s.frequency_ + 0.5f);
+    if (!s.silent_) s.buffer_.assign(s.frames_, 0.f);
     return s;
 }
 
 void Synth::EnsureLength(size_t frames) {
-    if (!loop_ && buffer_.size() < frames) buffer_.resize(frames, 0.f);
+    if (loop_ || frames_ >= frames) return;
+    frames_ = frames;
+    if (!silent_) buffer_.resize(frames, 0.f);
 }
 
 namespace {
@@ -255,7 +259,7 @@ Synth& Synth::Add(const Tone& tone) {
     const size_t count = static_cast<size_t>(tone.duration * fs + 0.5);
     if (count == 0) return *this;
     EnsureLength(start + count);
-    if (buffer_.empty()) return *this;
+    if (silent_ || buffer_.empty()) return *this;
     const size_t size = buffer_.size();
 
     Voice v{};
@@ -320,9 +324,10 @@ Synth& Synth::Sequence(const Tone& shape, float step,
 
 Synth& Synth::Echo(float delay, float feedback, float tail) {
     const size_t d = static_cast<size_t>(delay * frequency_ + 0.5f);
-    if (d == 0 || buffer_.empty()) return *this;
+    if (d == 0 || frames_ == 0) return *this;
     feedback = std::clamp(feedback, 0.f, 0.9f);
     if (loop_) {
+        if (silent_) return *this;  // a loop's length is fixed
         // Circular echo: a few trips round the loop carry the echoes of the
         // end into the start, so the loop stays seamless.
         const size_t size = buffer_.size();
@@ -337,7 +342,7 @@ Synth& Synth::Echo(float delay, float feedback, float tail) {
         }
         return *this;
     }
-    EnsureLength(buffer_.size() + static_cast<size_t>(std::max(0.f, tail) * frequency_));
+    EnsureLength(frames_ + static_cast<size_t>(std::max(0.f, tail) * frequency_));
     for (size_t i = d; i < buffer_.size(); ++i) buffer_[i] += buffer_[i - d] * feedback;
     return *this;
 }
@@ -352,10 +357,11 @@ Synth& Synth::Normalize(float peak) {
 }
 
 float Synth::length() const {
-    return static_cast<float>(buffer_.size()) / frequency_;
+    return static_cast<float>(frames_) / frequency_;
 }
 
 AudioClipPtr Synth::Build(std::string name) const {
+    if (silent_) return AudioClip::Silent(std::move(name), frames_, frequency_);
     std::vector<float> out = buffer_;
     if (!loop_ && !out.empty()) {
         size_t in = std::min(out.size(), static_cast<size_t>(kFadeInSeconds * frequency_));

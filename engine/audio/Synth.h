@@ -51,12 +51,23 @@ struct Tone {
     float resonance = 0.7f;  // 0 (none) .. 0.95 (ringing)
 };
 
+// Render makes the samples. Silent works out only how long the clip would
+// be and builds a silent clip of that length: what a sound costs when
+// nothing can hear it.
+enum class SynthMode { Render, Silent };
+
 class Synth {
   public:
-    explicit Synth(int frequency = AudioClip::kDefaultFrequency);
+    explicit Synth(int frequency = AudioClip::kDefaultFrequency,
+                   SynthMode mode = SynthMode::Render);
+    explicit Synth(SynthMode mode) : Synth(AudioClip::kDefaultFrequency, mode) {}
     // A loop of exactly `seconds`: sound that runs past the end wraps round
     // to the start, so the clip repeats without a seam.
-    static Synth Loop(float seconds, int frequency = AudioClip::kDefaultFrequency);
+    static Synth Loop(float seconds, int frequency = AudioClip::kDefaultFrequency,
+                      SynthMode mode = SynthMode::Render);
+    static Synth Loop(float seconds, SynthMode mode) {
+        return Loop(seconds, AudioClip::kDefaultFrequency, mode);
+    }
 
     Synth& Add(const Tone& tone);
     // The notes take the shape's pitch from their names; a sweep keeps the
@@ -72,6 +83,7 @@ class Synth {
     Synth& Normalize(float peak);
 
     float length() const;
+    // The samples so far; always empty in Silent mode.
     const std::vector<float>& samples() const { return buffer_; }
     // Makes the clip. Non-loop clips get a few milliseconds of fade at both
     // ends so that they never start or stop with a click.
@@ -87,7 +99,9 @@ class Synth {
     void EnsureLength(size_t frames);
 
     int frequency_;
+    bool silent_;
     bool loop_ = false;
+    size_t frames_ = 0;  // the clip's length so far; buffer_ holds as many samples unless silent
     std::vector<float> buffer_;
     uint32_t noiseState_ = 0x9E3779B9u;  // fixed seed: clips are the same every run
 };

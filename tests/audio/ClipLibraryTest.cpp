@@ -1,12 +1,14 @@
 // The synthesized effects: every one renders to a WAV file that is neither
 // silent nor clipped, starts and ends without a click, and the whole set is
-// made quickly enough for start-up.
+// made quickly enough for start-up; without a device none is synthesized
+// and silent clips of the same lengths stand in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -165,12 +167,14 @@ class FreshClipLibrary : public ::testing::Test {
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_F(FreshClipLibrary, AskingForOneClipMakesOnlyThatOne) {
+TEST_F(FreshClipLibrary, WithADeviceAskingForOneClipMakesOnlyThatOne) {
     EXPECT_EXIT(
         {
+            // As the audio system reports an open device, without its worker.
+            ClipLibrary::DeviceOpened();
             bool ok = !ClipLibrary::IsSynthesized("click") && !ClipLibrary::IsSynthesized("music");
-            ok = ok && ClipLibrary::Get("click") != nullptr;
-            ok = ok && ClipLibrary::IsSynthesized("click");
+            AudioClipPtr click = ClipLibrary::Get("click");
+            ok = ok && click && !click->silent() && ClipLibrary::IsSynthesized("click");
             for (const char* other : {"music", "music_menu", "win", "tick"})
                 ok = ok && !ClipLibrary::IsSynthesized(other);
             ok = ok && !ClipLibrary::IsSynthesized("kaboom");
@@ -182,6 +186,7 @@ TEST_F(FreshClipLibrary, AskingForOneClipMakesOnlyThatOne) {
 TEST_F(FreshClipLibrary, TheWorkerMakesEveryClipOnceAndGetSharesThem) {
     EXPECT_EXIT(
         {
+            ClipLibrary::DeviceOpened();  // the worker is started for an open device
             AudioClipPtr click = ClipLibrary::Get("click");
             bool ok = ClipLibrary::SynthesizeInBackground();
             ok = ok && !ClipLibrary::SynthesizeInBackground();  // one worker per run
@@ -205,6 +210,39 @@ TEST_F(FreshClipLibrary, TheWorkerMakesEveryClipOnceAndGetSharesThem) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// Without a device every clip the games ask for is a silent stand-in: the
+// same one for the same name, as long as the real clip and at its rate, so
+// players run, loop and end exactly as they would with sound.
+TEST_F(FreshClipLibrary, WithoutADeviceGetSynthesizesNothingAndKeepsEveryLength) {
+    EXPECT_EXIT(
+        {
+            AudioSystem headless(AudioSystem::Mode::Headless);
+            const ClipLibrary real = ClipLibrary::Build();
+            bool ok = !real.clips().empty() && !ClipLibrary::Audible();
+            for (const AudioClipPtr& r : real.clips()) {
+                AudioClipPtr stand = ClipLibrary::Get(r->name());
+                ok = ok && stand && stand == ClipLibrary::Get(r->name());
+                ok = ok && stand->silent() && stand->data().empty();
+                ok = ok && stand->name() == r->name() && stand->samples() == r->samples() &&
+                     stand->frequency() == r->frequency() && stand->length() == r->length();
+                ok = ok && !ClipLibrary::IsSynthesized(r->name());
+                if (!ok) {
+                    std::fprintf(stderr, "%s differs\n", r->name().c_str());
+                    break;
+                }
+            }
+            // Once a device is open the real clips are handed out.
+            ClipLibrary::DeviceOpened();
+            AudioClipPtr music = ClipLibrary::Get("music");
+            ok = ok && !music->silent() && music->samples() == real.Find("music")->samples();
+            ok = ok && music->data() == real.Find("music")->data();
+            ClipLibrary::DeviceClosed();
+            ok = ok && ClipLibrary::Get("music")->silent();
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(FreshClipLibrary, AHeadlessAudioSystemMakesNoSounds) {
     EXPECT_EXIT(
         {
@@ -217,6 +255,14 @@ TEST_F(FreshClipLibrary, AHeadlessAudioSystemMakesNoSounds) {
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Wav, ASilentClipIsWrittenAsSilenceOfItsLength) {
+    TempDir dir;
+    ASSERT_TRUE(WriteWav(dir.path() / "hush.wav", *AudioClip::Silent("hush", 441)));
+    Wav wav = ReadWav(dir.path() / "hush.wav");
+    EXPECT_EQ(wav.rate, 44100);
+    EXPECT_EQ(wav.samples, std::vector<float>(441, 0.f));
 }
 
 TEST(Wav, UnwritableDestinationIsReportedNotFatal) {

@@ -154,6 +154,35 @@ TEST_F(MixerTest, LoopWrapsToTheStartWithoutAGap) {
     EXPECT_FALSE(mixer.IsPlaying(ch));
 }
 
+// A silent clip (a sound nobody synthesized) runs exactly as long as a real
+// clip of its length, loops the same way, and adds nothing to the mix.
+TEST_F(MixerTest, ASilentClipKeepsTimeLikeARealOneAndIsNotHeard) {
+    ChannelId real = mixer.CreateChannel(), looped = mixer.CreateChannel();
+    mixer.Play(ch, AudioClip::Silent("hush", 100, kRate));
+    mixer.PlayOneShot(ch, AudioClip::Silent("hush", 30, kRate));
+    mixer.Play(real, Constant(0.25f, 100));
+    mixer.SetLoop(looped, true);
+    mixer.Play(looped, AudioClip::Silent("loop", 40, kRate));
+    auto out = MixLeft(mixer, 50);
+    for (int i = 0; i < 50; ++i) ASSERT_NEAR(out[i], 0.25f, 1e-6) << i;  // the real clip alone
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 1);                          // the one-shot is over
+    EXPECT_NEAR(mixer.Time(ch), mixer.Time(real), 1e-6);
+    EXPECT_NEAR(mixer.Time(looped), 0.010f, 1e-6);
+    MixLeft(mixer, 50);
+    EXPECT_FALSE(mixer.IsPlaying(ch));
+    EXPECT_FALSE(mixer.IsPlaying(real));
+    EXPECT_TRUE(mixer.IsPlaying(looped));
+
+    // On the frame clock too.
+    Mixer frameClock(kRate);
+    ChannelId f = frameClock.CreateChannel();
+    frameClock.Play(f, AudioClip::Silent("hush", 100, kRate));
+    for (int frame = 0; frame < 5; ++frame) frameClock.Advance(1.0 / 60);
+    EXPECT_TRUE(frameClock.IsPlaying(f));
+    for (int frame = 0; frame < 2; ++frame) frameClock.Advance(1.0 / 60);
+    EXPECT_FALSE(frameClock.IsPlaying(f));
+}
+
 TEST(MixerClock, WithoutADeviceAdvanceRunsClipsToTheirEnd) {
     Mixer mixer(kRate);
     ChannelId a = mixer.CreateChannel(), b = mixer.CreateChannel();
