@@ -1,12 +1,10 @@
 #include "engine/services/Http.h"
 
-#include <curl/curl.h>
-
 #include <exception>
-#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/services/Curl.h"
 #include "engine/services/Url.h"
 
 namespace engine {
@@ -15,11 +13,6 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr double kDefaultTimeoutSeconds = 10.0;
 constexpr const char* kUserAgent = "Tovani/0.1";
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 HttpError KindOf(CURLcode code, bool tooLarge) {
     switch (code) {
@@ -63,8 +56,9 @@ struct Transfer {
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
+    // Transfers exist only once libcurl is loaded.
     ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (easy != nullptr) Curl()->easy_cleanup(easy);
     }
 };
 
@@ -95,25 +89,40 @@ Http* g_current = nullptr;
 }  // namespace
 
 struct Http::Impl {
+    // Made by the first request, so an app that never uses the network never
+    // loads libcurl.
     CURLM* multi = nullptr;
+    bool setUp = false;
     std::unordered_map<RequestId, std::unique_ptr<Transfer>> active;
     std::vector<std::pair<HttpCallback, HttpResponse>> refused;
     RequestId nextId = 1;
 
+    const CurlApi* SetUp() {
+        const CurlApi* curl = Curl();
+        if (curl == nullptr || setUp) return curl;
+        setUp = true;
+        multi = curl->multi_init();
+        if (multi == nullptr) Log::Error("[Http] Could not set up the HTTP client");
+        return curl;
+    }
+
     RequestId Start(const std::string& method, std::string_view url, const std::string* postData,
                     std::size_t fieldCount, HttpCallback done, const HttpOptions& options) {
+        const CurlApi* curl = SetUp();
         std::string logUrl = UrlForLog(url);
         auto refuse = [&](const std::string& why) -> RequestId {
             Log::Error("[Http] Refused " + method + " " + logUrl + ": " + why);
             refused.emplace_back(std::move(done), Refusal(why));
             return 0;
         };
+        if (curl == nullptr || multi == nullptr) {
+            return refuse("the HTTP client could not be set up");
+        }
         auto parsed = ParseWebUrl(url);
         if (!parsed) return refuse("only http and https addresses are allowed");
         if (options.requireHttps && parsed->scheme != "https" && !IsLoopbackHost(parsed->host)) {
             return refuse("this address must use https");
         }
-        if (multi == nullptr) return refuse("the HTTP client could not be set up");
 
         auto t = std::make_unique<Transfer>();
         t->id = nextId++;
@@ -121,7 +130,7 @@ struct Http::Impl {
         t->method = method;
         t->logUrl = logUrl;
         t->maxBytes = options.maxBytes;
-        t->easy = curl_easy_init();
+        t->easy = curl->easy_init();
         if (t->easy == nullptr) {
             refused.emplace_back(std::move(t->done), Refusal("out of memory"));
             return 0;
@@ -133,29 +142,29 @@ struct Http::Impl {
 
         CURL* e = t->easy;
         std::string urlText(url);
-        curl_easy_setopt(e, CURLOPT_URL, urlText.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+        curl->easy_setopt(e, CURLOPT_URL, urlText.c_str());
+        curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
                          options.requireHttps ? "https" : "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+        curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+        curl->easy_setopt(e, CURLOPT_USERAGENT, kUserAgent);
+        curl->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
+        curl->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+        curl->easy_setopt(e, CURLOPT_PRIVATE, t.get());
         if (postData != nullptr) {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+            curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(postData->size()));
-            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, postData->c_str());
+            curl->easy_setopt(e, CURLOPT_COPYPOSTFIELDS, postData->c_str());
         }
-        if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+        if (curl->multi_add_handle(multi, e) != CURLM_OK) {
             refused.emplace_back(std::move(t->done), Refusal("could not start the transfer"));
             return 0;
         }
@@ -170,8 +179,9 @@ struct Http::Impl {
     }
 
     HttpResponse Finish(Transfer& t, CURLcode code) {
+        const CurlApi* curl = Curl();
         HttpResponse r;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
         r.body = std::move(t.body);
         if (code == CURLE_OK) {
             if (r.status >= 200 && r.status < 300) {
@@ -185,7 +195,7 @@ struct Http::Impl {
             if (r.errorKind == HttpError::TooLarge) {
                 r.error = "Response larger than " + std::to_string(t.maxBytes) + " bytes";
             } else {
-                r.error = t.errorText[0] != '\0' ? t.errorText : curl_easy_strerror(code);
+                r.error = t.errorText[0] != '\0' ? t.errorText : curl->easy_strerror(code);
             }
         }
         Log::Warning("[Http] " + t.method + " " + t.logUrl + " failed: " + r.error);
@@ -193,17 +203,15 @@ struct Http::Impl {
     }
 };
 
-Http::Http() : impl_(std::make_unique<Impl>()) {
-    GlobalInit();
-    impl_->multi = curl_multi_init();
-    if (impl_->multi == nullptr) Log::Error("[Http] Could not set up the HTTP client");
-}
+Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
     if (g_current == this) g_current = nullptr;
-    for (auto& [id, t] : impl_->active) curl_multi_remove_handle(impl_->multi, t->easy);
+    if (impl_->multi == nullptr) return;  // never used, or libcurl is missing
+    const CurlApi* curl = Curl();
+    for (auto& [id, t] : impl_->active) curl->multi_remove_handle(impl_->multi, t->easy);
     impl_->active.clear();
-    if (impl_->multi != nullptr) curl_multi_cleanup(impl_->multi);
+    curl->multi_cleanup(impl_->multi);
 }
 
 Http::RequestId Http::Get(std::string_view url, HttpCallback done, HttpOptions options) {
@@ -226,15 +234,16 @@ void Http::Poll() {
     std::vector<std::pair<HttpCallback, HttpResponse>> finished;
     finished.swap(impl_->refused);
     if (impl_->multi != nullptr && !impl_->active.empty()) {
+        const CurlApi* curl = Curl();
         int running = 0;
-        curl_multi_perform(impl_->multi, &running);
+        curl->multi_perform(impl_->multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        while (CURLMsg* msg = curl->multi_info_read(impl_->multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            curl->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
             CURLcode code = msg->data.result;
-            curl_multi_remove_handle(impl_->multi, msg->easy_handle);
+            curl->multi_remove_handle(impl_->multi, msg->easy_handle);
             if (t == nullptr) continue;
             finished.emplace_back(std::move(t->done), impl_->Finish(*t, code));
             impl_->active.erase(t->id);

@@ -1,6 +1,8 @@
 // A small HTTP client on libcurl's multi interface. Nothing here waits: the
 // main loop calls Poll() once per frame, which moves every transfer along and
-// runs the callbacks of those that ended.
+// runs the callbacks of those that ended. libcurl is loaded by the first
+// request; without it every request is refused with "the HTTP client could
+// not be set up".
 #pragma once
 
 #include <cstddef>

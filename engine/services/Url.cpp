@@ -1,21 +1,22 @@
 #include "engine/services/Url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
-
 #include <cstring>
 #include <memory>
+
+#include "engine/services/Curl.h"
 
 namespace engine {
 namespace {
 
+// Handles and strings exist only once libcurl is loaded.
 struct UrlHandleDeleter {
-    void operator()(CURLU* h) const { curl_url_cleanup(h); }
+    void operator()(CURLU* h) const { Curl()->url_cleanup(h); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
 struct CurlStringDeleter {
-    void operator()(char* s) const { curl_free(s); }
+    void operator()(char* s) const { Curl()->free(s); }
 };
 using CurlString = std::unique_ptr<char, CurlStringDeleter>;
 
@@ -36,20 +37,43 @@ std::string ToLower(std::string_view s) {
 
 std::optional<std::string> GetPart(CURLU* h, CURLUPart part) {
     char* raw = nullptr;
-    if (curl_url_get(h, part, &raw, 0) != CURLUE_OK || raw == nullptr) return std::nullopt;
+    if (Curl()->url_get(h, part, &raw, 0) != CURLUE_OK || raw == nullptr) return std::nullopt;
     CurlString owned(raw);
     return std::string(owned.get());
 }
 
+// nullptr for a malformed address, and for every address when libcurl is
+// missing: nothing is then opened or sent.
 UrlHandle Parse(std::string_view url) {
     if (url.empty() || HasBlankOrControl(url)) return nullptr;
-    UrlHandle h(curl_url());
+    const CurlApi* curl = Curl();
+    if (curl == nullptr) return nullptr;
+    UrlHandle h(curl->url());
     if (!h) return nullptr;
     std::string text(url);
-    if (curl_url_set(h.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    if (curl->url_set(h.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return nullptr;
     }
     return h;
+}
+
+// The same encoding as curl_easy_escape, for when libcurl is missing.
+std::string PercentEncode(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0f];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -86,12 +110,14 @@ bool IsLoopbackHost(std::string_view host) {
 std::string UrlEncode(std::string_view text) {
     // libcurl keeps exactly the unreserved bytes; it takes an int length, so
     // a very long text goes in pieces (the encoding is per byte).
+    const CurlApi* curl = Curl();
+    if (curl == nullptr) return PercentEncode(text);
     constexpr size_t kPiece = 1 << 20;
     std::string out;
     out.reserve(text.size() * 3);
     for (size_t at = 0; at < text.size(); at += kPiece) {
         std::string_view piece = text.substr(at, kPiece);
-        CurlString encoded(curl_easy_escape(nullptr, piece.data(), static_cast<int>(piece.size())));
+        CurlString encoded(curl->easy_escape(nullptr, piece.data(), static_cast<int>(piece.size())));
         if (!encoded) return {};  // out of memory
         out += encoded.get();
     }
@@ -99,6 +125,7 @@ std::string UrlEncode(std::string_view text) {
 }
 
 std::string UrlForLog(std::string_view url) {
+    if (Curl() == nullptr) return "(address not shown)";
     UrlHandle h = Parse(url);
     if (!h) return "(malformed address)";
     auto scheme = GetPart(h.get(), CURLUPART_SCHEME);
