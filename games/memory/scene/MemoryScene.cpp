@@ -11,6 +11,7 @@
 #include "games/memory/scene/MemoryGame.h"
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
+#include "games/memory/scene/MemoryPictures.h"
 #include "games/memory/scene/MemoryTile.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
@@ -116,7 +117,7 @@ std::vector<SpritePtr> LoadCardPictures(const char* listName) {
             Log::Warning("[MemoryGame] card picture " + name + " is missing, skipped");
             continue;
         }
-        std::shared_ptr<Texture> tex = sdl::LoadContentTexture(name);
+        std::shared_ptr<Texture> tex = MemoryPictures::Load(name);
         if (!tex || sdl::IsPlaceholder(*tex)) {
             Log::Warning("[MemoryGame] card picture " + name + " does not load, skipped");
             continue;
@@ -124,6 +125,12 @@ std::vector<SpritePtr> LoadCardPictures(const char* listName) {
         out.push_back(Sprite::FromTexture(tex));
     }
     return out;
+}
+
+bool DrawPicturesAhead(const char* listName) {
+    const std::optional<std::string> text = Resources::LoadText(listName);
+    if (!text) return false;  // the scene logs it when it opens
+    return MemoryPictures::DrawAhead(ParsePictureList(*text).names);
 }
 
 MemoryTile* MakeCard(GameObject* grid, int gridIndex, int pairIndex, const SpritePtr& picture,

@@ -20,4 +20,8 @@ void BuildMemoryScene(engine::Scene& scene);
 // logged and skipped.
 std::vector<engine::SpritePtr> LoadCardPictures(const char* listName = kCardList);
 
+// Starts decoding the list's pictures on a worker, so opening the scene
+// later costs no decoding (see MemoryPictures); false if nothing was started.
+bool DrawPicturesAhead(const char* listName = kCardList);
+
 }  // namespace memory

@@ -7,7 +7,8 @@
 namespace memory {
 
 inline tovani::SceneList Scenes() {
-    return {{kMemoryScene, BuildMemoryScene}};
+    // The card pictures are decoded on a worker while the first frames show.
+    return {{kMemoryScene, BuildMemoryScene, [] { DrawPicturesAhead(); }}};
 }
 
 }  // namespace memory

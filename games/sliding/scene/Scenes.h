@@ -7,7 +7,8 @@
 namespace sliding {
 
 inline tovani::SceneList Scenes() {
-    return {{kSlidingScene, BuildSlidingScene}};
+    // The level pictures are decoded on a worker while the first frames show.
+    return {{kSlidingScene, BuildSlidingScene, [] { DrawPicturesAhead(); }}};
 }
 
 }  // namespace sliding

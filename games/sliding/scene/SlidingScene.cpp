@@ -6,12 +6,14 @@
 
 #include "engine/backend/sdl/Png.h"
 #include "engine/core/Log.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "games/sliding/rules/LevelList.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
+#include "games/sliding/scene/SlidingPictures.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/SoundManagerMS.h"
@@ -122,7 +124,7 @@ std::vector<puzzle> LoadPuzzles(const char* listName) {
                 Log::Warning("[SlidingPuzzle] picture " + e.picture +
                              " is missing; a painted one stands in");
             } else {
-                tex = sdl::LoadContentTexture(e.picture);
+                tex = SlidingPictures::Load(e.picture);
                 if (!tex || sdl::IsPlaceholder(*tex)) {
                     Log::Warning("[SlidingPuzzle] picture " + e.picture +
                                  " does not load; a painted one stands in");
@@ -137,6 +139,21 @@ std::vector<puzzle> LoadPuzzles(const char* listName) {
         out.push_back({tex ? tex : PaintedPicture(), e.size});
     }
     return out;
+}
+
+bool DrawPicturesAhead(const char* listName) {
+    const std::optional<std::string> text = Resources::LoadText(listName);
+    if (!text) return false;  // the scene logs it when it opens
+    const std::vector<LevelEntry> levels = ParseLevelList(*text).levels;
+    // The level the scene will open with goes first.
+    const int first = Prefs::Current().GetInt(keys::kLevel, 0);
+    std::vector<std::string> names;
+    if (first >= 0 && first < static_cast<int>(levels.size()) && !levels[first].picture.empty())
+        names.push_back(levels[first].picture);
+    for (const LevelEntry& e : levels)
+        if (!e.picture.empty() && std::find(names.begin(), names.end(), e.picture) == names.end())
+            names.push_back(e.picture);
+    return SlidingPictures::DrawAhead(names);
 }
 
 void BuildSlidingScene(Scene&) {

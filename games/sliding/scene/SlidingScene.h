@@ -22,6 +22,11 @@ void BuildSlidingScene(engine::Scene& scene);
 // sizes with painted pictures.
 std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList);
 
+// Starts decoding the level list's pictures on a worker, so opening the
+// scene later costs no decoding (see SlidingPictures); false if nothing was
+// started.
+bool DrawPicturesAhead(const char* listName = kLevelList);
+
 // The picture painted in place of one that cannot be used.
 std::shared_ptr<engine::Texture> PaintedPicture(int side = 480);
 

@@ -1,0 +1,176 @@
+// Card pictures decoded ahead; see MemoryPictures.h.
+#include "games/memory/scene/MemoryPictures.h"
+
+#include <SDL_image.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/backend/sdl/Png.h"
+#include "engine/services/Resources.h"
+
+namespace memory {
+
+namespace fs = std::filesystem;
+using engine::Texture;
+
+namespace {
+
+// What a decoded picture was read from: a file whose size or time differs
+// has been replaced and is read again.
+struct Stamp {
+    uintmax_t size = 0;
+    fs::file_time_type time{};
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const fs::path& path) {
+    std::error_code ec;
+    Stamp s;
+    s.size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    s.time = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return s;
+}
+
+struct Decoded {
+    Stamp stamp;
+    std::shared_ptr<Texture> picture;  // null: missing or does not decode
+};
+
+// Runs on a worker: reads and decodes one file. A file that is missing or
+// does not decode gives no picture and no log line: the scene reads it
+// itself and logs then.
+Decoded DecodeOne(const fs::path& path) {
+    const std::optional<Stamp> stamp = StampOf(path);
+    if (!stamp) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::shared_ptr<Texture> tex = engine::sdl::DecodePicture(bytes.data(), bytes.size());
+    if (!tex) return {};
+    tex->sourcePath = path.string();  // as a picture read by the scene
+    return {*stamp, std::move(tex)};
+}
+
+// One picture: decoded ahead (its future set by a worker), or read by the
+// scene itself (its future set at once).
+struct Entry {
+    fs::path path;
+    std::shared_future<Decoded> decoded;
+};
+
+// The pictures, and the workers that decode them. The workers' futures
+// make the store's destruction at exit wait for them.
+struct Store {
+    std::mutex mutex;
+    bool started = false;
+    std::vector<Entry> entries;
+    std::vector<std::future<void>> workers;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+// A few workers share the pictures; each one decodes the pictures that fall
+// to it in list order, so the first pictures of the list are ready first.
+constexpr size_t kMaxWorkers = 4;
+
+}  // namespace
+
+bool MemoryPictures::DrawAhead(const std::vector<std::string>& names) {
+    std::vector<fs::path> paths;
+    for (const std::string& name : names)
+        if (std::optional<fs::path> p = engine::Resources::Find(name)) paths.push_back(*p);
+    if (paths.empty()) return false;
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (s.started) return false;
+    s.started = true;
+    // The PNG reader sets itself up on first use without a lock; doing that
+    // here, before any worker exists, keeps the workers and the main thread
+    // from setting it up at the same time.
+    IMG_Init(IMG_INIT_PNG);
+
+    const size_t count = std::min(kMaxWorkers, paths.size());
+    using Share = std::vector<std::pair<fs::path, std::promise<Decoded>>>;
+    std::vector<std::shared_ptr<Share>> shares;
+    for (size_t i = 0; i < count; ++i) shares.push_back(std::make_shared<Share>());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::promise<Decoded> promise;
+        s.entries.push_back({paths[i], promise.get_future().share()});
+        shares[i % count]->emplace_back(paths[i], std::move(promise));
+    }
+    for (const std::shared_ptr<Share>& share : shares) {
+        try {
+            s.workers.push_back(std::async(std::launch::async, [share] {
+                // Below the frame loop, so the frames on screen come first.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+                for (auto& [path, promise] : *share) {
+                    try {
+                        promise.set_value(DecodeOne(path));
+                    } catch (const std::exception&) {
+                        promise.set_value({});  // out of memory, say: the scene reads it
+                    }
+                }
+            }));
+        } catch (const std::system_error&) {
+            // No thread to be had: the scene reads these pictures itself.
+            for (auto& [path, promise] : *share) promise.set_value({});
+        }
+    }
+    return true;
+}
+
+bool MemoryPictures::AheadReady() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (!s.started) return false;
+    for (const Entry& e : s.entries)
+        if (e.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    return true;
+}
+
+std::shared_ptr<Texture> MemoryPictures::Load(std::string_view name) {
+    const std::optional<fs::path> path = engine::Resources::Find(name);
+    const std::optional<Stamp> stamp = path ? StampOf(*path) : std::nullopt;
+    if (!stamp) return engine::sdl::LoadContentTexture(name);  // logs, gives the placeholder
+
+    Store& s = TheStore();
+    std::shared_future<Decoded> decoded;
+    {
+        std::lock_guard lock(s.mutex);
+        for (const Entry& e : s.entries)
+            if (e.path == *path) decoded = e.decoded;
+    }
+    if (decoded.valid()) {
+        const Decoded& d = decoded.get();  // waits for a worker still at it
+        if (d.picture && d.stamp == *stamp) return d.picture;
+    }
+
+    std::shared_ptr<Texture> tex = engine::sdl::LoadPngFile(*path);
+    if (tex && !engine::sdl::IsPlaceholder(*tex)) {
+        std::promise<Decoded> read;
+        read.set_value({*stamp, tex});
+        std::lock_guard lock(s.mutex);
+        std::erase_if(s.entries, [&](const Entry& e) { return e.path == *path; });
+        s.entries.push_back({*path, read.get_future().share()});
+    }
+    return tex;
+}
+
+}  // namespace memory
