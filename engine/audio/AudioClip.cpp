@@ -12,8 +12,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int frequency
       frequency_(frequency > 0 ? frequency : kDefaultFrequency),
       length_(static_cast<float>(static_cast<double>(frames_) / frequency_)) {}
 
-std::shared_ptr<const AudioClip> AudioClip::Silent(std::string name, size_t frames,
-                                                   int frequency) {
+std::shared_ptr<const AudioClip> AudioClip::Silent(std::string name, size_t frames, int frequency) {
     auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, frequency);
     clip->frames_ = frames;
     clip->length_ = static_cast<float>(static_cast<double>(frames) / clip->frequency_);

@@ -165,7 +165,7 @@ TEST_F(MixerTest, ASilentClipKeepsTimeLikeARealOneAndIsNotHeard) {
     mixer.Play(looped, AudioClip::Silent("loop", 40, kRate));
     auto out = MixLeft(mixer, 50);
     for (int i = 0; i < 50; ++i) ASSERT_NEAR(out[i], 0.25f, 1e-6) << i;  // the real clip alone
-    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 1);                          // the one-shot is over
+    EXPECT_EQ(mixer.ActiveVoiceCount(ch), 1);                            // the one-shot is over
     EXPECT_NEAR(mixer.Time(ch), mixer.Time(real), 1e-6);
     EXPECT_NEAR(mixer.Time(looped), 0.010f, 1e-6);
     MixLeft(mixer, 50);
