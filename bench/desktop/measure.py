@@ -72,6 +72,9 @@ class Framebuffer:
     def painted(self):
         return self.map[self.offset:] != self.black
 
+    def pixels(self):
+        return self.map[self.offset:]
+
 
 FB = None
 
@@ -117,6 +120,20 @@ class Run:
                 break
             time.sleep(0.0005)  # leave the cores to the program being measured
         return None, None
+
+    def settled_ms(self, quiet=0.5, timeout=4.0):
+        """Time from exec to the last change of the screen before it stays
+        the same for `quiet` seconds: the first complete frame, for a screen
+        that opens without an animation (after first_paint_ms)."""
+        if not FB:
+            return None
+        last, changed = FB.pixels(), time.monotonic()
+        while time.monotonic() - changed < quiet and time.monotonic() - self.t0 < timeout:
+            time.sleep(0.001)
+            now = FB.pixels()
+            if now != last:
+                last, changed = now, time.monotonic()
+        return (changed - self.t0) * 1000
 
     def cpu_seconds(self):
         with open(f"/proc/{self.proc.pid}/stat") as f:
@@ -202,6 +219,31 @@ def cpu_percent(run, seconds, action=None):
     return 100 * (run.cpu_seconds() - c0) / (time.monotonic() - t0)
 
 
+class ScreenUpdates:
+    """Counts how often the screen changes (a thread comparing the mapped
+    framebuffer with its last look), for the frame rate an animation reaches."""
+
+    def __init__(self):
+        import threading
+        self.count, self.stop_flag = 0, False
+        self.t0 = time.monotonic()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def run(self):
+        last = FB.pixels()
+        while not self.stop_flag:
+            time.sleep(0.002)
+            now = FB.pixels()
+            if now != last:
+                self.count, last = self.count + 1, now
+
+    def per_second(self):
+        self.stop_flag = True
+        self.thread.join()
+        return self.count / (time.monotonic() - self.t0)
+
+
 def med(values):
     values = [v for v in values if v is not None]
     return statistics.median(values) if values else float("nan")
@@ -216,6 +258,7 @@ def main():
     ap.add_argument("--idle-seconds", type=float, default=10)
     ap.add_argument("--scenes", default="CS_StartMenu,MSGame,Sudoku,Quorvel/Scenes/2048Classic")
     ap.add_argument("--skip-bench", action="store_true")
+    ap.add_argument("--tovani-env", nargs="*", default=[], metavar="NAME=VALUE")
     args = ap.parse_args()
     tovani = os.path.abspath(args.tovani)
     repo = os.path.abspath(os.path.join(here, "..", ".."))
@@ -227,9 +270,12 @@ def main():
     except OSError as e:
         print(f"no mapped framebuffer ({e}); polling with xwd", file=sys.stderr)
     env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+    # Extra settings for Tovani's runs only, e.g. TOVANI_RENDERER=gpu.
+    tovani_env = dict(env, **dict(kv.split("=", 1) for kv in args.tovani_env))
     env.pop("SDL_VIDEODRIVER", None)
     work = tempfile.mkdtemp(prefix="tovani-desktop-")
-    results = {"tovani_paint": [], "peer_paint": [], "poll": [], "tovani_hwm": [], "peer_hwm": []}
+    results = {"tovani_paint": [], "peer_paint": [], "poll": [], "tovani_hwm": [], "peer_hwm": [],
+               "tovani_settled": [], "peer_settled": []}
     try:
         # First paint and peak memory, interleaved.
         for i in range(args.runs):
@@ -238,33 +284,38 @@ def main():
                 if who == "tovani":
                     data = os.path.join(work, f"t{i}")
                     returning_player(data, repo, tovani)
-                    run = Run([tovani, "--data-dir", data], env, data)
+                    run = Run([tovani, "--data-dir", data], tovani_env, data)
                 else:
                     run = Run([args.peer], env, os.path.join(work, f"p{i}"))
                 ms, poll = run.first_paint_ms()
+                settled = run.settled_ms() if ms is not None else None
                 # A screen not black at exec would time nothing: no sample.
                 results[f"{who}_paint"].append(ms if clean else None)
+                results[f"{who}_settled"].append(settled if clean else None)
                 results["poll"].append(poll)
-                time.sleep(1.5)  # settle, then the window run's peak so far
+                time.sleep(1.0)  # settle, then the window run's peak so far
                 results[f"{who}_hwm"].append(run.vm_hwm_mib())
                 run.stop()
             print(f"run {i + 1}: tovani {results['tovani_paint'][-1]} ms, "
                   f"peer {results['peer_paint'][-1]} ms", file=sys.stderr)
 
         # CPU at rest, one run per scene, and the peer's board.
-        idle = {}
+        idle, fps = {}, {}
         for scene in args.scenes.split(","):
             data = os.path.join(work, "idle-" + re.sub(r"\W", "_", scene))
             returning_player(data, repo, tovani)
-            run = Run([tovani, "--data-dir", data, "--scene", scene], env, data)
+            run = Run([tovani, "--data-dir", data, "--scene", scene], tovani_env, data)
             run.first_paint_ms()
             time.sleep(3)  # start-up animations end
             idle[scene] = cpu_percent(run, args.idle_seconds)
             if scene.endswith("2048Classic"):
                 win = run.window()
                 moves = iter([(-150, 0), (0, -150), (150, 0), (0, 150)] * 1000)
+                updates = ScreenUpdates() if FB and win else None
                 idle["2048 sliding (a swipe every 150 ms)"] = cpu_percent(
                     run, args.idle_seconds, lambda: run.swipe(win, *next(moves))) if win else None
+                if updates:
+                    fps["2048 sliding: screen updates per second"] = updates.per_second()
             run.stop()
         run = Run([args.peer], env, os.path.join(work, "peer-idle"))
         run.first_paint_ms()
@@ -285,10 +336,15 @@ def main():
           f"(ratio {tp / pp:.2f}; poll resolution {med(results['poll']):.0f} ms)")
     print(f"  tovani runs: {sorted(round(v) for v in results['tovani_paint'] if v)}")
     print(f"  peer runs:   {sorted(round(v) for v in results['peer_paint'] if v)}")
+    ts, ps = med(results["tovani_settled"]), med(results["peer_settled"])
+    print(f"complete first screen (last change before 0.5 s unchanged): tovani {ts:.0f} ms, "
+          f"peer {ps:.0f} ms (ratio {ts / ps:.2f})")
     print(f"peak memory (VmHWM): tovani {med(results['tovani_hwm']):.1f} MiB, "
           f"peer {med(results['peer_hwm']):.1f} MiB")
     for name, pct in idle.items():
         print(f"CPU {name}: " + ("n/a" if pct is None else f"{pct:.1f} % of a core"))
+    for name, value in fps.items():
+        print(f"{name}: {value:.1f}")
 
     if not args.skip_bench:
         r = subprocess.run([tovani, "--headless", "--bench", "--frames", "60"],

@@ -189,6 +189,46 @@ TEST_F(SceneFixture, RectanglesLandWhereTheirTransformsSay) {
     EXPECT_TRUE(ColorNear(canvas, (x0 + x1) / 2, y1 + 2, kBg));
 }
 
+// The frame a window shows before its first full one: the camera's colour
+// and plain panels, nothing that needs rasterizing (texts, shapes, world
+// sprites), and the next full frame draws everything.
+TEST_F(SceneFixture, TheBackdropShowsPlainPanelsOnly) {
+    Build([] {
+        GameObject* c = Canvas::CreateRoot("C");
+        Image* panel = Box(c, "Panel", 0x00ff00, {0, 300}, {600, 300});
+        GameObject* label = GameObject::CreateUI("Label", panel->gameObject());
+        label->transform()->Anchor({0.5f, 0.5f}, {0, 0}, {500, 200});
+        auto* t = label->AddComponent<Text>();
+        t->text = "WWWW";
+        t->fontSize = 150;
+        t->color = Color::Hex(0xff0000);
+        Box(c, "Round", 0x0000ff, {0, -300}, {400, 200})->sprite = Sprite::Rounded(20);
+        GameObject* w = GameObject::Create("WorldSprite");
+        w->AddComponent<SpriteRenderer>()->color = Color::Hex(0xffff00);
+    });
+    auto countNear = [&](unsigned rgb) {
+        int n = 0;
+        for (int y = 0; y < kCanvasHeight; y += 8)
+            for (int x = 0; x < kCanvasWidth; x += 8) n += ColorNear(canvas, x, y, rgb) ? 1 : 0;
+        return n;
+    };
+    const int redFull = countNear(0xff0000), blueFull = countNear(0x0000ff);
+    ASSERT_GT(redFull, 0) << "the full frame draws the text";
+    ASSERT_GT(blueFull, 0) << "the full frame draws the rounded panel";
+
+    canvas.RenderBackdrop(h.engine());
+    EXPECT_EQ(countNear(0xff0000), 0) << "no text in the backdrop";
+    EXPECT_EQ(countNear(0x0000ff), 0) << "no shapes in the backdrop";
+    EXPECT_EQ(countNear(0xffff00), 0) << "no world sprites in the backdrop";
+    EXPECT_TRUE(ColorNear(canvas, kCanvasWidth / 2, kCanvasHeight / 2 - 300, 0x00ff00));
+    EXPECT_TRUE(ColorNear(canvas, kCanvasWidth / 2, kCanvasHeight / 2 + 300, kBg));
+    EXPECT_TRUE(ColorNear(canvas, 20, 20, kBg));
+
+    canvas.Render(h.engine());
+    EXPECT_EQ(countNear(0xff0000), redFull);
+    EXPECT_EQ(countNear(0x0000ff), blueFull);
+}
+
 TEST_F(SceneFixture, RotatedAndMirroredImagesTurnWithTheirTransform) {
     Build([] {
         GameObject* c = Canvas::CreateRoot("C");

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <future>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -57,6 +59,29 @@ bool IsDrawable(uint32_t cp) {
     return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
+struct DefaultFaces {
+    std::optional<std::filesystem::path> regular, bold;
+};
+
+std::once_flag g_defaultsStarted;
+std::shared_future<DefaultFaces> g_defaults;
+
+}  // namespace
+
+void FontLibrary::PrepareDefaults() {
+    std::call_once(g_defaultsStarted, [] {
+        g_defaults =
+            std::async(std::launch::async, [] {
+                return DefaultFaces{Match("DejaVu Sans:style=Book"), Match("DejaVu Sans:bold")};
+            }).share();
+    });
+}
+
+namespace {
+const DefaultFaces& Defaults() {
+    FontLibrary::PrepareDefaults();
+    return g_defaults.get();
+}
 }  // namespace
 
 std::optional<std::filesystem::path> FontLibrary::Match(const std::string& pattern,
@@ -96,7 +121,7 @@ std::optional<std::filesystem::path> FontLibrary::Match(const std::string& patte
 std::vector<std::filesystem::path> FontLibrary::DefaultRegularCandidates() {
     std::vector<std::filesystem::path> out;
     if (const char* env = std::getenv("TOVANI_FONT"); env && *env) out.emplace_back(env);
-    if (auto p = Match("DejaVu Sans:style=Book")) out.push_back(*p);
+    if (const auto& p = Defaults().regular) out.push_back(*p);
     for (const char* f :
          {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
           "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
@@ -112,7 +137,7 @@ std::vector<std::filesystem::path> FontLibrary::DefaultRegularCandidates() {
 std::vector<std::filesystem::path> FontLibrary::DefaultBoldCandidates() {
     std::vector<std::filesystem::path> out;
     if (const char* env = std::getenv("TOVANI_FONT_BOLD"); env && *env) out.emplace_back(env);
-    if (auto p = Match("DejaVu Sans:bold")) out.push_back(*p);
+    if (const auto& p = Defaults().bold) out.push_back(*p);
     for (const char* f :
          {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
           "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",

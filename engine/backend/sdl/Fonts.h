@@ -55,6 +55,10 @@ class FontLibrary {
     static std::optional<std::filesystem::path> Match(const std::string& pattern,
                                                       std::u32string_view mustHave = {});
 
+    // Starts finding the default faces through fontconfig on a worker (its
+    // first call reads the whole font configuration), so a window can be
+    // opened meanwhile; the default search then takes the worker's answer.
+    static void PrepareDefaults();
     static std::vector<std::filesystem::path> DefaultRegularCandidates();
     static std::vector<std::filesystem::path> DefaultBoldCandidates();
 

@@ -32,13 +32,24 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 void OffscreenCanvas::Render(Engine& engine) {
+    Paint(engine, false);
+}
+
+void OffscreenCanvas::RenderBackdrop(Engine& engine) {
+    Paint(engine, true);
+}
+
+void OffscreenCanvas::Paint(Engine& engine, bool backdrop) {
     if (!renderer_) return;
     for (auto& pass : engine.layoutPasses) pass();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-    scene_->Draw(engine, width_, height_);
+    if (backdrop)
+        scene_->DrawBackdrop(engine, width_, height_);
+    else
+        scene_->Draw(engine, width_, height_);
     SDL_RenderFlush(renderer_);
 }
 

@@ -42,6 +42,9 @@ class OffscreenCanvas {
     // Runs the engine's layout passes (so a scene that has not had a frame
     // yet is placed), then draws its current scene.
     void Render(Engine& engine);
+    // Only the scene's backgrounds, as a window shows them before its first
+    // full frame (SceneRenderer::DrawBackdrop).
+    void RenderBackdrop(Engine& engine);
 
     // A pixel of the last render, origin at the top left; clear outside.
     Color PixelAt(int x, int y) const;
@@ -54,6 +57,7 @@ class OffscreenCanvas {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
+    void Paint(Engine& engine, bool backdrop);
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

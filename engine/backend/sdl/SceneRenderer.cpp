@@ -125,7 +125,7 @@ void SceneRenderer::Walk(Engine& engine, int outWidth, int outHeight) {
     ApplyClip();
     FillRect(x0, y0, x1, y1, background_.WithAlpha(1));
 
-    DrawWorld();
+    if (!backdrop_) DrawWorld();
 
     std::sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;
@@ -147,6 +147,12 @@ void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight) {
     stats_.cachedTexts = texts_.size();
     stats_.cachedShapes = shapes_.size();
     stats_.cachedTextures = uploads_.size();
+}
+
+void SceneRenderer::DrawBackdrop(Engine& engine, int outWidth, int outHeight) {
+    backdrop_ = true;
+    Walk(engine, outWidth, outHeight);
+    backdrop_ = false;
 }
 
 void SceneRenderer::Collect(GameObject* g, const Affine2& parentWorld, const Rect& parentRect,
@@ -259,6 +265,12 @@ void SceneRenderer::DrawUi(GameObject* g, const Affine2& parentWorld, const Rect
         Color color = graphic->color * graphic->tint;
         color.a *= alpha;
         if (color.a <= 0) continue;
+        if (backdrop_) {
+            auto* image = dynamic_cast<Image*>(graphic);
+            if (image && !image->sprite && image->type != Image::Type::Filled)
+                DrawImage(*image, n.world, n.rect, color);
+            continue;
+        }
         if (auto* image = dynamic_cast<Image*>(graphic))
             DrawImage(*image, n.world, n.rect, color);
         else if (auto* text = dynamic_cast<Text*>(graphic))

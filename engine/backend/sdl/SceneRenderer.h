@@ -72,6 +72,10 @@ class SceneRenderer {
     // outHeight pixels (which the caller has cleared). Nothing is drawn for
     // an empty output.
     void Draw(Engine& engine, int outWidth, int outHeight);
+    // The scene's backgrounds only: the camera's colour and the plain
+    // coloured panels, no text, pictures or shapes. Cheap enough to show
+    // while a first frame's texts and art are still to be rasterized.
+    void DrawBackdrop(Engine& engine, int outWidth, int outHeight);
 
     // What Draw would show now, as a number: the same walk over the scene
     // with every drawing call hashed instead of made (and every change of a
@@ -97,6 +101,7 @@ class SceneRenderer {
   private:
     // Signature pass: drawing calls feed the hash instead of the renderer.
     bool hashing_ = false;
+    bool backdrop_ = false;  // DrawBackdrop: plain fills only
     uint64_t hash_ = 0;
     uint64_t contentEpoch_ = 0;  // bumped whenever a texture's pixels change
     void Mix(const void* data, size_t size);

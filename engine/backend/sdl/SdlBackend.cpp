@@ -133,6 +133,23 @@ void SetWindowIcon(SDL_Window* window) {
     }
 }
 
+// SDL's software renderer, drawing into the window's own surface, is the
+// default: a 540 x 960 scene of flat shapes, pictures and text is cheap to
+// draw on the CPU, and no GL driver is started (on a machine without a GPU,
+// Mesa's software one with LLVM), which was more than half of the time to
+// the first frame and most of the memory. TOVANI_RENDERER=gpu asks for the
+// accelerated renderer instead.
+bool WantsAcceleratedRenderer() {
+    const char* r = SDL_getenv("TOVANI_RENDERER");
+    if (!r || !*r) return false;
+    std::string_view v = r;
+    if (v == "gpu") return true;
+    if (v != "software")
+        Log::Warning("TOVANI_RENDERER: '" + std::string(v) +
+                     "' is neither 'software' nor 'gpu'; drawing in software");
+    return false;
+}
+
 }  // namespace
 
 bool SdlBackend::Place(int& x, int& y, int& width, int& height) const {
@@ -151,6 +168,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         if (error) *error = why;
         return nullptr;
     };
+    // The default faces are looked up while SDL talks to the display.
+    FontLibrary::PrepareDefaults();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(NoDisplayMessage() + " (" + SDL_GetError() + ")");
@@ -160,9 +179,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     std::string_view name = driver ? driver : "";
     bool inMemory = name == "offscreen" || name == "dummy";
     if (inMemory && !SameDriver(requested, name)) return fail(NoDisplayMessage());
-    // A window in memory is drawn in software, like screenshots: no GPU is
-    // shown anyway, and no GL driver is loaded for it.
-    if (inMemory) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A window in memory is always drawn in software, like screenshots.
+    const bool accelerated = !inMemory && WantsAcceleratedRenderer();
+    // Without this SDL would put the software renderer's window surface in
+    // a GL texture, loading the GL driver all the same.
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -180,15 +201,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     }
     // The accelerated renderer draws with OpenGL: asking for it now makes the
     // window once, instead of SDL making it again for the renderer.
-    if (!inMemory) {
+    if (accelerated) {
         b->window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
     }
     if (!b->window_) b->window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!b->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
-    SetWindowIcon(b->window_);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!inMemory) b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
-    if (!b->renderer_ && !inMemory) {
+    if (accelerated) b->renderer_ = SDL_CreateRenderer(b->window_, -1, rflags);
+    if (!b->renderer_ && accelerated) {
         Log::Info(std::string("renderer: no accelerated renderer (") + SDL_GetError() +
                   "), drawing in software");
     }
@@ -383,6 +403,15 @@ void SdlBackend::Render(Engine& engine) {
     // like the one on screen is neither drawn nor presented.
     int w = 0, h = 0;
     OutputSize(w, h);
+    if (framesDrawn_ == 0 && !scripted_) {
+        // The window shows its backgrounds at once; the first full frame,
+        // whose texts and art are rasterized now, follows.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        scene_->DrawBackdrop(engine, w, h);
+        SDL_RenderPresent(renderer_);
+    }
     const uint64_t signature = scene_->Signature(engine, w, h);
     if (!mustDraw_ && signature == shownSignature_) {
         ++framesSkipped_;
@@ -394,7 +423,7 @@ void SdlBackend::Render(Engine& engine) {
     SDL_RenderPresent(renderer_);
     shownSignature_ = signature;
     mustDraw_ = false;
-    ++framesDrawn_;
+    if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
 }
 
 void SdlBackend::Throttle(int targetFps) {

@@ -1,5 +1,5 @@
 // The desktop backend: a resizable SDL window (portrait, high-DPI aware)
-// with SDL's renderer. The mouse is the first touch, keys arrive with their
+// drawn with SDL's software renderer (the accelerated one on request). The mouse is the first touch, keys arrive with their
 // characters, F11 toggles full screen, and losing focus or minimising the
 // window pauses the app (OnApplicationPause). Frames are capped at the
 // engine's target rate, with vsync where the renderer offers it.
