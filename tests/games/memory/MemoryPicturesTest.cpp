@@ -1,0 +1,79 @@
+// The card pictures decoded ahead on workers: the cards get exactly the
+// pictures the scene would have read itself, once per run, and a list entry
+// that does not load is still logged and skipped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/backend/sdl/Png.h"
+#include "engine/services/Resources.h"
+#include "games/memory/scene/MemoryPictures.h"
+#include "tests/games/memory/MemoryFixture.h"
+
+namespace memory::test {
+namespace {
+
+class MemoryPicturesTest : public MemoryFixture {
+  protected:
+    std::filesystem::path dir = h.dataDir() / "content";
+    void SetUp() override {
+        MemoryFixture::SetUp();
+        std::filesystem::create_directories(dir / "Memory");
+        // Six pictures: enough for the easy grid.
+        for (const char* name : {"heart", "star", "drop", "leaf", "sun", "moon"})
+            std::filesystem::copy_file(
+                engine::Resources::ContentDir() / "Memory" / (std::string(name) + ".png"),
+                dir / "Memory" / (std::string(name) + ".png"));
+        std::ofstream(dir / "Memory" / "broken.png") << "not a picture";
+        std::ofstream(dir / "Memory" / "cards.txt") << "Memory/heart\nMemory/broken\nMemory/star\n"
+                                                       "Memory/drop\nMemory/leaf\nMemory/sun\n"
+                                                       "Memory/moon\n";
+        engine::Resources::SetContentDir(dir);
+    }
+    void TearDown() override { engine::Resources::SetContentDir(""); }
+};
+
+// The only test in this program that starts the workers: they run once per
+// process.
+TEST_F(MemoryPicturesTest, CardsShowThePicturesDecodedAhead) {
+    ASSERT_TRUE(DrawPicturesAhead());
+    EXPECT_FALSE(MemoryPictures::DrawAhead({"Memory/heart"}));  // once per run
+
+    const auto pictures = LoadCardPictures();  // waits for the workers if need be
+    EXPECT_TRUE(MemoryPictures::AheadReady());
+    ASSERT_EQ(pictures.size(), 6u);
+    EXPECT_TRUE(h.log().Contains("Memory/broken does not load, skipped"));
+    const char* names[] = {"heart", "star", "drop", "leaf", "sun", "moon"};
+    std::set<const engine::Texture*> ahead;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const std::string name = std::string("Memory/") + names[i];
+        const auto& got = pictures[i]->texture;
+        ASSERT_TRUE(got) << name;
+        EXPECT_EQ(got, MemoryPictures::Load(name)) << name;  // not decoded again
+        const auto read = engine::sdl::LoadContentTexture(name);
+        EXPECT_EQ(got->width, read->width) << name;
+        EXPECT_EQ(got->sourcePath, read->sourcePath) << name;
+        EXPECT_TRUE(got->pixels == read->pixels) << name;
+        ahead.insert(got.get());
+    }
+
+    // The dealt cards show those pictures.
+    Load();
+    int faces = 0;
+    for (int i = 0; i < game().round().cardCount(); ++i) {
+        engine::GameObject* card = h.Find(Card(i));
+        ASSERT_TRUE(card) << i;
+        engine::GameObject* face = card->FindChild("Face");
+        engine::GameObject* pic = face ? face->FindChild("Picture") : nullptr;
+        ASSERT_TRUE(pic) << i;
+        const auto& sprite = pic->GetComponent<engine::Image>()->sprite;
+        EXPECT_TRUE(ahead.count(sprite->texture.get())) << i;
+        ++faces;
+    }
+    EXPECT_EQ(faces, 12);
+}
+
+}  // namespace
+}  // namespace memory::test
