@@ -46,6 +46,8 @@ if command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2
     deb=$(ls "$work"/deb/*.deb 2>/dev/null | head -n 1)
     [ -n "$deb" ] || fail "cpack made no package"
     dpkg-deb -f "$deb" Depends | grep -q 'libsdl2' || fail "the package's dependencies lack SDL: $(dpkg-deb -f "$deb" Depends)"
+    # libcurl is opened at run time, so the package names it itself.
+    dpkg-deb -f "$deb" Depends | grep -q 'libcurl4' || fail "the package's dependencies lack libcurl: $(dpkg-deb -f "$deb" Depends)"
     dpkg-deb -x "$deb" "$work/pkg" || fail "the package does not unpack"
     check_tree "$work/pkg/usr"
 else
