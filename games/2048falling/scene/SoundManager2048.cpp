@@ -26,24 +26,31 @@ Ref<SoundManager2048>& Slot() {
 bool ReadSwitch(const char* key) {
     return Prefs::Current().GetInt(key, 1) != 0;
 }
+
+// A light four-bar loop: a plucked arpeggio over soft bass notes.
+AudioClipPtr MakeFallingMusic(SynthMode mode) {
+    constexpr float kStep = 0.25f;
+    Synth s = Synth::Loop(16 * kStep * 2, mode);
+    Tone pluck{.wave = Wave::Triangle, .duration = 0.22f, .gain = 0.35f};
+    pluck.env = {0.004f, 0.08f, 0.35f, 0.1f};
+    s.Sequence(pluck, kStep, {"E5", "G5", "B5",  "G5", "D5",  "G5", "B5", "G5",  "C5", "E5", "A5",
+                              "E5", "D5", "F#5", "A5", "F#5", "E5", "G5", "B5",  "D6", "D5", "G5",
+                              "B5", "G5", "C5",  "E5", "G5",  "E5", "D5", "F#5", "A5", "-"});
+    Tone bass{.wave = Wave::Sine, .duration = 0.9f, .gain = 0.5f};
+    bass.env = {0.01f, 0.2f, 0.6f, 0.3f};
+    s.Sequence(bass, 4 * kStep, {"E3", "G3", "A3", "D3", "E3", "G3", "C3", "D3"});
+    return s.Normalize(0.45f).Build("falling_music");
+}
 }  // namespace
 
 AudioClipPtr FallingMusicClip() {
-    static const AudioClipPtr clip = [] {
-        // A light four-bar loop: a plucked arpeggio over soft bass notes.
-        constexpr float kStep = 0.25f;
-        Synth s = Synth::Loop(16 * kStep * 2);
-        Tone pluck{.wave = Wave::Triangle, .duration = 0.22f, .gain = 0.35f};
-        pluck.env = {0.004f, 0.08f, 0.35f, 0.1f};
-        s.Sequence(pluck, kStep,
-                   {"E5", "G5", "B5",  "G5", "D5",  "G5", "B5", "G5",  "C5", "E5", "A5",
-                    "E5", "D5", "F#5", "A5", "F#5", "E5", "G5", "B5",  "D6", "D5", "G5",
-                    "B5", "G5", "C5",  "E5", "G5",  "E5", "D5", "F#5", "A5", "-"});
-        Tone bass{.wave = Wave::Sine, .duration = 0.9f, .gain = 0.5f};
-        bass.env = {0.01f, 0.2f, 0.6f, 0.3f};
-        s.Sequence(bass, 4 * kStep, {"E3", "G3", "A3", "D3", "E3", "G3", "C3", "D3"});
-        return s.Normalize(0.45f).Build("falling_music");
-    }();
+    // With no audio device nothing can hear it: a silent loop of the same
+    // length stands in, as for the shared clips, and costs no synthesis.
+    if (!ClipLibrary::Audible()) {
+        static const AudioClipPtr silent = MakeFallingMusic(SynthMode::Silent);
+        return silent;
+    }
+    static const AudioClipPtr clip = MakeFallingMusic(SynthMode::Render);
     return clip;
 }
 

@@ -2,6 +2,7 @@
 // they meet "TovaniSound", the limit on overlapping plays, the character
 // carousel, and stored values out of range.
 #include "FallingFixture.h"
+#include "engine/audio/Synth.h"
 #include "games/2048falling/rules/Carousel2048.h"
 #include "games/2048falling/scene/Character2048.h"
 
@@ -141,6 +142,25 @@ TEST_F(FallingFixture, EighthOverlappingPlayOfASoundIsSkipped) {
     h.StepSeconds(sm.audioClipScore.clip->length() + 0.1);
     EXPECT_EQ(sm.audioClipScore.playing, 0);
     EXPECT_TRUE(sm.PlaySound(sm.audioClipScore));
+}
+
+// Without an audio device the music is not synthesized: its silent stand-in
+// is the same eight-second loop, and it plays and wraps round on the clock.
+TEST_F(FallingFixture, WithoutADeviceTheMusicIsASilentLoopThatStillPlays) {
+    Load();
+    Play();
+    SoundManager2048& sm = *SoundManager2048::Instance();
+    ASSERT_TRUE(sm.background.clip);
+    EXPECT_TRUE(sm.background.clip->silent());
+    EXPECT_EQ(sm.background.clip->name(), "falling_music");
+    EXPECT_EQ(sm.background.clip->samples(),
+              engine::Synth::Loop(8.f, engine::SynthMode::Silent).Build("x")->samples());
+    EXPECT_EQ(sm.musicSource->clip, sm.background.clip);
+    EXPECT_TRUE(sm.musicSource->isPlaying());
+    const float before = sm.musicSource->time();
+    h.StepSeconds(8);
+    EXPECT_TRUE(sm.musicSource->isPlaying());
+    EXPECT_NEAR(sm.musicSource->time(), before, 0.05f);  // once round the loop
 }
 
 TEST_F(FallingFixture, GameOverStopsTheMusic) {
