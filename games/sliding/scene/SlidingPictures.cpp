@@ -76,7 +76,6 @@ struct Entry {
 // make the store's destruction at exit wait for them.
 struct Store {
     std::mutex mutex;
-    bool started = false;
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
 };
@@ -86,52 +85,54 @@ Store& TheStore() {
     return store;
 }
 
-// A few workers share the pictures; each one decodes the pictures that fall
-// to it in list order, so the first pictures of the list are ready first.
-constexpr size_t kMaxWorkers = 4;
+bool Known(const Store& s, const fs::path& path) {
+    for (const Entry& e : s.entries)
+        if (e.path == path) return true;
+    return false;
+}
 
 }  // namespace
 
 bool SlidingPictures::DrawAhead(const std::vector<std::string>& names) {
-    std::vector<fs::path> paths;
+    std::vector<fs::path> found;
     for (const std::string& name : names)
-        if (std::optional<fs::path> p = engine::Resources::Find(name)) paths.push_back(*p);
-    if (paths.empty()) return false;
+        if (std::optional<fs::path> p = engine::Resources::Find(name)) found.push_back(*p);
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    if (s.started) return false;
-    s.started = true;
-    // The PNG reader sets itself up on first use without a lock; doing that
-    // here, before any worker exists, keeps the workers and the main thread
-    // from setting it up at the same time.
-    IMG_Init(IMG_INIT_PNG);
-
-    const size_t count = std::min(kMaxWorkers, paths.size());
-    using Share = std::vector<std::pair<fs::path, std::promise<Decoded>>>;
-    std::vector<std::shared_ptr<Share>> shares;
-    for (size_t i = 0; i < count; ++i) shares.push_back(std::make_shared<Share>());
-    for (size_t i = 0; i < paths.size(); ++i) {
+    using Work = std::vector<std::pair<fs::path, std::promise<Decoded>>>;
+    auto work = std::make_shared<Work>();
+    for (const fs::path& path : found) {
+        if (Known(s, path)) continue;
         std::promise<Decoded> promise;
-        s.entries.push_back({paths[i], promise.get_future().share()});
-        shares[i % count]->emplace_back(paths[i], std::move(promise));
+        s.entries.push_back({path, promise.get_future().share()});
+        work->emplace_back(path, std::move(promise));
     }
-    for (const std::shared_ptr<Share>& share : shares) {
-        try {
-            s.workers.push_back(std::async(std::launch::async, [share] {
-                // Below the frame loop, so the frames on screen come first.
-                setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-                for (auto& [path, promise] : *share) {
-                    try {
-                        promise.set_value(DecodeOne(path));
-                    } catch (const std::exception&) {
-                        promise.set_value({});  // out of memory, say: the scene reads it
-                    }
+    if (work->empty()) return false;
+    // The PNG reader sets itself up on first use without a lock; doing that
+    // here, before the first worker exists, keeps a worker and the main
+    // thread from setting it up at the same time.
+    static const bool pngReady = (IMG_Init(IMG_INIT_PNG), true);
+    (void)pngReady;
+    std::erase_if(s.workers, [](const std::future<void>& w) {
+        return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    try {
+        // One worker, one picture at a time: a decode holds about three
+        // times the picture's size for a moment, so the peak stays small.
+        s.workers.push_back(std::async(std::launch::async, [work] {
+            // Below the frame loop, so the frames on screen come first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+            for (auto& [path, promise] : *work) {
+                try {
+                    promise.set_value(DecodeOne(path));
+                } catch (const std::exception&) {
+                    promise.set_value({});  // out of memory, say: the scene reads it
                 }
-            }));
-        } catch (const std::system_error&) {
-            // No thread to be had: the scene reads these pictures itself.
-            for (auto& [path, promise] : *share) promise.set_value({});
-        }
+            }
+        }));
+    } catch (const std::system_error&) {
+        // No thread to be had: the scene reads these pictures itself.
+        for (auto& [path, promise] : *work) promise.set_value({});
     }
     return true;
 }
@@ -139,7 +140,7 @@ bool SlidingPictures::DrawAhead(const std::vector<std::string>& names) {
 bool SlidingPictures::AheadReady() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    if (!s.started) return false;
+    if (s.entries.empty()) return false;
     for (const Entry& e : s.entries)
         if (e.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     return true;

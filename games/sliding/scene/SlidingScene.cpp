@@ -99,7 +99,7 @@ std::shared_ptr<Texture> PaintedPicture(int side) {
     return tex;
 }
 
-std::vector<puzzle> LoadPuzzles(const char* listName) {
+std::vector<puzzle> LoadPuzzles(const char* listName, std::optional<int> pictureOf) {
     std::vector<puzzle> out;
     const std::optional<std::string> text = Resources::LoadText(listName);
     LevelList list;
@@ -117,7 +117,14 @@ std::vector<puzzle> LoadPuzzles(const char* listName) {
             Log::Error(std::string("[SlidingPuzzle] level list ") + listName + " has no levels");
         for (int n : kLevelSizes) list.levels.push_back({n, ""});
     }
-    for (const LevelEntry& e : list.levels) {
+    const int only =
+        pictureOf ? ClampLevel(*pictureOf, static_cast<int>(list.levels.size())) : -1;
+    for (int i = 0; i < static_cast<int>(list.levels.size()); ++i) {
+        const LevelEntry& e = list.levels[static_cast<size_t>(i)];
+        if (only >= 0 && i != only) {
+            out.push_back({nullptr, e.size});
+            continue;
+        }
         std::shared_ptr<Texture> tex;
         if (!e.picture.empty()) {
             if (!Resources::Exists(e.picture)) {
@@ -141,19 +148,31 @@ std::vector<puzzle> LoadPuzzles(const char* listName) {
     return out;
 }
 
-bool DrawPicturesAhead(const char* listName) {
-    const std::optional<std::string> text = Resources::LoadText(listName);
-    if (!text) return false;  // the scene logs it when it opens
-    const std::vector<LevelEntry> levels = ParseLevelList(*text).levels;
-    // The level the scene will open with goes first.
-    const int first = Prefs::Current().GetInt(keys::kLevel, 0);
+namespace {
+
+// The pictures of the level list, the one of level `first` (clamped as the
+// game clamps it) first, or alone.
+std::vector<std::string> PictureNames(const char* listName, int first, bool onlyFirst) {
     std::vector<std::string> names;
-    if (first >= 0 && first < static_cast<int>(levels.size()) && !levels[first].picture.empty())
-        names.push_back(levels[first].picture);
+    const std::optional<std::string> text = Resources::LoadText(listName);
+    if (!text) return names;  // the scene logs it when it opens
+    const std::vector<LevelEntry> levels = ParseLevelList(*text).levels;
+    if (levels.empty()) return names;
+    const std::string& firstName =
+        levels[static_cast<size_t>(ClampLevel(first, static_cast<int>(levels.size())))].picture;
+    if (!firstName.empty()) names.push_back(firstName);
+    if (onlyFirst) return names;
     for (const LevelEntry& e : levels)
         if (!e.picture.empty() && std::find(names.begin(), names.end(), e.picture) == names.end())
             names.push_back(e.picture);
-    return SlidingPictures::DrawAhead(names);
+    return names;
+}
+
+}  // namespace
+
+bool DrawPicturesAhead(const char* listName) {
+    return SlidingPictures::DrawAhead(
+        PictureNames(listName, Prefs::Current().GetInt(keys::kLevel, 0), true));
 }
 
 void BuildSlidingScene(Scene&) {
@@ -168,7 +187,12 @@ void BuildSlidingScene(Scene&) {
     controller->AddComponent<tovani::BackToStartMenu>();
     auto* tutorial = controller->AddComponent<tovani::SlidingPuzzleTutorial>();
     game->tutorial = tutorial;
-    game->puzzles = LoadPuzzles();
+    // Only the picture of the level played is needed now; the others are
+    // decoded on a worker while it is played, so picking another level in
+    // the pop-up opens it without decoding.
+    const int level = Prefs::Current().GetInt(keys::kLevel, 0);
+    game->puzzles = LoadPuzzles(kLevelList, level);
+    SlidingPictures::DrawAhead(PictureNames(kLevelList, level, false));
     game->borderEffectColor = palette::kBorder;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 

@@ -3,6 +3,7 @@
 // numbers switch, the restart / win pop-up and first-launch help.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,12 +20,15 @@ void BuildSlidingScene(engine::Scene& scene);
 // The levels of the list, each with its picture. A level whose picture is
 // missing, does not load or is not square is logged and gets a picture
 // painted here instead; a missing or empty list gives the four standard
-// sizes with painted pictures.
-std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList);
+// sizes with painted pictures. With `pictureOf`, only the picture of that
+// level (clamped as the game clamps the stored level) is read and the others
+// are left without one: a scene plays one level.
+std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList,
+                                std::optional<int> pictureOf = std::nullopt);
 
-// Starts decoding the level list's pictures on a worker, so opening the
-// scene later costs no decoding (see SlidingPictures); false if nothing was
-// started.
+// Starts decoding, on a worker, the picture of the level the scene will open
+// with, so opening it later costs no decoding (see SlidingPictures); false
+// if nothing was started.
 bool DrawPicturesAhead(const char* listName = kLevelList);
 
 // The picture painted in place of one that cannot be used.

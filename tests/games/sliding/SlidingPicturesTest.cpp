@@ -1,4 +1,4 @@
-// The level pictures decoded ahead on workers: the scene gets exactly the
+// The level pictures decoded ahead on a worker: the scene gets exactly the
 // picture it would have read itself, once per run, and a file replaced
 // since is read again.
 #include <gtest/gtest.h>
@@ -46,24 +46,32 @@ class SlidingPicturesTest : public SlidingFixture {
     }
 };
 
-// The only test in this program that starts the workers: they run once per
-// process.
 TEST_F(SlidingPicturesTest, PicturesDecodedAheadAreTheOnesTheSceneWouldRead) {
+    // At start-up: the picture of the level the scene opens with.
     ASSERT_TRUE(DrawPicturesAhead());
-    EXPECT_FALSE(SlidingPictures::DrawAhead({"SlidingPuzzle/small"}));  // once per run
-
-    // Taken at once: each waits for its worker if need be.
-    const auto mosaic = SlidingPictures::Load("SlidingPuzzle/mosaic");
-    const auto small = SlidingPictures::Load("SlidingPuzzle/small");
-    EXPECT_TRUE(SlidingPictures::AheadReady());
-    ASSERT_TRUE(mosaic && small);
+    EXPECT_FALSE(DrawPicturesAhead());  // asked for already
+    const auto mosaic = SlidingPictures::Load("SlidingPuzzle/mosaic");  // waits if need be
+    ASSERT_TRUE(mosaic);
     ExpectSameAsRead(*mosaic, "SlidingPuzzle/mosaic");
-    ExpectSameAsRead(*small, "SlidingPuzzle/small");
     EXPECT_EQ(SlidingPictures::Load("SlidingPuzzle/mosaic"), mosaic);  // not decoded again
 
-    // The scene plays with the picture decoded ahead.
+    // The scene plays with it, reads no other level's picture, and has the
+    // others decoded while it is played.
     Load();
     EXPECT_EQ(game().sourceImage, mosaic);
+    EXPECT_FALSE(game().puzzles[1].image);
+    EXPECT_FALSE(SlidingPictures::DrawAhead({"SlidingPuzzle/small"}));  // the scene asked
+    const auto small = SlidingPictures::Load("SlidingPuzzle/small");
+    EXPECT_TRUE(SlidingPictures::AheadReady());
+    ASSERT_TRUE(small);
+    ExpectSameAsRead(*small, "SlidingPuzzle/small");
+
+    // Picking the next level in the pop-up plays the picture decoded ahead.
+    ASSERT_TRUE(h.TapObject("OpenLevelMenuPS"));
+    ASSERT_TRUE(h.TapObject("newGameMediumPS"));
+    h.StepSeconds(1.5);
+    EXPECT_EQ(board().size(), 4);
+    EXPECT_EQ(game().sourceImage, small);
 
     // A picture replaced on disk is read again, not served stale.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
