@@ -2,6 +2,7 @@
 #include "games/sliding/scene/SlidingPictures.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -129,6 +130,10 @@ bool SlidingPictures::DrawAhead(const std::vector<std::string>& names) {
                     promise.set_value({});  // out of memory, say: the scene reads it
                 }
             }
+            // A picture that does not decode leaves an error text in SDL's
+            // storage for this thread, which only threads SDL started free
+            // by themselves.
+            SDL_TLSCleanup();
         }));
     } catch (const std::system_error&) {
         // No thread to be had: the scene reads these pictures itself.
