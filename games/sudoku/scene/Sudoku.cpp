@@ -116,11 +116,11 @@ engine::Routine Sudoku::Generation() {
                       static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX));
     generator_ = std::make_unique<SudokuGenerator>(SeededRandom(seed), clueGeneratorType, maxClues,
                                                    simpleClueGeneratorMinClues);
-    generator_->generate();
-
+    // The full grid is made by the first generation slice, on the frame after the one that
+    // opens the scene: that frame only builds the screen. The cells learn their digits when
+    // the puzzle is shown.
     cells.assign(kCells, sudoku::cell{});
     for (int i = 0; i < kCells; ++i) {
-        cells[i].solution = generator_->solution()[i];
         cells[i].clue = true;
         cells[i].gridIndex = BoxOf(i);
     }
@@ -147,7 +147,7 @@ engine::Routine Sudoku::Generation() {
             obj->SetActive(true);
             if (GameObject* first = obj->GetChild(0))
                 cells[i].label = first->GetComponent<engine::Text>();
-            GenerationSlice();
+            if (i > 0) GenerationSlice();
             co_await WaitForSeconds{effectTime / kCells};
         }
         if (lines) lines->SetEnabled(true);

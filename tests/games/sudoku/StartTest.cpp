@@ -180,6 +180,26 @@ TEST(SudokuStart, HelpPanelOnFirstLaunchWithItsEnlargedPicture) {
     EXPECT_TRUE(g.h.IsActive("Sudokututorial"));
 }
 
+// The frame that opens the scene only builds it: the full grid and the clues are made by the
+// slices of the frames after it, and the cells learn the grid's digits when the puzzle shows.
+TEST(SudokuStart, TheOpeningFrameMakesNoGridAndThePuzzleIsTheGeneratorsGrid) {
+    SudokuGame g;
+    g.Load();
+    const SudokuGenerator* gen = g.game().generator();
+    ASSERT_NE(gen, nullptr);
+    EXPECT_EQ(gen->FullGrids(), 0);
+    EXPECT_NE(g.Cell(0), nullptr);
+    g.h.Step();
+    EXPECT_GE(gen->FullGrids(), 1);
+    g.WaitForPlay();
+    for (int i = 0; i < kCells; ++i) {
+        const auto& c = g.game().cells[static_cast<size_t>(i)];
+        EXPECT_EQ(c.solution, gen->solution()[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(c.clue, static_cast<bool>(gen->clueMask()[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(g.CellText(i), c.clue ? std::to_string(c.solution) : std::string()) << i;
+    }
+}
+
 // At the lowest "max clues" the slider offers, generation spreads over frames: no frame holds
 // the window for long, and "loading" shows until the puzzle is ready.
 TEST(SudokuStart, GenerationAtTheLowestTargetNeverHoldsAFrame) {
