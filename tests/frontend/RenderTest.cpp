@@ -229,6 +229,81 @@ TEST_F(SceneFixture, TheBackdropShowsPlainPanelsOnly) {
     EXPECT_EQ(countNear(0x0000ff), blueFull);
 }
 
+// A software window draws only what changed over the frame it shows: after
+// every kind of change the pixels are exactly those of a full frame, and a
+// small change is drawn as a small area.
+TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
+    Build([] {
+        GameObject* c = Canvas::CreateRoot("C");
+        Image* panel = Box(c, "Panel", 0x2a4060, {0, 300}, {700, 400});
+        panel->sprite = Sprite::Rounded(30);
+        GameObject* label = GameObject::CreateUI("Clock", panel->gameObject());
+        label->transform()->Anchor({0.5f, 0.5f}, {0, 0}, {600, 200});
+        auto* t = label->AddComponent<Text>();
+        t->text = "00:01";
+        t->fontSize = 90;
+        Box(c, "Tile", 0xe0a020, {-200, -300}, {160, 160})->sprite = Sprite::Rounded(20);
+        Box(c, "Half", 0x40ff40, {200, -300}, {160, 160})->color.a = 0.5f;  // blended
+        GameObject* w = GameObject::Create("WorldSprite");
+        w->AddComponent<SpriteRenderer>()->color = Color::Hex(0xffff00);
+    });
+    OffscreenCanvas partial;
+    ASSERT_FALSE(partial.RenderChanges(h.engine())) << "the first frame is drawn whole";
+
+    Text* clock = h.Find("Clock")->GetComponent<Text>();
+    GameObject* tile = h.Find("Tile");
+    GameObject* half = h.Find("Half");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool small;  // drawn as a part of the canvas
+    };
+    const Change changes[] = {
+        {"nothing yet", [] {}, true},
+        {"a text", [&] { clock->text = "00:02"; }, true},
+        {"a longer text", [&] { clock->text = "10:02:33"; }, true},
+        {"a colour", [&] { tile->GetComponent<Image>()->color = Color::Hex(0x3080ff); }, true},
+        {"a move", [&] { tile->transform()->anchoredPosition.x -= 37; }, true},
+        {"a turn", [&] { tile->transform()->SetRotation(30); }, true},
+        {"a blended box moved over others",
+         [&] {
+             half->transform()->anchoredPosition = {-150, -280};
+         },
+         true},
+        {"an object hidden", [&] { half->SetActive(false); }, true},
+        {"an object shown", [&] { half->SetActive(true); }, true},
+        {"a world sprite moved",
+         [&] {
+             h.Find("WorldSprite")->transform()->SetPosition({1, 1, 0});
+         },
+         true},
+        {"a new object",
+         [&] {
+             Box(h.Find("C"), "New", 0xff00ff, {0, 700}, {300, 100});
+         },
+         true},
+        {"nothing", [] {}, true},
+        {"the whole panel",
+         [&] {
+             h.Find("Panel")->transform()->SetLocalScale({1.6f, 2.4f, 1});
+         },
+         false},
+    };
+    std::vector<uint32_t> got, want;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        EXPECT_EQ(partial.RenderChanges(h.engine()), c.small);
+        canvas.Render(h.engine());
+        partial.ReadPixels(got);
+        canvas.ReadPixels(want);
+        ASSERT_EQ(got.size(), want.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < got.size(); ++i) differ += got[i] != want[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u) << "pixels unlike a full frame";
+    }
+}
+
 TEST_F(SceneFixture, RotatedAndMirroredImagesTurnWithTheirTransform) {
     Build([] {
         GameObject* c = Canvas::CreateRoot("C");

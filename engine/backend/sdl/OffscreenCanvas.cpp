@@ -39,6 +39,24 @@ void OffscreenCanvas::RenderBackdrop(Engine& engine) {
     Paint(engine, true);
 }
 
+bool OffscreenCanvas::RenderChanges(Engine& engine) {
+    if (!renderer_) return false;
+    for (auto& pass : engine.layoutPasses) pass();
+    scene_->Signature(engine, width_, height_);
+    SceneRenderer::Area area;
+    const bool partial = scene_->ChangedArea(area);
+    if (!partial) {
+        Paint(engine, false);
+    } else {
+        scene_->LimitTo(&area);
+        scene_->Draw(engine, width_, height_);
+        scene_->LimitTo(nullptr);
+        SDL_RenderFlush(renderer_);
+    }
+    scene_->MarkShown();
+    return partial;
+}
+
 void OffscreenCanvas::Paint(Engine& engine, bool backdrop) {
     if (!renderer_) return;
     for (auto& pass : engine.layoutPasses) pass();

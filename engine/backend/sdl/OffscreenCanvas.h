@@ -45,6 +45,10 @@ class OffscreenCanvas {
     // Only the scene's backgrounds, as a window shows them before its first
     // full frame (SceneRenderer::DrawBackdrop).
     void RenderBackdrop(Engine& engine);
+    // As a software window draws: over the last frame drawn this way, only
+    // what changed since (the whole canvas the first time). True when only
+    // part was drawn.
+    bool RenderChanges(Engine& engine);
 
     // A pixel of the last render, origin at the top left; clear outside.
     Color PixelAt(int x, int y) const;

@@ -77,9 +77,128 @@ SceneRenderer::~SceneRenderer() {
 // ------------------------------------------------------------ frame
 
 void SceneRenderer::Mix(const void* data, size_t size) {
-    // FNV-1a, 64-bit.
+    // FNV-1a, 64-bit, for the whole frame and for the call being made.
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+    for (size_t i = 0; i < size; ++i) {
+        hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+        callHash_ = (callHash_ ^ p[i]) * 0x100000001b3ull;
+    }
+}
+
+void SceneRenderer::BeginCall() {
+    if (callOpen_) {
+        callOpen_ = false;  // the text that opened it already named what is drawn
+        return;
+    }
+    callHash_ = 0xcbf29ce484222325ull;
+}
+
+void SceneRenderer::EndCall(float x0, float y0, float x1, float y1, bool exact) {
+    // Two pixels more on each side: smoothing and rounding reach that far.
+    int ix0 = static_cast<int>(std::floor(std::min(x0, x1))) - 2;
+    int iy0 = static_cast<int>(std::floor(std::min(y0, y1))) - 2;
+    int ix1 = static_cast<int>(std::ceil(std::max(x0, x1))) + 2;
+    int iy1 = static_cast<int>(std::ceil(std::max(y0, y1))) + 2;
+    calls_.push_back({callHash_, {ix0, iy0, ix1 - ix0, iy1 - iy0}, exact});
+}
+
+void SceneRenderer::EndCall(const Xf& px, Rect local, bool exact) {
+    Vector2 p[4] = {px.Apply({local.xMin(), local.yMin()}), px.Apply({local.xMin(), local.yMax()}),
+                    px.Apply({local.xMax(), local.yMax()}), px.Apply({local.xMax(), local.yMin()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vector2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    EndCall(x0, y0, x1, y1, exact);
+}
+
+void SceneRenderer::EndVertexCall() {
+    if (verts_.empty()) return EndCall(0, 0, 0, 0);
+    float x0 = verts_[0].position.x, x1 = x0, y0 = verts_[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : verts_) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    EndCall(x0, y0, x1, y1);
+}
+
+namespace {
+using Area = SceneRenderer::Area;
+bool Empty(const Area& a) {
+    return a.w <= 0 || a.h <= 0;
+}
+Area Union(const Area& a, const Area& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+bool Same(const Area& a, const Area& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool Overlap(const Area& a, const Area& b) {
+    return !Empty(a) && !Empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+bool Inside(const Area& a, const Area& in) {
+    return a.x >= in.x && a.y >= in.y && a.x + a.w <= in.x + in.w && a.y + a.h <= in.y + in.h;
+}
+}  // namespace
+
+bool SceneRenderer::ChangedArea(Area& out) const {
+    if (shownWidth_ != sigWidth_ || shownHeight_ != sigHeight_ || shownEpoch_ != sigEpoch_)
+        return false;
+    // The calls both frames share at the start and at the end are drawn
+    // alike; what lies between (changed, added or removed calls) is redrawn,
+    // with everything else that overlaps it.
+    const size_t n = calls_.size(), m = shownCalls_.size();
+    auto same = [](const Call& a, const Call& b) {
+        return a.hash == b.hash && Same(a.bounds, b.bounds);
+    };
+    size_t head = 0;
+    while (head < n && head < m && same(calls_[head], shownCalls_[head])) ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head &&
+           same(calls_[n - 1 - tail], shownCalls_[m - 1 - tail]))
+        ++tail;
+    Area area;
+    for (size_t i = head; i < n - tail; ++i) area = Union(area, calls_[i].bounds);
+    for (size_t i = head; i < m - tail; ++i) area = Union(area, shownCalls_[i].bounds);
+    // A picture the area cuts through is taken in whole, which may reach others.
+    for (int round = 0;; ++round) {
+        bool grew = false;
+        for (const Call& c : calls_)
+            if (!c.exact && Overlap(c.bounds, area) && !Inside(c.bounds, area)) {
+                area = Union(area, c.bounds);
+                grew = true;
+            }
+        if (!grew) break;
+        if (round == 8) return false;
+    }
+    // Clipped to the output; most of it changed: a full frame costs no more.
+    int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+    int x1 = std::min(area.x + area.w, sigWidth_), y1 = std::min(area.y + area.h, sigHeight_);
+    out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return static_cast<int64_t>(out.w) * out.h * 2 < static_cast<int64_t>(sigWidth_) * sigHeight_;
+}
+
+void SceneRenderer::LimitTo(const Area* area) {
+    limited_ = area != nullptr;
+    if (area) limit_ = *area;
+}
+
+void SceneRenderer::MarkShown() {
+    shownCalls_.swap(calls_);
+    shownWidth_ = sigWidth_;
+    shownHeight_ = sigHeight_;
+    // Pictures made while it was drawn are in it.
+    shownEpoch_ = contentEpoch_;
 }
 
 void SceneRenderer::MixXf(const Xf& px, Rect local) {
@@ -90,10 +209,15 @@ void SceneRenderer::MixXf(const Xf& px, Rect local) {
 uint64_t SceneRenderer::Signature(Engine& engine, int outWidth, int outHeight) {
     hashing_ = true;
     hash_ = 0xcbf29ce484222325ull;
+    calls_.clear();
+    callOpen_ = false;
     MixValue(outWidth);
     MixValue(outHeight);
     Walk(engine, outWidth, outHeight);
     hashing_ = false;
+    sigWidth_ = outWidth;
+    sigHeight_ = outHeight;
+    sigEpoch_ = contentEpoch_;
     // Textures whose pixels changed (also a new text at a reused address).
     MixValue(contentEpoch_);
     MixValue(texts_.renders());

@@ -83,6 +83,22 @@ class SceneRenderer {
     // window can skip drawing a frame that would look like the last one.
     uint64_t Signature(Engine& engine, int outWidth, int outHeight);
 
+    // Partial redraws. Signature also notes each drawing call apart, with the
+    // pixels it may touch; ChangedArea compares them with the calls of the
+    // frame marked shown and gives the area where they differ, when drawing
+    // only that area over the frame on screen gives the same pixels as a
+    // full frame. False: draw everything (no frame shown yet at this size, a
+    // picture's pixels changed, or most of the canvas changed).
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    bool ChangedArea(Area& out) const;
+    // Draw then touches only this area (nullptr: the whole output).
+    void LimitTo(const Area* area);
+    // The frame of the last Signature is the one on screen now (call it
+    // right after drawing it).
+    void MarkShown();
+
     const Viewport& viewport() const { return viewport_; }
     const RenderStats& stats() const { return stats_; }
     FontLibrary& fonts() { return *fonts_; }
@@ -110,6 +126,26 @@ class SceneRenderer {
         Mix(&v, sizeof v);
     }
     void MixXf(const Xf& px, Rect local);
+    // One drawing call of the signature pass: its own hash and its pixels.
+    // `exact`: clipped to any area, it draws the same pixels there as whole.
+    // A scaled or turned picture is not (SDL picks its source pixels anew
+    // for a clipped copy), so a partial redraw takes it in whole or not at all.
+    struct Call {
+        uint64_t hash;
+        Area bounds;
+        bool exact;
+    };
+    std::vector<Call> calls_, shownCalls_;
+    uint64_t callHash_ = 0;
+    bool callOpen_ = false;  // a text's call, closed by the texture draw it makes
+    int sigWidth_ = 0, sigHeight_ = 0, shownWidth_ = -1, shownHeight_ = -1;
+    uint64_t sigEpoch_ = 0, shownEpoch_ = 0;
+    bool limited_ = false;
+    Area limit_;
+    void BeginCall();
+    void EndCall(float x0, float y0, float x1, float y1, bool exact = true);
+    void EndCall(const Xf& px, Rect local, bool exact = true);
+    void EndVertexCall();  // bounds of verts_
     void Walk(Engine& engine, int outWidth, int outHeight);
 
     struct Fill {

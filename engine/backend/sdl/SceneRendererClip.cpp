@@ -21,9 +21,11 @@ using namespace render_detail;
 void SceneRenderer::FillRect(float x0, float y0, float x1, float y1, Color color) {
     if (x1 <= x0 || y1 <= y0) return;
     if (hashing_) {
+        BeginCall();
         MixValue('F');
         for (float v : {x0, y0, x1, y1}) MixValue(v);
         MixValue(color);
+        EndCall(x0, y0, x1, y1);
         return;
     }
     SDL_Color c = ToSdl(color);
@@ -37,11 +39,13 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, int srcX, int srcY, int sr
                                 const Xf& px, Rect local, Color color) {
     if (!texture) return;
     if (hashing_) {
+        BeginCall();
         MixValue('T');
         MixValue(texture);
         for (int v : {srcX, srcY, srcW, srcH}) MixValue(v);
         MixXf(px, local);
         MixValue(color);
+        EndCall(px, local, false);
         return;
     }
     Tint(texture, color);
@@ -73,11 +77,14 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
     int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return;
     if (hashing_) {
+        BeginCall();
         MixValue('S');
         MixValue(src.texture);
         MixValue(src.radius);
         for (int v : {x0, y0, x1, y1}) MixValue(v);
         MixValue(color);
+        EndCall(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                static_cast<float>(y1));
         return;
     }
     int r = std::min({src.radius, w / 2, h / 2});
@@ -137,9 +144,11 @@ void SceneRenderer::SolidQuad(const Xf& px, Rect local, Color color) {
         return;
     }
     if (hashing_) {
+        BeginCall();
         MixValue('Q');
         MixXf(px, local);
         MixValue(color);
+        EndCall(px, local);
         return;
     }
     SDL_Color col = ToSdl(color);
@@ -175,11 +184,21 @@ void SceneRenderer::PopClip(const Clip& saved) {
 
 void SceneRenderer::ApplyClip() {
     if (hashing_) {
+        // A clip changes what the calls after it draw, all inside it.
+        BeginCall();
         MixValue('C');
         for (int v : {clip_.x, clip_.y, clip_.w, clip_.h}) MixValue(v);
+        EndCall(static_cast<float>(clip_.x), static_cast<float>(clip_.y),
+                static_cast<float>(clip_.x + clip_.w), static_cast<float>(clip_.y + clip_.h));
         return;
     }
     SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
+    if (limited_) {
+        SDL_Rect limit{limit_.x, limit_.y, limit_.w, limit_.h}, both;
+        // Nothing of this clip is to be redrawn: a clip off the output
+        // draws nothing (an empty one would switch clipping off).
+        r = SDL_IntersectRect(&r, &limit, &both) ? both : SDL_Rect{-16, -16, 1, 1};
+    }
     SDL_RenderSetClipRect(renderer_, &r);
 }
 

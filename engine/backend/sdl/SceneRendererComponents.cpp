@@ -125,9 +125,11 @@ void SceneRenderer::DrawLine(const LineRenderer& line, const Affine2& world) {
         }
     if (indices_.empty()) return;
     if (hashing_) {
+        BeginCall();
         MixValue('L');
         Mix(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
         Mix(indices_.data(), indices_.size() * sizeof(int));
+        EndVertexCall();
         return;
     }
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
@@ -163,6 +165,14 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& world, Rect rect, 
 
     float blockW, blockH;
     const TextTexture* tt = fonts_->ok() ? texts_.Get(text.text, style, frame_) : nullptr;
+    if (hashing_) {
+        // A text's call is named by what it says as well as by its texture,
+        // whose address a later text may reuse.
+        BeginCall();
+        Mix(text.text.data(), text.text.size());
+        MixValue(style.pixelSize);
+        callOpen_ = true;
+    }
     if (tt) {
         blockW = static_cast<float>(tt->width) / s;
         blockH = static_cast<float>(tt->height) / s;
@@ -190,10 +200,12 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& world, Rect rect, 
         SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(tt->width),
                       static_cast<float>(tt->height)};
         if (hashing_) {
+            BeginCall();
             MixValue('X');
             MixValue(tt->texture);
             MixValue(dst);
             MixValue(color);
+            EndCall(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
             return;
         }
         Tint(tt->texture, color);

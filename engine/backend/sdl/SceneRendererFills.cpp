@@ -215,9 +215,11 @@ void SceneRenderer::SolidFan(const Xf& px, Rect local, const Fill& fill, Color c
     for (int i = 1; i + 1 < static_cast<int>(verts_.size()); ++i)
         for (int v : {0, i, i + 1}) indices_.push_back(v);
     if (hashing_) {
+        BeginCall();
         MixValue('P');
         Mix(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
         Mix(indices_.data(), indices_.size() * sizeof(int));
+        EndVertexCall();
         return;
     }
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),

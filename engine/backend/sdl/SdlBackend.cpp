@@ -214,6 +214,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     }
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    b->accelerated_ =
+        SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     b->scene_ = std::make_unique<SceneRenderer>(b->renderer_);
     SDL_StartTextInput();
     return b;
@@ -387,14 +390,16 @@ double SdlBackend::AdvanceClock() {
     return dt;
 }
 
-void SdlBackend::DrawFrame(Engine& engine) {
+void SdlBackend::DrawFrame(Engine& engine, const SceneRenderer::Area* area) {
     int w = 0, h = 0;
     OutputSize(w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+    if (!area) SDL_RenderClear(renderer_);  // the bars around the canvas too
+    scene_->LimitTo(area);
     scene_->Draw(engine, w, h);
+    scene_->LimitTo(nullptr);
     if (scene_->viewport().valid()) Canvas::SetScaleFactor(scene_->viewport().scale);
 }
 
@@ -419,8 +424,14 @@ void SdlBackend::Render(Engine& engine) {
         return;
     }
     unchangedFrames_ = 0;
-    DrawFrame(engine);
+    // In software the window's surface keeps the last frame, so only what
+    // changed is drawn again (a ticking clock, a tile that turned); a GPU's
+    // back buffer holds nothing reliable after a present.
+    SceneRenderer::Area area;
+    const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedArea(area);
+    DrawFrame(engine, partial ? &area : nullptr);
     SDL_RenderPresent(renderer_);
+    scene_->MarkShown();
     shownSignature_ = signature;
     mustDraw_ = false;
     if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
@@ -471,6 +482,7 @@ bool SdlBackend::fullscreen() const {
 
 bool SdlBackend::Capture(Engine& engine, std::vector<uint32_t>& out, int& w, int& h) {
     DrawFrame(engine);
+    mustDraw_ = true;  // the back buffer no longer holds the frame on screen
     OutputSize(w, h);
     if (w <= 0 || h <= 0) return false;
     out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));

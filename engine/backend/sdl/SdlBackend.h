@@ -1,8 +1,8 @@
 // The desktop backend: a resizable SDL window (portrait, high-DPI aware)
-// drawn with SDL's software renderer (the accelerated one on request). The mouse is the first touch, keys arrive with their
-// characters, F11 toggles full screen, and losing focus or minimising the
-// window pauses the app (OnApplicationPause). Frames are capped at the
-// engine's target rate, with vsync where the renderer offers it.
+// drawn with SDL's software renderer (the accelerated one on request). The mouse is the first
+// touch, keys arrive with their characters, F11 toggles full screen, and losing focus or minimising
+// the window pauses the app (OnApplicationPause). Frames are capped at the engine's target rate,
+// with vsync where the renderer offers it.
 #pragma once
 
 #include <cstdint>
@@ -84,12 +84,13 @@ class SdlBackend : public Backend {
     SdlBackend() = default;
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     void SetPaused(bool paused);
-    void DrawFrame(Engine& engine);
+    void DrawFrame(Engine& engine, const SceneRenderer::Area* area = nullptr);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     bool videoStarted_ = false;
+    bool accelerated_ = false;  // a GPU renderer: every frame is drawn whole
     bool scripted_ = false;
     bool paused_ = false;
     bool closed_ = false;
