@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "games/crossword/rules/CrosswordFile.h"
 #include "games/crossword/scene/CrosswordPalette.h"
+#include "games/crossword/scene/PuzzleCache.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
@@ -51,6 +52,8 @@ std::optional<Crossword> CrosswordController::ParseCrosswordFile(const SectionIn
     if (levelIndex < 0 || levelIndex >= static_cast<int>(section.crosswordFiles.size()))
         return std::nullopt;
     const std::string& file = section.crosswordFiles[static_cast<size_t>(levelIndex)];
+    const PuzzleCache::Key key{engine::Resources::ContentDir(), file, section.uniqueId, levelIndex};
+    if (std::shared_ptr<const Crossword> kept = PuzzleCache::Find(key)) return *kept;
     std::optional<std::string> text = engine::Resources::LoadText(file);
     if (!text) {
         Log::Warning("[Crossword] puzzle file " + file + " is missing; its level stays locked");
@@ -62,6 +65,7 @@ std::optional<Crossword> CrosswordController::ParseCrosswordFile(const SectionIn
                      "); its level stays locked");
         return std::nullopt;
     }
+    PuzzleCache::Keep(key, std::make_shared<const Crossword>(*parsed.crossword));
     return std::move(parsed.crossword);
 }
 
@@ -74,8 +78,10 @@ void CrosswordController::Start() {
     GameObject* poolContainer = GameObject::CreateUI("pool_container", gameObject());
     const int sections = static_cast<int>(sectionInfos.size());
     using Mode = ObjectPool::Mode;
-    gridCellPool_ = std::make_unique<ObjectPool>(gridCellPrefab.get(), kGridCellPoolSize,
-                                                 poolContainer, Mode::Container);
+    // The grid's cells are needed once a puzzle opens, screens later: the pool is
+    // filled over the frames after this one (FillGridCellPool).
+    gridCellPool_ =
+        std::make_unique<ObjectPool>(gridCellPrefab.get(), 0, poolContainer, Mode::Container);
     buttonPool_ =
         std::make_unique<ObjectPool>(crosswordButtonPrefab.get(), kButtonsPerPage * (sections + 1),
                                      poolContainer, Mode::Container);
@@ -134,6 +140,22 @@ void CrosswordController::Start() {
     HideSelectedClue();
     clueBarTime_ = -1;
     StepClueBar(0);
+    StartCoroutine(FillGridCellPool());
+}
+
+engine::Routine CrosswordController::FillGridCellPool() {
+    // A share per frame, so no frame holds the window; a puzzle opened before
+    // the pool is full takes new cells from it as any pool does when empty.
+    constexpr int kCellsPerFrame = 25;
+    for (;;) {
+        co_await engine::NextFrame{};
+        for (int i = 0; i < kCellsPerFrame; ++i) {
+            if (!gridCellPool_ ||
+                gridCellPool_->instantiatedObjects.size() >= static_cast<size_t>(kGridCellPoolSize))
+                co_return;
+            if (!gridCellPool_->CreateObject()) co_return;  // no template: logged by the pool
+        }
+    }
 }
 
 // ------------------------------------------------------------------ saving
@@ -224,13 +246,21 @@ GameObject* CrosswordController::CreateCrosswordButtons(int s) {
         if (level >= files) break;
         const std::string key = CrosswordKey(section.uniqueId, level);
         std::optional<Crossword> fresh;
+        std::shared_ptr<const Crossword> kept;
         const Crossword* c = nullptr;
         auto saved = progress_.savedCrosswords.find(key);
+        // A puzzle not played yet looks as its file has it: it may be read and its
+        // thumbnail drawn already.
+        std::optional<PuzzleCache::Key> unplayed;
         if (saved != progress_.savedCrosswords.end() && saved->second) {
             c = saved->second.get();
         } else {
-            fresh = ParseCrosswordFile(section, level);
-            if (fresh) c = &*fresh;
+            unplayed = PuzzleCache::Key{engine::Resources::ContentDir(),
+                                        section.crosswordFiles[static_cast<size_t>(level)],
+                                        section.uniqueId, level};
+            kept = PuzzleCache::Find(*unplayed);
+            if (!kept) fresh = ParseCrosswordFile(section, level);
+            c = kept ? kept.get() : fresh ? &*fresh : nullptr;
         }
         GameObject* g = buttonPool_->GetObject(page);
         if (!g) continue;
@@ -238,13 +268,15 @@ GameObject* CrosswordController::CreateCrosswordButtons(int s) {
         auto* button = g->GetComponent<CrosswordButtonUI>();
         if (!button) continue;
         if (engine::Image* thumb = button->thumbnail.get()) {
-            thumb->sprite.reset();  // the previous picture goes with its sprite
+            thumb->sprite.reset();  // the previous picture goes with its sprite (or stays kept)
             if (c) {
-                CrosswordIcon icon = CreateCrosswordIcon(*c, crosswordIconSettings);
-                auto tex = std::make_shared<engine::Texture>();
-                tex->width = tex->height = icon.side;
-                tex->pixels = std::move(icon.pixels);
-                tex->pointFilter = true;
+                std::shared_ptr<engine::Texture> tex =
+                    unplayed ? PuzzleCache::FindThumbnail(*unplayed, crosswordIconSettings)
+                             : nullptr;
+                if (!tex) {
+                    tex = PuzzleCache::DrawThumbnail(*c, crosswordIconSettings);
+                    if (unplayed) PuzzleCache::KeepThumbnail(*unplayed, crosswordIconSettings, tex);
+                }
                 thumb->sprite = engine::Sprite::FromTexture(tex);
                 thumb->color = engine::Color::white();
             } else {

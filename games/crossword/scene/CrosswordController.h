@@ -138,6 +138,7 @@ class CrosswordController : public engine::Component {
     void AfterEntry(bool completed, Pos wordStart, Pos wordEnd);
     void OnCompleted();
     engine::GameObject* CreateCrosswordButtons(int sectionIndex);
+    engine::Routine FillGridCellPool();
     void ReturnPage(engine::GameObject* page);
     void ShowTimer();
     bool WordFilled(Pos start, Pos end) const;

@@ -5,6 +5,7 @@
 #include "engine/services/Resources.h"
 #include "games/crossword/rules/CrosswordUtilities.h"
 #include "games/crossword/scene/CrosswordPalette.h"
+#include "games/crossword/scene/PuzzleCache.h"
 #include "tests/games/crossword/CrosswordFixture.h"
 
 namespace crossword::test {
@@ -241,6 +242,59 @@ TEST_F(CrosswordFixture, EscapeLeavesForTheStartMenuFromEveryScreen) {
         h.Step(2);
         EXPECT_EQ(h.SceneName(), "CS_StartMenu") << screen;
     }
+}
+
+}  // namespace
+}  // namespace crossword::test
+
+namespace crossword::test {
+namespace {
+
+// The puzzles read ahead serve the sections screen: a level button of a puzzle not played yet
+// shows the kept thumbnail, whose pixels are the file's thumbnail. The grid's cell pool is
+// filled in the frames after the one that opens the scene, up to its 225 cells.
+TEST_F(CrosswordFixture, PuzzlesReadAheadServeTheButtonsAndTheCellPoolFillsAfterTheFirstFrame) {
+    PuzzleCache::Clear();
+    ASSERT_TRUE(PuzzleCache::ReadAhead());
+    EXPECT_FALSE(PuzzleCache::ReadAhead());  // once per run
+    PuzzleCache::WaitForReadAhead();
+    const PuzzleCache::Key first{engine::Resources::ContentDir(), "Crossword/mini/mini_01.txt",
+                                 "mini", 0};
+    std::shared_ptr<const Crossword> puzzle = PuzzleCache::Find(first);
+    ASSERT_NE(puzzle, nullptr);
+    std::shared_ptr<engine::Texture> kept = PuzzleCache::FindThumbnail(first, {});
+    ASSERT_NE(kept, nullptr);
+    CrosswordIconSettings other;
+    other.preferredSize = 64;
+    EXPECT_EQ(PuzzleCache::FindThumbnail(first, other), nullptr);  // drawn with other settings
+    PuzzleCache::Key elsewhere = first;
+    elsewhere.contentDir = h.dataDir();
+    EXPECT_EQ(PuzzleCache::Find(elsewhere), nullptr);  // another content folder reads its own
+
+    ASSERT_TRUE(h.Load(kCrosswordScene));
+    engine::GameObject* cells = h.Find("CrosswordController/pool_container/object_pool");
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->transform()->childCount(), 0);
+    h.Step(20);
+    EXPECT_EQ(cells->transform()->childCount(), 225);
+
+    Tap("SectionsButton");
+    h.Step(30);
+    engine::GameObject* thumb = h.Find(Page(0) + "Level1/thumbnail");
+    ASSERT_NE(thumb, nullptr);
+    const engine::Image* image = thumb->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite);
+    EXPECT_EQ(image->sprite->texture, kept);
+    const CrosswordIcon drawn = CreateCrosswordIcon(*puzzle, {});
+    EXPECT_EQ(kept->width, drawn.side);
+    EXPECT_EQ(kept->pixels, drawn.pixels);
+
+    // A puzzle opened from the pool still lays out every cell.
+    Tap(Page(0) + "Level1");
+    h.Step(30);
+    ASSERT_NE(ctl().activeCrossword(), nullptr);
+    const size_t side = ctl().activeCrossword()->cells.size();
+    EXPECT_EQ(h.Find("gridCellParent")->transform()->childCount(), static_cast<int>(side * side));
 }
 
 }  // namespace
