@@ -112,10 +112,7 @@ void EventSystem::OnDown(PointerState& p, Vector2 pos) {
     }
     d.pointerCurrentRaycast = hit;
     // Touching anything else ends text entry.
-    if (selected_ && hit != selected_) {
-        if (auto* f = selected_->GetComponent<Component>()) (void)f;
-        selected_ = nullptr;
-    }
+    if (selected_ && hit != selected_.get()) selected_ = nullptr;
     GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
     if (press)
         Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });

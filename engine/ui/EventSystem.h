@@ -86,7 +86,8 @@ class EventSystem {
     std::vector<GameObject*> RaycastAllUI(Vector2 point) const;
     // True when the mouse / first touch is over a UI element.
     bool IsPointerOverGameObject(int pointerId = 0) const;
-    GameObject* currentSelectedGameObject() const { return selected_; }
+    // The focused object; null again once it is destroyed (a scene switch).
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* g) { selected_ = g; }
 
     float pixelDragThreshold = 20;  // canvas units
@@ -129,7 +130,7 @@ class EventSystem {
     Engine& engine_;
     std::vector<PointerState> pointers_;
     LayoutGroup::PassList layoutScratch_;
-    GameObject* selected_ = nullptr;
+    Ref<GameObject> selected_;
     Vector2 lastMouse_;
 };
 

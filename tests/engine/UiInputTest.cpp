@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/World.h"
 
@@ -61,6 +62,25 @@ TEST(UiInputTest, ReleaseOutsideTheButtonIsNoClick) {
     h.Down(540, 960);
     h.Up(900, 300);
     EXPECT_EQ(n, 0);
+}
+
+// The focus does not outlive its object: after a scene switch it reads as
+// none, and the next press (which ends text entry) finds nothing stale.
+TEST(UiInputTest, TheFocusIsGoneWithTheSceneThatHeldIt) {
+    Harness h;
+    static int n = 0;
+    n = 0;
+    h.Register("A", [](Scene&) { MakeButton("B", Canvas::CreateRoot("Canvas"), {0, 0}, &n); });
+    h.Register("Other", [](Scene&) { MakeButton("C", Canvas::CreateRoot("Canvas"), {0, 0}, &n); });
+    h.Load("A");
+    EventSystem* es = h.engine().eventSystem();
+    es->SetSelectedGameObject(h.Find("B"));
+    ASSERT_EQ(es->currentSelectedGameObject(), h.Find("B"));
+    h.Load("Other");
+    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+    h.Tap(100, 100);  // off the button: a press that clears the focus
+    h.Tap(540, 960);
+    EXPECT_EQ(n, 1);
 }
 
 TEST(UiInputTest, WorldTouchAreaGetsTapsThatNoUiElementTakes) {
