@@ -11,10 +11,10 @@
 #include "games/memory/scene/MemoryGame.h"
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
-#include "games/memory/scene/MemoryPictures.h"
 #include "games/memory/scene/MemoryTile.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
 #include "kit/TutorialPanel.h"
@@ -117,7 +117,7 @@ std::vector<SpritePtr> LoadCardPictures(const char* listName) {
             Log::Warning("[MemoryGame] card picture " + name + " is missing, skipped");
             continue;
         }
-        std::shared_ptr<Texture> tex = MemoryPictures::Load(name);
+        std::shared_ptr<Texture> tex = tovani::kit::PictureStore::Load(name);
         if (!tex || sdl::IsPlaceholder(*tex)) {
             Log::Warning("[MemoryGame] card picture " + name + " does not load, skipped");
             continue;
@@ -130,7 +130,7 @@ std::vector<SpritePtr> LoadCardPictures(const char* listName) {
 bool DrawPicturesAhead(const char* listName) {
     const std::optional<std::string> text = Resources::LoadText(listName);
     if (!text) return false;  // the scene logs it when it opens
-    return MemoryPictures::DrawAhead(ParsePictureList(*text).names);
+    return tovani::kit::PictureStore::DrawAhead(ParsePictureList(*text).names);
 }
 
 MemoryTile* MakeCard(GameObject* grid, int gridIndex, int pairIndex, const SpritePtr& picture,

@@ -21,7 +21,7 @@ void BuildMemoryScene(engine::Scene& scene);
 std::vector<engine::SpritePtr> LoadCardPictures(const char* listName = kCardList);
 
 // Starts decoding the list's pictures on a worker, so opening the scene
-// later costs no decoding (see MemoryPictures); false if nothing was started.
+// later costs no decoding (see kit::PictureStore); false if nothing was started.
 bool DrawPicturesAhead(const char* listName = kCardList);
 
 }  // namespace memory

@@ -13,9 +13,9 @@
 #include "games/sliding/rules/LevelList.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
-#include "games/sliding/scene/SlidingPictures.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
 #include "kit/TutorialPanel.h"
@@ -117,8 +117,7 @@ std::vector<puzzle> LoadPuzzles(const char* listName, std::optional<int> picture
             Log::Error(std::string("[SlidingPuzzle] level list ") + listName + " has no levels");
         for (int n : kLevelSizes) list.levels.push_back({n, ""});
     }
-    const int only =
-        pictureOf ? ClampLevel(*pictureOf, static_cast<int>(list.levels.size())) : -1;
+    const int only = pictureOf ? ClampLevel(*pictureOf, static_cast<int>(list.levels.size())) : -1;
     for (int i = 0; i < static_cast<int>(list.levels.size()); ++i) {
         const LevelEntry& e = list.levels[static_cast<size_t>(i)];
         if (only >= 0 && i != only) {
@@ -131,7 +130,7 @@ std::vector<puzzle> LoadPuzzles(const char* listName, std::optional<int> picture
                 Log::Warning("[SlidingPuzzle] picture " + e.picture +
                              " is missing; a painted one stands in");
             } else {
-                tex = SlidingPictures::Load(e.picture);
+                tex = tovani::kit::PictureStore::Load(e.picture);
                 if (!tex || sdl::IsPlaceholder(*tex)) {
                     Log::Warning("[SlidingPuzzle] picture " + e.picture +
                                  " does not load; a painted one stands in");
@@ -171,7 +170,7 @@ std::vector<std::string> PictureNames(const char* listName, int first, bool only
 }  // namespace
 
 bool DrawPicturesAhead(const char* listName) {
-    return SlidingPictures::DrawAhead(
+    return tovani::kit::PictureStore::DrawAhead(
         PictureNames(listName, Prefs::Current().GetInt(keys::kLevel, 0), true));
 }
 
@@ -192,7 +191,7 @@ void BuildSlidingScene(Scene&) {
     // the pop-up opens it without decoding.
     const int level = Prefs::Current().GetInt(keys::kLevel, 0);
     game->puzzles = LoadPuzzles(kLevelList, level);
-    SlidingPictures::DrawAhead(PictureNames(kLevelList, level, false));
+    tovani::kit::PictureStore::DrawAhead(PictureNames(kLevelList, level, false));
     game->borderEffectColor = palette::kBorder;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 

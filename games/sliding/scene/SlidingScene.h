@@ -27,7 +27,7 @@ std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList,
                                 std::optional<int> pictureOf = std::nullopt);
 
 // Starts decoding, on a worker, the picture of the level the scene will open
-// with, so opening it later costs no decoding (see SlidingPictures); false
+// with, so opening it later costs no decoding (see kit::PictureStore); false
 // if nothing was started.
 bool DrawPicturesAhead(const char* listName = kLevelList);
 

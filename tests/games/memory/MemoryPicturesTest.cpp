@@ -9,7 +9,7 @@
 
 #include "engine/backend/sdl/Png.h"
 #include "engine/services/Resources.h"
-#include "games/memory/scene/MemoryPictures.h"
+#include "kit/PictureStore.h"
 #include "tests/games/memory/MemoryFixture.h"
 
 namespace memory::test {
@@ -39,10 +39,10 @@ class MemoryPicturesTest : public MemoryFixture {
 // process.
 TEST_F(MemoryPicturesTest, CardsShowThePicturesDecodedAhead) {
     ASSERT_TRUE(DrawPicturesAhead());
-    EXPECT_FALSE(MemoryPictures::DrawAhead({"Memory/heart"}));  // once per run
+    EXPECT_FALSE(tovani::kit::PictureStore::DrawAhead({"Memory/heart"}));  // once per run
 
     const auto pictures = LoadCardPictures();  // waits for the workers if need be
-    EXPECT_TRUE(MemoryPictures::AheadReady());
+    EXPECT_TRUE(tovani::kit::PictureStore::AheadReady());
     ASSERT_EQ(pictures.size(), 6u);
     EXPECT_TRUE(h.log().Contains("Memory/broken does not load, skipped"));
     const char* names[] = {"heart", "star", "drop", "leaf", "sun", "moon"};
@@ -51,7 +51,7 @@ TEST_F(MemoryPicturesTest, CardsShowThePicturesDecodedAhead) {
         const std::string name = std::string("Memory/") + names[i];
         const auto& got = pictures[i]->texture;
         ASSERT_TRUE(got) << name;
-        EXPECT_EQ(got, MemoryPictures::Load(name)) << name;  // not decoded again
+        EXPECT_EQ(got, tovani::kit::PictureStore::Load(name)) << name;  // not decoded again
         const auto read = engine::sdl::LoadContentTexture(name);
         EXPECT_EQ(got->width, read->width) << name;
         EXPECT_EQ(got->sourcePath, read->sourcePath) << name;

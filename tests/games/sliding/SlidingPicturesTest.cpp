@@ -10,7 +10,7 @@
 
 #include "engine/backend/sdl/Png.h"
 #include "engine/services/Resources.h"
-#include "games/sliding/scene/SlidingPictures.h"
+#include "kit/PictureStore.h"
 #include "tests/games/sliding/SlidingFixture.h"
 
 namespace sliding::test {
@@ -50,19 +50,21 @@ TEST_F(SlidingPicturesTest, PicturesDecodedAheadAreTheOnesTheSceneWouldRead) {
     // At start-up: the picture of the level the scene opens with.
     ASSERT_TRUE(DrawPicturesAhead());
     EXPECT_FALSE(DrawPicturesAhead());  // asked for already
-    const auto mosaic = SlidingPictures::Load("SlidingPuzzle/mosaic");  // waits if need be
+    const auto mosaic =
+        tovani::kit::PictureStore::Load("SlidingPuzzle/mosaic");  // waits if need be
     ASSERT_TRUE(mosaic);
     ExpectSameAsRead(*mosaic, "SlidingPuzzle/mosaic");
-    EXPECT_EQ(SlidingPictures::Load("SlidingPuzzle/mosaic"), mosaic);  // not decoded again
+    EXPECT_EQ(tovani::kit::PictureStore::Load("SlidingPuzzle/mosaic"),
+              mosaic);  // not decoded again
 
     // The scene plays with it, reads no other level's picture, and has the
     // others decoded while it is played.
     Load();
     EXPECT_EQ(game().sourceImage, mosaic);
     EXPECT_FALSE(game().puzzles[1].image);
-    EXPECT_FALSE(SlidingPictures::DrawAhead({"SlidingPuzzle/small"}));  // the scene asked
-    const auto small = SlidingPictures::Load("SlidingPuzzle/small");
-    EXPECT_TRUE(SlidingPictures::AheadReady());
+    EXPECT_FALSE(tovani::kit::PictureStore::DrawAhead({"SlidingPuzzle/small"}));  // the scene asked
+    const auto small = tovani::kit::PictureStore::Load("SlidingPuzzle/small");
+    EXPECT_TRUE(tovani::kit::PictureStore::AheadReady());
     ASSERT_TRUE(small);
     ExpectSameAsRead(*small, "SlidingPuzzle/small");
 
@@ -76,19 +78,19 @@ TEST_F(SlidingPicturesTest, PicturesDecodedAheadAreTheOnesTheSceneWouldRead) {
     // A picture replaced on disk is read again, not served stale.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     WritePicture("small", engine::Color(0, 0, 1, 1));
-    const auto replaced = SlidingPictures::Load("SlidingPuzzle/small");
+    const auto replaced = tovani::kit::PictureStore::Load("SlidingPuzzle/small");
     ASSERT_TRUE(replaced);
     EXPECT_NE(replaced, small);
     ExpectSameAsRead(*replaced, "SlidingPuzzle/small");
-    EXPECT_EQ(SlidingPictures::Load("SlidingPuzzle/small"), replaced);  // and kept
+    EXPECT_EQ(tovani::kit::PictureStore::Load("SlidingPuzzle/small"), replaced);  // and kept
 }
 
 TEST_F(SlidingPicturesTest, PicturesThatDoNotLoadAreReportedAsBefore) {
-    const auto broken = SlidingPictures::Load("SlidingPuzzle/broken");
+    const auto broken = tovani::kit::PictureStore::Load("SlidingPuzzle/broken");
     ASSERT_TRUE(broken);
     EXPECT_TRUE(engine::sdl::IsPlaceholder(*broken));
     EXPECT_TRUE(h.log().Contains("broken.png does not decode"));
-    const auto missing = SlidingPictures::Load("SlidingPuzzle/missing");
+    const auto missing = tovani::kit::PictureStore::Load("SlidingPuzzle/missing");
     ASSERT_TRUE(missing);
     EXPECT_TRUE(engine::sdl::IsPlaceholder(*missing));
     EXPECT_TRUE(h.log().Contains("no content named 'SlidingPuzzle/missing'"));
@@ -96,7 +98,7 @@ TEST_F(SlidingPicturesTest, PicturesThatDoNotLoadAreReportedAsBefore) {
     std::filesystem::copy_file(dir / "SlidingPuzzle" / "mosaic.png",
                                dir / "SlidingPuzzle" / "broken.png",
                                std::filesystem::copy_options::overwrite_existing);
-    const auto fixed = SlidingPictures::Load("SlidingPuzzle/broken");
+    const auto fixed = tovani::kit::PictureStore::Load("SlidingPuzzle/broken");
     ASSERT_TRUE(fixed);
     EXPECT_FALSE(engine::sdl::IsPlaceholder(*fixed));
     EXPECT_EQ(fixed->width, 1200);

@@ -1,5 +1,5 @@
-// Card pictures decoded ahead; see MemoryPictures.h.
-#include "games/memory/scene/MemoryPictures.h"
+// Content pictures decoded ahead; see PictureStore.h.
+#include "kit/PictureStore.h"
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
@@ -21,7 +21,7 @@
 #include "engine/backend/sdl/Png.h"
 #include "engine/services/Resources.h"
 
-namespace memory {
+namespace tovani::kit {
 
 namespace fs = std::filesystem;
 using engine::Texture;
@@ -94,7 +94,7 @@ bool Known(const Store& s, const fs::path& path) {
 
 }  // namespace
 
-bool MemoryPictures::DrawAhead(const std::vector<std::string>& names) {
+bool PictureStore::DrawAhead(const std::vector<std::string>& names) {
     std::vector<fs::path> found;
     for (const std::string& name : names)
         if (std::optional<fs::path> p = engine::Resources::Find(name)) found.push_back(*p);
@@ -142,7 +142,7 @@ bool MemoryPictures::DrawAhead(const std::vector<std::string>& names) {
     return true;
 }
 
-bool MemoryPictures::AheadReady() {
+bool PictureStore::AheadReady() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     if (s.entries.empty()) return false;
@@ -151,7 +151,7 @@ bool MemoryPictures::AheadReady() {
     return true;
 }
 
-std::shared_ptr<Texture> MemoryPictures::Load(std::string_view name) {
+std::shared_ptr<Texture> PictureStore::Load(std::string_view name) {
     const std::optional<fs::path> path = engine::Resources::Find(name);
     const std::optional<Stamp> stamp = path ? StampOf(*path) : std::nullopt;
     if (!stamp) return engine::sdl::LoadContentTexture(name);  // logs, gives the placeholder
@@ -179,4 +179,4 @@ std::shared_ptr<Texture> MemoryPictures::Load(std::string_view name) {
     return tex;
 }
 
-}  // namespace memory
+}  // namespace tovani::kit

@@ -1,9 +1,11 @@
-// The card pictures, decoded once per run. Two dozen PNGs take longer to
-// decode than a frame lasts, so a low-priority worker decodes them ahead
-// (DrawAhead) while the first scenes show; the scene then takes each one
-// ready, waiting only for a picture still being decoded. A picture not
-// decoded ahead (or whose file changed since) is read by the scene as before
-// and kept for the next time the scene opens.
+// Content pictures (a game's level pictures, its cards), decoded once per
+// run. A 1200-pixel PNG takes tens of milliseconds to decode, more than a
+// frame lasts, so a low-priority worker decodes them ahead (DrawAhead): a
+// game's warm-up asks for the pictures its scene will open with while the
+// first scenes show, the scene for the others when it opens. The scene then takes each one ready,
+// waiting only for a picture still being decoded. A picture not decoded
+// ahead (or whose file changed since) is read by the scene as before and
+// kept for the next time the scene opens.
 //
 // The pictures handed out are shared by every scene that opens them and are
 // never written to.
@@ -16,9 +18,9 @@
 
 #include "engine/ui/Sprite.h"
 
-namespace memory {
+namespace tovani::kit {
 
-class MemoryPictures {
+class PictureStore {
   public:
     // Starts decoding the named content pictures on a worker, in the order
     // given, skipping those asked for or read before; false if none was
@@ -33,4 +35,4 @@ class MemoryPictures {
     static bool AheadReady();
 };
 
-}  // namespace memory
+}  // namespace tovani::kit
