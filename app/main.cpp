@@ -25,11 +25,12 @@
 #include "engine/core/Log.h"
 #include "engine/services/AppSettings.h"
 #include "engine/services/DataDir.h"
-#include "engine/services/ProcessGuards.h"
 #include "engine/services/Http.h"
 #include "engine/services/Json.h"
 #include "engine/services/Prefs.h"
+#include "engine/services/ProcessGuards.h"
 #include "engine/services/Resources.h"
+#include "kit/Palette.h"
 #include "kit/PrefKeys.h"
 #include "kit/TutorialTable.h"
 #include "uifw/Utilities.h"
@@ -158,6 +159,7 @@ int RunApp(const tovani::CommandLine& cl) {
         wo.width = cl.windowWidth;
         wo.height = cl.windowHeight;
         wo.fullscreen = cl.fullscreen;
+        wo.launchColor = tovani::palette::kBackground;
         // Without --window: the place the window had last time, or a size
         // that fits the screen. Scripted runs always start the same way.
         if (!cl.windowGiven && !batch) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -214,6 +215,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     }
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    if (!inMemory) {
+        auto byte = [](float v) {
+            return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+        };
+        const Color& c = options.launchColor;
+        SDL_SetRenderDrawColor(b->renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+        SDL_RenderClear(b->renderer_);
+        SDL_RenderPresent(b->renderer_);
+    }
     SDL_RendererInfo info{};
     b->accelerated_ =
         SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;

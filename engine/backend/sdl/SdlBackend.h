@@ -32,6 +32,9 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Tovani";
+    // The window's colour from the moment it opens until its first scene is
+    // drawn, as a phone app's launch screen shows its theme's background.
+    Color launchColor = Color::black();
 };
 
 class SdlBackend : public Backend {
