@@ -85,6 +85,21 @@ void SceneRenderer::Mix(const void* data, size_t size) {
     }
 }
 
+void SceneRenderer::PixelBounds(const Xf& px, Rect local, float& x0, float& y0, float& x1,
+                                float& y1) {
+    const Vector2 p[4] = {
+        px.Apply({local.xMin(), local.yMin()}), px.Apply({local.xMin(), local.yMax()}),
+        px.Apply({local.xMax(), local.yMax()}), px.Apply({local.xMax(), local.yMin()})};
+    x0 = x1 = p[0].x;
+    y0 = y1 = p[0].y;
+    for (const Vector2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+}
+
 void SceneRenderer::BeginCall() {
     if (callOpen_) {
         callOpen_ = false;  // the text that opened it already named what is drawn
@@ -103,15 +118,8 @@ void SceneRenderer::EndCall(float x0, float y0, float x1, float y1, bool exact) 
 }
 
 void SceneRenderer::EndCall(const Xf& px, Rect local, bool exact) {
-    Vector2 p[4] = {px.Apply({local.xMin(), local.yMin()}), px.Apply({local.xMin(), local.yMax()}),
-                    px.Apply({local.xMax(), local.yMax()}), px.Apply({local.xMax(), local.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vector2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
+    float x0, y0, x1, y1;
+    PixelBounds(px, local, x0, y0, x1, y1);
     EndCall(x0, y0, x1, y1, exact);
 }
 
@@ -368,17 +376,8 @@ void SceneRenderer::DrawUi(GameObject* g, const Affine2& parentWorld, const Rect
     if (alpha <= 0) return;  // nothing below is visible
     Clip saved{};
     if (masked) {
-        Xf px = PixelXf(n.world);
-        Vector2 p[4] = {
-            px.Apply({n.rect.xMin(), n.rect.yMin()}), px.Apply({n.rect.xMin(), n.rect.yMax()}),
-            px.Apply({n.rect.xMax(), n.rect.yMax()}), px.Apply({n.rect.xMax(), n.rect.yMin()})};
-        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-        for (const Vector2& q : p) {
-            x0 = std::min(x0, q.x);
-            x1 = std::max(x1, q.x);
-            y0 = std::min(y0, q.y);
-            y1 = std::max(y1, q.y);
-        }
+        float x0, y0, x1, y1;
+        PixelBounds(PixelXf(n.world), n.rect, x0, y0, x1, y1);
         if (!PushClip(x0, y0, x1, y1, saved)) return;  // clipped away entirely
     }
     for (const auto& comp : g->components()) {

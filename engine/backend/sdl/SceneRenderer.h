@@ -146,6 +146,8 @@ class SceneRenderer {
     void EndCall(float x0, float y0, float x1, float y1, bool exact = true);
     void EndCall(const Xf& px, Rect local, bool exact = true);
     void EndVertexCall();  // bounds of verts_
+    // The pixel box around a local rectangle's four corners.
+    static void PixelBounds(const Xf& px, Rect local, float& x0, float& y0, float& x1, float& y1);
     void Walk(Engine& engine, int outWidth, int outHeight);
 
     struct Fill {
