@@ -161,6 +161,7 @@ TEST_F(WindowFixture, KeysArriveWithTheirCharacters) {
 
 // A frame that would look like the one on screen is neither drawn nor
 // presented; any visible change, or the window being exposed, draws again.
+// A colour is compared as drawn, 8 bits a channel.
 TEST_F(WindowFixture, AnUnchangedFrameIsNotDrawnAgain) {
     engine->Frame(1.0 / 60);
     engine->Frame(1.0 / 60);
@@ -173,12 +174,14 @@ TEST_F(WindowFixture, AnUnchangedFrameIsNotDrawnAgain) {
     struct Change {
         const char* what;
         std::function<void()> apply;
+        bool shows = true;  // false: too small to change a pixel
     };
     Text* counter = engine->FindByName("CounterText")->GetComponent<Text>();
     Image* button = engine->FindByName("TapButton")->GetComponent<Image>();
     const Change changes[] = {
         {"a text", [&] { counter->text += "!"; }},
         {"a colour", [&] { button->color = Color::red(); }},
+        {"a colour under one 8-bit step", [&] { button->color.g += 0.001f; }, false},
         {"a position", [&] { button->transform()->anchoredPosition.x += 3; }},
         {"an object hidden", [&] { button->gameObject()->SetActive(false); }},
         {"the window exposed", [&] { PushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
@@ -188,9 +191,10 @@ TEST_F(WindowFixture, AnUnchangedFrameIsNotDrawnAgain) {
         const uint64_t before = backend->framesDrawn();
         c.apply();
         engine->Frame(1.0 / 60);
-        EXPECT_EQ(backend->framesDrawn(), before + 1);
+        const uint64_t drawnNow = before + (c.shows ? 1 : 0);
+        EXPECT_EQ(backend->framesDrawn(), drawnNow);
         engine->Frame(1.0 / 60);
-        EXPECT_EQ(backend->framesDrawn(), before + 1) << "drawn again without a change";
+        EXPECT_EQ(backend->framesDrawn(), drawnNow) << "drawn again without a change";
     }
 }
 

@@ -209,6 +209,10 @@ void SceneRenderer::MarkShown() {
     shownEpoch_ = contentEpoch_;
 }
 
+void SceneRenderer::MixColor(Color c) {
+    MixValue(ToSdl(c));
+}
+
 void SceneRenderer::MixXf(const Xf& px, Rect local) {
     MixValue(px);
     MixValue(local);

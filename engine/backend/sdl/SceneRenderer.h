@@ -126,6 +126,9 @@ class SceneRenderer {
         Mix(&v, sizeof v);
     }
     void MixXf(const Xf& px, Rect local);
+    // A colour as it is drawn, 8 bits a channel: a fade or a colour blend
+    // that moves less than a step per frame changes nothing on screen.
+    void MixColor(Color c);
     // One drawing call of the signature pass: its own hash and its pixels.
     // `exact`: clipped to any area, it draws the same pixels there as whole.
     // A scaled or turned picture is not (SDL picks its source pixels anew

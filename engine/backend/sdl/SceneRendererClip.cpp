@@ -24,7 +24,7 @@ void SceneRenderer::FillRect(float x0, float y0, float x1, float y1, Color color
         BeginCall();
         MixValue('F');
         for (float v : {x0, y0, x1, y1}) MixValue(v);
-        MixValue(color);
+        MixColor(color);
         EndCall(x0, y0, x1, y1);
         return;
     }
@@ -44,7 +44,7 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, int srcX, int srcY, int sr
         MixValue(texture);
         for (int v : {srcX, srcY, srcW, srcH}) MixValue(v);
         MixXf(px, local);
-        MixValue(color);
+        MixColor(color);
         EndCall(px, local, false);
         return;
     }
@@ -82,7 +82,7 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
         MixValue(src.texture);
         MixValue(src.radius);
         for (int v : {x0, y0, x1, y1}) MixValue(v);
-        MixValue(color);
+        MixColor(color);
         EndCall(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
                 static_cast<float>(y1));
         return;
@@ -147,7 +147,7 @@ void SceneRenderer::SolidQuad(const Xf& px, Rect local, Color color) {
         BeginCall();
         MixValue('Q');
         MixXf(px, local);
-        MixValue(color);
+        MixColor(color);
         EndCall(px, local);
         return;
     }

@@ -204,7 +204,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& world, Rect rect, 
             MixValue('X');
             MixValue(tt->texture);
             MixValue(dst);
-            MixValue(color);
+            MixColor(color);
             EndCall(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
             return;
         }
