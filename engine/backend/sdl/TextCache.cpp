@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/backend/sdl/Bidi.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -21,6 +22,47 @@ int PlainWidth(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
     return w;
+}
+
+std::pair<uint32_t, size_t> Utf8Decode(std::string_view s, size_t i);
+
+// The script of a right-to-left run, by its first right-to-left letter
+// (HarfBuzz shapes Arabic letters into their joined forms only when told).
+const char* RightToLeftScript(std::string_view piece) {
+    for (size_t i = 0; i < piece.size();) {
+        auto [cp, n] = Utf8Decode(piece, i);
+        i += n;
+        if (!IsRightToLeftLetter(cp)) continue;
+        if (cp >= 0x0590 && cp <= 0x05FF) return "Hebr";
+        if (cp >= 0xFB1D && cp <= 0xFB4F) return "Hebr";
+        if (cp >= 0x0700 && cp <= 0x074F) return "Syrc";
+        if (cp >= 0x0780 && cp <= 0x07BF) return "Thaa";
+        if (cp >= 0x07C0 && cp <= 0x07FF) return "Nkoo";
+        return "Arab";
+    }
+    return "Zzzz";
+}
+
+// A right-to-left run is shaped as one (Arabic letters join, marks sit on
+// their letters) and laid out from the right; the face is shared, so its
+// direction and script are set for the one call and set back.
+template <class F>
+auto InDirection(TTF_Font* font, uint8_t level, std::string_view piece, F&& f) {
+    const bool rtl = level % 2 == 1;
+    if (rtl) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font, RightToLeftScript(piece));
+    }
+    auto result = f();
+    if (rtl) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, "Zzzz");
+    }
+    return result;
+}
+
+int RunWidth(const TextCache::Run& r, const std::string& piece) {
+    return InDirection(r.font, r.level, piece, [&] { return PlainWidth(r.font, piece); });
 }
 
 size_t Utf8Next(std::string_view s, size_t i) {
@@ -60,9 +102,9 @@ int Width(TTF_Font* font, const std::string& s, FontLibrary* fonts, bool bold, i
           std::vector<TextCache::Run>& runs) {
     if (!fonts) return PlainWidth(font, s);
     TextCache::SplitRuns(fonts, font, s, bold, pixelSize, runs);
-    if (runs.size() == 1) return PlainWidth(font, s);
+    if (runs.size() == 1 && runs[0].level == 0) return PlainWidth(font, s);
     int total = 0;
-    for (const auto& r : runs) total += PlainWidth(r.font, s.substr(r.begin, r.end - r.begin));
+    for (const auto& r : runs) total += RunWidth(r, s.substr(r.begin, r.end - r.begin));
     return total;
 }
 
@@ -125,17 +167,31 @@ TextCache::KeyView TextCache::ViewOf(std::string_view text, const TextStyle& sty
 void TextCache::SplitRuns(FontLibrary* fonts, TTF_Font* font, std::string_view line, bool bold,
                           int pixelSize, std::vector<Run>& runs) {
     runs.clear();
-    size_t i = 0;
-    while (i < line.size()) {
+    // Levels only where a right-to-left letter is: other lines are one
+    // left-to-right level.
+    std::u32string cps;
+    bool anyRtl = false;
+    for (size_t i = 0; i < line.size();) {
         auto [cp, n] = Utf8Decode(line, i);
-        TTF_Font* face = fonts ? fonts->FaceFor(font, cp, bold, pixelSize) : font;
-        if (!runs.empty() && (runs.back().font == face || JoinsPrevious(cp)))
-            runs.back().end = i + n;
-        else
-            runs.push_back({face, i, i + n});
+        cps.push_back(cp);
+        anyRtl = anyRtl || IsRightToLeftLetter(cp);
         i += n;
     }
-    if (runs.empty()) runs.push_back({font, 0, line.size()});
+    const std::vector<uint8_t> levels = anyRtl ? BidiLevels(cps) : std::vector<uint8_t>{};
+    size_t i = 0;
+    for (size_t k = 0; k < cps.size(); ++k) {
+        const char32_t cp = cps[k];
+        const size_t n = Utf8Decode(line, i).second;
+        const uint8_t level = anyRtl ? levels[k] : 0;
+        TTF_Font* face = fonts ? fonts->FaceFor(font, cp, bold, pixelSize) : font;
+        if (!runs.empty() &&
+            ((runs.back().font == face && runs.back().level == level) || JoinsPrevious(cp)))
+            runs.back().end = i + n;
+        else
+            runs.push_back({face, i, i + n, level});
+        i += n;
+    }
+    if (runs.empty()) runs.push_back({font, 0, line.size(), 0});
 }
 
 void TextCache::LayoutLines(TTF_Font* font, std::string_view text, int wrapWidth,
@@ -220,7 +276,7 @@ TextTexture TextCache::Render(std::string_view text, const TextStyle& style) {
         int y = static_cast<int>(i) * lineH;
         if (y >= height) break;
         SplitRuns(&fonts_, font, lines_[i], style.bold, style.pixelSize, runs_);
-        if (runs_.size() == 1) {
+        if (runs_.size() == 1 && runs_[0].level == 0) {
             SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), white);
             if (!line) continue;  // text that is not valid UTF-8 renders as nothing
             int x = 0;
@@ -236,15 +292,22 @@ TextTexture TextCache::Render(std::string_view text, const TextStyle& style) {
         int x = 0;
         if (style.align == LineAlign::Center) x = (width - widths_[i]) / 2;
         if (style.align == LineAlign::Right) x = width - widths_[i];
+        // Placed left to right as they are seen, which for right-to-left
+        // text is not the order they are written in.
         int ascent = TTF_FontAscent(font);
-        for (const Run& r : runs_) {
+        runLevels_.clear();
+        for (const Run& r : runs_) runLevels_.push_back(r.level);
+        for (size_t k : VisualOrder(runLevels_)) {
+            const Run& r = runs_[k];
             std::string piece = lines_[i].substr(r.begin, r.end - r.begin);
-            SDL_Surface* part = TTF_RenderUTF8_Blended(r.font, piece.c_str(), white);
+            SDL_Surface* part = InDirection(r.font, r.level, piece, [&] {
+                return TTF_RenderUTF8_Blended(r.font, piece.c_str(), white);
+            });
             if (!part) continue;
             SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
             SDL_Rect dst{x, y + ascent - TTF_FontAscent(r.font), part->w, part->h};
             SDL_BlitSurface(part, nullptr, block, &dst);
-            x += PlainWidth(r.font, piece);
+            x += RunWidth(r, piece);
             SDL_FreeSurface(part);
         }
     }

@@ -68,15 +68,18 @@ class TextCache {
                             std::vector<std::string>& lines, std::vector<int>& widths,
                             FontLibrary* fonts = nullptr, bool bold = false, int pixelSize = 0);
 
-    // A piece of a line drawn with one face: bytes [begin, end).
+    // A piece of a line drawn with one face in one direction: bytes
+    // [begin, end); an odd level runs right to left (see Bidi.h).
     struct Run {
         TTF_Font* font = nullptr;
         size_t begin = 0, end = 0;
+        uint8_t level = 0;
     };
-    // Splits a line into runs of one face each: `font` where it has the
-    // glyph, a fallback face from `fonts` where it does not. Marks that join
-    // or modify a character (combining marks, variation selectors, joiners)
-    // stay in the run of the character before them.
+    // Splits a line into runs of one face and one direction each: `font`
+    // where it has the glyph, a fallback face from `fonts` where it does
+    // not. Marks that join or modify a character (combining marks,
+    // variation selectors, joiners) stay in the run of the character before
+    // them. Runs are in the line's order, not the order they are seen in.
     static void SplitRuns(FontLibrary* fonts, TTF_Font* font, std::string_view line, bool bold,
                           int pixelSize, std::vector<Run>& runs);
 
@@ -133,6 +136,7 @@ class TextCache {
     std::vector<std::string> lines_;  // scratch for layout
     std::vector<int> widths_;
     std::vector<Run> runs_;
+    std::vector<uint8_t> runLevels_;
 };
 
 }  // namespace engine::sdl
