@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "app/SceneTable.h"
+#include "engine/core/Background.h"
 #include "engine/ui/Canvas.h"
 
 namespace tovani {
@@ -27,22 +26,12 @@ void Push(engine::HeadlessBackend& backend, engine::InputEvent::Type type, float
     backend.Push(e);
 }
 
-// Threads of this process now (Linux: /proc/self/task); 0 if unknown.
-size_t ThreadCount() {
-    std::error_code ec;
-    size_t n = 0;
-    for (std::filesystem::directory_iterator it("/proc/self/task", ec), end; !ec && it != end;
-         it.increment(ec))
-        ++n;
-    return ec ? 0 : n;
-}
-
-// Waits (at most a few seconds) for the warm-up workers started since
-// `before` threads were counted to end, as they do while a player is still
-// on the start menu, so no later switch frame shares the cores with them.
-void WaitForWarmUps(size_t before) {
+// Waits (at most a few seconds) for the warm-up work to end, as it does
+// while a player is still on the start menu, so no later switch frame shares
+// the cores with it.
+void WaitForWarmUps() {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (before > 0 && ThreadCount() > before && std::chrono::steady_clock::now() < end)
+    while (engine::BackgroundWorkRunning() > 0 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
@@ -71,9 +60,8 @@ int RunBench(engine::Engine& engine, engine::HeadlessBackend& backend, long fram
             // As at a real start: once the first scene is built, the art the
             // app draws ahead is drawn before a player opens another scene.
             first = false;
-            const size_t threads = ThreadCount();
             WarmUpScenes();
-            WaitForWarmUps(threads);
+            WaitForWarmUps();
         }
         for (int i = 1; i < 30; ++i) engine.Frame(step);  // the scene's own start-up animations
         std::vector<double> ms;

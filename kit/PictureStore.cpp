@@ -3,9 +3,6 @@
 
 #include <SDL_image.h>
 #include <SDL_thread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +16,7 @@
 #include <utility>
 
 #include "engine/backend/sdl/Png.h"
+#include "engine/core/Background.h"
 #include "engine/services/Resources.h"
 
 namespace tovani::kit {
@@ -78,7 +76,7 @@ struct Entry {
 struct Store {
     std::mutex mutex;
     std::vector<Entry> entries;
-    std::vector<std::future<void>> workers;
+    std::vector<std::shared_future<void>> workers;
 };
 
 Store& TheStore() {
@@ -114,28 +112,27 @@ bool PictureStore::DrawAhead(const std::vector<std::string>& names) {
     // thread from setting it up at the same time.
     static const bool pngReady = (IMG_Init(IMG_INIT_PNG), true);
     (void)pngReady;
-    std::erase_if(s.workers, [](const std::future<void>& w) {
+    std::erase_if(s.workers, [](const std::shared_future<void>& w) {
         return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    try {
-        // One worker, one picture at a time: a decode holds about three
-        // times the picture's size for a moment, so the peak stays small.
-        s.workers.push_back(std::async(std::launch::async, [work] {
-            // Below the frame loop, so the frames on screen come first.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-            for (auto& [path, promise] : *work) {
-                try {
-                    promise.set_value(DecodeOne(path));
-                } catch (const std::exception&) {
-                    promise.set_value({});  // out of memory, say: the scene reads it
-                }
+    // One worker, one picture at a time: a decode holds about three times
+    // the picture's size for a moment, so the peak stays small.
+    auto worker = engine::StartInBackground([work] {
+        for (auto& [path, promise] : *work) {
+            try {
+                promise.set_value(DecodeOne(path));
+            } catch (const std::exception&) {
+                promise.set_value({});  // out of memory, say: the scene reads it
             }
-            // A picture that does not decode leaves an error text in SDL's
-            // storage for this thread, which only threads SDL started free
-            // by themselves.
-            SDL_TLSCleanup();
-        }));
-    } catch (const std::system_error&) {
+        }
+        // A picture that does not decode leaves an error text in SDL's
+        // storage for this thread, which only threads SDL started free by
+        // themselves.
+        SDL_TLSCleanup();
+    });
+    if (worker) {
+        s.workers.push_back(*worker);
+    } else {
         // No thread to be had: the scene reads these pictures itself.
         for (auto& [path, promise] : *work) promise.set_value({});
     }

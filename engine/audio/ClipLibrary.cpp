@@ -1,19 +1,14 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/audio/Synth.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -521,9 +516,9 @@ struct SharedClips {
     std::array<AudioClipPtr, kClipCount> silentClips;
     std::atomic<int> openDevices{0};
     std::mutex workerMutex;
-    std::thread worker;
+    std::shared_future<void> worker;
     ~SharedClips() {
-        if (worker.joinable()) worker.join();  // before the clips go
+        if (worker.valid()) worker.wait();  // before the clips go
     }
 };
 
@@ -581,18 +576,16 @@ AudioClipPtr ClipLibrary::Get(std::string_view name) {
 bool ClipLibrary::SynthesizeInBackground() {
     SharedClips& s = Shared();
     std::lock_guard lock(s.workerMutex);
-    if (s.worker.joinable()) return false;
-    try {
-        s.worker = std::thread([] {
-            // Below the frame loop: the first frames and the input come first.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-            for (size_t i = 0; i < kClipCount; ++i) SharedClip(i);
-        });
-    } catch (const std::system_error& e) {
+    if (s.worker.valid()) return false;
+    auto worker = StartInBackground([] {
+        for (size_t i = 0; i < kClipCount; ++i) SharedClip(i);
+    });
+    if (!worker) {
         // No thread to be had: every clip is still made on first use.
-        Log::Warning(std::string("audio: no worker thread for the sounds: ") + e.what());
+        Log::Warning("audio: no worker thread for the sounds");
         return false;
     }
+    s.worker = *worker;
     return true;
 }
 

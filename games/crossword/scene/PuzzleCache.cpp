@@ -1,17 +1,13 @@
 #include "games/crossword/scene/PuzzleCache.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <tuple>
 #include <utility>
 
+#include "engine/core/Background.h"
 #include "engine/services/Resources.h"
 #include "games/crossword/rules/CrosswordFile.h"
 #include "games/crossword/rules/SectionList.h"
@@ -59,8 +55,8 @@ void ReadAll(std::filesystem::path contentDir) {
     const CrosswordIconSettings settings{};
     for (const SectionInfo& section : ParseSectionList(*list).sections) {
         for (size_t level = 0; level < section.crosswordFiles.size(); ++level) {
-            const PuzzleCache::Key key{contentDir, section.crosswordFiles[level],
-                                       section.uniqueId, static_cast<int>(level)};
+            const PuzzleCache::Key key{contentDir, section.crosswordFiles[level], section.uniqueId,
+                                       static_cast<int>(level)};
             if (PuzzleCache::Find(key)) continue;
             std::optional<std::string> text = engine::Resources::LoadText(key.file);
             if (!text) continue;
@@ -92,8 +88,8 @@ void PuzzleCache::Keep(const Key& key, std::shared_ptr<const Crossword> puzzle) 
     s.entries[Tuple(key)].puzzle = std::move(puzzle);
 }
 
-std::shared_ptr<engine::Texture> PuzzleCache::FindThumbnail(
-    const Key& key, const CrosswordIconSettings& settings) {
+std::shared_ptr<engine::Texture> PuzzleCache::FindThumbnail(const Key& key,
+                                                            const CrosswordIconSettings& settings) {
     Store& s = Shared();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(Tuple(key));
@@ -128,15 +124,9 @@ bool PuzzleCache::ReadAhead() {
     Store& s = Shared();
     std::lock_guard lock(s.mutex);
     if (s.worker.valid()) return false;
-    try {
-        s.worker = std::async(std::launch::async, [contentDir] {
-            // Below the frame loop, so the frames on screen come first.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-            ReadAll(contentDir);
-        }).share();
-    } catch (const std::system_error&) {
-        return false;  // no thread to be had: each scene reads its files itself
-    }
+    auto worker = engine::StartInBackground([contentDir] { ReadAll(contentDir); });
+    if (!worker) return false;  // no thread to be had: each scene reads its files itself
+    s.worker = *worker;
     return true;
 }
 

@@ -1,14 +1,10 @@
 #include "games/energylink/scene/Datas.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <future>
 #include <mutex>
-#include <system_error>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 
@@ -80,16 +76,13 @@ bool Datas::ReadAhead() {
     // the worker, which touches nothing shared and logs nothing.
     std::optional<std::string> text = engine::Resources::LoadText(kShippedResource);
     if (!text) return false;  // the scene that needs it says so
-    try {
-        s.result = std::async(std::launch::async, [copy = *text]() mutable {
-                       // Below the frame loop, so the frames on screen come first.
-                       setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-                       return Checked(std::make_shared<const CheckedLevels>(
-                           CheckedLevels::Check(std::move(copy))));
-                   }).share();
-    } catch (const std::system_error&) {
-        return false;  // no thread to be had: the first scene checks it
-    }
+    // The check touches nothing shared and logs nothing.
+    auto checked = engine::StartInBackground([copy = *text]() mutable {
+        return Checked(
+            std::make_shared<const CheckedLevels>(CheckedLevels::Check(std::move(copy))));
+    });
+    if (!checked) return false;  // no thread to be had: the first scene checks it
+    s.result = *checked;
     s.ahead = s.result;
     s.text = std::move(*text);
     return true;

@@ -1,10 +1,6 @@
 // Minesweeper pictures; see MSArt.h.
 #include "games/minesweeper/scene/MSArt.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -12,9 +8,9 @@
 #include <initializer_list>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "engine/core/Background.h"
 #include "games/minesweeper/scene/MSPalette.h"
 
 namespace minesweeper {
@@ -309,15 +305,9 @@ bool MSArt::DrawAhead() {
     SharedArt& h = Holder();
     std::lock_guard lock(h.mutex);
     if (h.art.valid()) return false;
-    try {
-        h.art = std::async(std::launch::async, [] {
-                    // Below the frame loop, so the frames on screen come first.
-                    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-                    return Make();
-                }).share();
-    } catch (const std::system_error&) {
-        return false;  // no thread to be had: Shared() draws it when asked
-    }
+    auto art = engine::StartInBackground([] { return Make(); });
+    if (!art) return false;  // no thread to be had: Shared() draws it when asked
+    h.art = *art;
     return true;
 }
 
