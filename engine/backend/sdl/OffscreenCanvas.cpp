@@ -43,14 +43,12 @@ bool OffscreenCanvas::RenderChanges(Engine& engine) {
     if (!renderer_) return false;
     for (auto& pass : engine.layoutPasses) pass();
     scene_->Signature(engine, width_, height_);
-    SceneRenderer::Area area;
+    SDL_Rect area;
     const bool partial = scene_->ChangedArea(area);
     if (!partial) {
         Paint(engine, false);
     } else {
-        scene_->LimitTo(&area);
-        scene_->Draw(engine, width_, height_);
-        scene_->LimitTo(nullptr);
+        scene_->Draw(engine, width_, height_, &area);
         SDL_RenderFlush(renderer_);
     }
     scene_->MarkShown();

@@ -136,30 +136,14 @@ void SceneRenderer::EndVertexCall() {
 }
 
 namespace {
-using Area = SceneRenderer::Area;
-bool Empty(const Area& a) {
-    return a.w <= 0 || a.h <= 0;
-}
-Area Union(const Area& a, const Area& b) {
-    if (Empty(a)) return b;
-    if (Empty(b)) return a;
-    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-bool Same(const Area& a, const Area& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-bool Overlap(const Area& a, const Area& b) {
-    return !Empty(a) && !Empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
-           b.y < a.y + a.h;
-}
-bool Inside(const Area& a, const Area& in) {
-    return a.x >= in.x && a.y >= in.y && a.x + a.w <= in.x + in.w && a.y + a.h <= in.y + in.h;
+// `a` lies wholly inside `in`.
+bool Inside(const SDL_Rect& a, const SDL_Rect& in) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&a, &in, &both) && SDL_RectEquals(&both, &a);
 }
 }  // namespace
 
-bool SceneRenderer::ChangedArea(Area& out) const {
+bool SceneRenderer::ChangedArea(SDL_Rect& out) const {
     if (shownWidth_ != sigWidth_ || shownHeight_ != sigHeight_ || shownEpoch_ != sigEpoch_)
         return false;
     // The calls both frames share at the start and at the end are drawn
@@ -167,7 +151,7 @@ bool SceneRenderer::ChangedArea(Area& out) const {
     // with everything else that overlaps it.
     const size_t n = calls_.size(), m = shownCalls_.size();
     auto same = [](const Call& a, const Call& b) {
-        return a.hash == b.hash && Same(a.bounds, b.bounds);
+        return a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
     };
     size_t head = 0;
     while (head < n && head < m && same(calls_[head], shownCalls_[head])) ++head;
@@ -175,30 +159,24 @@ bool SceneRenderer::ChangedArea(Area& out) const {
     while (tail < n - head && tail < m - head &&
            same(calls_[n - 1 - tail], shownCalls_[m - 1 - tail]))
         ++tail;
-    Area area;
-    for (size_t i = head; i < n - tail; ++i) area = Union(area, calls_[i].bounds);
-    for (size_t i = head; i < m - tail; ++i) area = Union(area, shownCalls_[i].bounds);
+    SDL_Rect area{0, 0, 0, 0};
+    for (size_t i = head; i < n - tail; ++i) SDL_UnionRect(&area, &calls_[i].bounds, &area);
+    for (size_t i = head; i < m - tail; ++i) SDL_UnionRect(&area, &shownCalls_[i].bounds, &area);
     // A picture the area cuts through is taken in whole, which may reach others.
     for (int round = 0;; ++round) {
         bool grew = false;
         for (const Call& c : calls_)
-            if (!c.exact && Overlap(c.bounds, area) && !Inside(c.bounds, area)) {
-                area = Union(area, c.bounds);
+            if (!c.exact && SDL_HasIntersection(&c.bounds, &area) && !Inside(c.bounds, area)) {
+                SDL_UnionRect(&area, &c.bounds, &area);
                 grew = true;
             }
         if (!grew) break;
         if (round == 8) return false;
     }
     // Clipped to the output; most of it changed: a full frame costs no more.
-    int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-    int x1 = std::min(area.x + area.w, sigWidth_), y1 = std::min(area.y + area.h, sigHeight_);
-    out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect output{0, 0, sigWidth_, sigHeight_};
+    if (!SDL_IntersectRect(&area, &output, &out)) out = {0, 0, 0, 0};
     return static_cast<int64_t>(out.w) * out.h * 2 < static_cast<int64_t>(sigWidth_) * sigHeight_;
-}
-
-void SceneRenderer::LimitTo(const Area* area) {
-    limited_ = area != nullptr;
-    if (area) limit_ = *area;
 }
 
 void SceneRenderer::MarkShown() {
@@ -274,9 +252,11 @@ void SceneRenderer::Walk(Engine& engine, int outWidth, int outHeight) {
     if (!hashing_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight) {
+void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area) {
     ++frame_;
+    if (area) limit_ = *area;
     Walk(engine, outWidth, outHeight);
+    limit_.reset();
     if (!viewport_.valid()) return;
     if (frame_ % kEvictEvery == 0) EvictCaches();
     stats_.textRenders = texts_.renders();
@@ -378,7 +358,7 @@ void SceneRenderer::DrawUi(GameObject* g, const Affine2& parentWorld, const Rect
             masked = true;
     }
     if (alpha <= 0) return;  // nothing below is visible
-    Clip saved{};
+    SDL_Rect saved{};
     if (masked) {
         float x0, y0, x1, y1;
         PixelBounds(PixelXf(n.world), n.rect, x0, y0, x1, y1);

@@ -10,8 +10,11 @@
 // state (an unchanging scene) draws without allocating.
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,7 +74,8 @@ class SceneRenderer {
     // Draws the engine's scene into the current target of outWidth x
     // outHeight pixels (which the caller has cleared). Nothing is drawn for
     // an empty output.
-    void Draw(Engine& engine, int outWidth, int outHeight);
+    // With `area`, only that part of the output is drawn, over what it holds.
+    void Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area = nullptr);
     // The scene's backgrounds only: the camera's colour and the plain
     // coloured panels, no text, pictures or shapes. Cheap enough to show
     // while a first frame's texts and art are still to be rasterized.
@@ -89,12 +93,7 @@ class SceneRenderer {
     // only that area over the frame on screen gives the same pixels as a
     // full frame. False: draw everything (no frame shown yet at this size, a
     // picture's pixels changed, or most of the canvas changed).
-    struct Area {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
-    bool ChangedArea(Area& out) const;
-    // Draw then touches only this area (nullptr: the whole output).
-    void LimitTo(const Area* area);
+    bool ChangedArea(SDL_Rect& out) const;
     // The frame of the last Signature is the one on screen now (call it
     // right after drawing it).
     void MarkShown();
@@ -135,7 +134,7 @@ class SceneRenderer {
     // for a clipped copy), so a partial redraw takes it in whole or not at all.
     struct Call {
         uint64_t hash;
-        Area bounds;
+        SDL_Rect bounds;
         bool exact;
     };
     std::vector<Call> calls_, shownCalls_;
@@ -143,8 +142,7 @@ class SceneRenderer {
     bool callOpen_ = false;  // a text's call, closed by the texture draw it makes
     int sigWidth_ = 0, sigHeight_ = 0, shownWidth_ = -1, shownHeight_ = -1;
     uint64_t sigEpoch_ = 0, shownEpoch_ = 0;
-    bool limited_ = false;
-    Area limit_;
+    std::optional<SDL_Rect> limit_;  // Draw's area
     void BeginCall();
     void EndCall(float x0, float y0, float x1, float y1, bool exact = true);
     void EndCall(const Xf& px, Rect local, bool exact = true);
@@ -247,9 +245,6 @@ class SceneRenderer {
         uint32_t seq;
         bool isLine;
     };
-    struct Clip {
-        int x, y, w, h;
-    };
 
     void Collect(GameObject* g, const Affine2& parentWorld, const Rect& parentRect, bool hasParent);
     void DrawWorld();
@@ -279,8 +274,8 @@ class SceneRenderer {
     void RasterShape(uint8_t kind, int w, int h, int param, std::string_view icon,
                      PixelBuffer& out);
     void FillRect(float x0, float y0, float x1, float y1, Color color);
-    bool PushClip(float x0, float y0, float x1, float y1, Clip& saved);
-    void PopClip(const Clip& saved);
+    bool PushClip(float x0, float y0, float x1, float y1, SDL_Rect& saved);
+    void PopClip(const SDL_Rect& saved);
     void ApplyClip();
     void EvictCaches();
 
@@ -290,7 +285,7 @@ class SceneRenderer {
     Viewport viewport_;
     RenderStats stats_;
     uint64_t frame_ = 0;
-    Clip clip_{0, 0, 0, 0};
+    SDL_Rect clip_{0, 0, 0, 0};
 
     // The camera of this frame.
     bool hasCamera_ = false;

@@ -164,20 +164,19 @@ void SceneRenderer::SolidQuad(const Xf& px, Rect local, Color color) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kIdx, 6);
 }
 
-bool SceneRenderer::PushClip(float x0, float y0, float x1, float y1, Clip& saved) {
+bool SceneRenderer::PushClip(float x0, float y0, float x1, float y1, SDL_Rect& saved) {
     saved = clip_;
-    SDL_Rect a{clip_.x, clip_.y, clip_.w, clip_.h};
     int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
     SDL_Rect b{ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
                static_cast<int>(std::lround(y1)) - iy0};
     SDL_Rect out;
-    if (b.w <= 0 || b.h <= 0 || !SDL_IntersectRect(&a, &b, &out)) return false;
-    clip_ = {out.x, out.y, out.w, out.h};
+    if (b.w <= 0 || b.h <= 0 || !SDL_IntersectRect(&saved, &b, &out)) return false;
+    clip_ = out;
     ApplyClip();
     return true;
 }
 
-void SceneRenderer::PopClip(const Clip& saved) {
+void SceneRenderer::PopClip(const SDL_Rect& saved) {
     clip_ = saved;
     ApplyClip();
 }
@@ -192,13 +191,10 @@ void SceneRenderer::ApplyClip() {
                 static_cast<float>(clip_.x + clip_.w), static_cast<float>(clip_.y + clip_.h));
         return;
     }
-    SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
-    if (limited_) {
-        SDL_Rect limit{limit_.x, limit_.y, limit_.w, limit_.h}, both;
-        // Nothing of this clip is to be redrawn: a clip off the output
-        // draws nothing (an empty one would switch clipping off).
-        r = SDL_IntersectRect(&r, &limit, &both) ? both : SDL_Rect{-16, -16, 1, 1};
-    }
+    SDL_Rect r = clip_;
+    // Nothing of this clip is to be redrawn: a clip off the output draws
+    // nothing (an empty one would switch clipping off).
+    if (limit_ && !SDL_IntersectRect(&clip_, &*limit_, &r)) r = {-16, -16, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 

@@ -130,7 +130,7 @@ void SceneRenderer::DrawSprite(const Sprite* sprite, const Xf& px, Rect local, C
     if (axis) {
         Vector2 tl = px.Apply({local.xMin(), local.yMax()});
         Vector2 br = px.Apply({local.xMax(), local.yMin()});
-        Clip saved{};
+        SDL_Rect saved{};
         if (fill.active) {
             Vector2 ptl = px.Apply({part.xMin(), part.yMax()});
             Vector2 pbr = px.Apply({part.xMax(), part.yMin()});

@@ -400,16 +400,14 @@ double SdlBackend::AdvanceClock() {
     return dt;
 }
 
-void SdlBackend::DrawFrame(Engine& engine, const SceneRenderer::Area* area) {
+void SdlBackend::DrawFrame(Engine& engine, const SDL_Rect* area) {
     int w = 0, h = 0;
     OutputSize(w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!area) SDL_RenderClear(renderer_);  // the bars around the canvas too
-    scene_->LimitTo(area);
-    scene_->Draw(engine, w, h);
-    scene_->LimitTo(nullptr);
+    scene_->Draw(engine, w, h, area);
     if (scene_->viewport().valid()) Canvas::SetScaleFactor(scene_->viewport().scale);
 }
 
@@ -437,7 +435,7 @@ void SdlBackend::Render(Engine& engine) {
     // In software the window's surface keeps the last frame, so only what
     // changed is drawn again (a ticking clock, a tile that turned); a GPU's
     // back buffer holds nothing reliable after a present.
-    SceneRenderer::Area area;
+    SDL_Rect area;
     const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedArea(area);
     DrawFrame(engine, partial ? &area : nullptr);
     SDL_RenderPresent(renderer_);

@@ -87,7 +87,8 @@ class SdlBackend : public Backend {
     SdlBackend() = default;
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     void SetPaused(bool paused);
-    void DrawFrame(Engine& engine, const SceneRenderer::Area* area = nullptr);
+    // With `area`, only that part is drawn again over the frame on screen.
+    void DrawFrame(Engine& engine, const SDL_Rect* area = nullptr);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
