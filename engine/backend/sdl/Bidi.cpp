@@ -11,14 +11,6 @@ bool IsNumber(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
 }
 
-// Marks drawn on the character before them take its direction.
-bool IsMark(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200C ||
-           c == 0x200D;
-}
-
 // Spaces, punctuation and symbols: they take the direction around them.
 bool IsNeutral(char32_t c) {
     if (c < 0x80) return !((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'));
@@ -28,6 +20,13 @@ bool IsNeutral(char32_t c) {
 }
 
 }  // namespace
+
+bool JoinsPrevious(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200C ||
+           c == 0x200D || (c >= 0xE0100 && c <= 0xE01EF);
+}
 
 bool IsRightToLeftLetter(char32_t c) {
     if (IsNumber(c)) return false;
@@ -43,7 +42,7 @@ std::vector<uint8_t> BidiLevels(std::u32string_view text) {
         const char32_t c = text[i];
         kinds[i] = IsRightToLeftLetter(c) ? Kind::Right
                    : IsNumber(c)          ? Kind::Number
-                   : IsMark(c)            ? (i > 0 ? kinds[i - 1] : Kind::Neutral)
+                   : JoinsPrevious(c)     ? (i > 0 ? kinds[i - 1] : Kind::Neutral)
                    : IsNeutral(c)         ? Kind::Neutral
                                           : Kind::Left;
     }

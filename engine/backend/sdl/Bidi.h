@@ -23,6 +23,10 @@ std::vector<uint8_t> BidiLevels(std::u32string_view text);
 // (indices into `levels`).
 std::vector<size_t> VisualOrder(const std::vector<uint8_t>& levels);
 
+// Characters drawn together with the one before them (combining marks,
+// variation selectors, joiners): they take its face and its direction.
+bool JoinsPrevious(char32_t c);
+
 // True for letters of right-to-left scripts (Hebrew, Arabic, Syriac, Thaana,
 // N'Ko and their presentation forms).
 bool IsRightToLeftLetter(char32_t c);

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/backend/sdl/SceneRendererDetail.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
@@ -216,11 +216,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError());
     if (!inMemory) {
-        auto byte = [](float v) {
-            return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-        };
-        const Color& c = options.launchColor;
-        SDL_SetRenderDrawColor(b->renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+        const SDL_Color c = render_detail::ToSdl(options.launchColor);
+        SDL_SetRenderDrawColor(b->renderer_, c.r, c.g, c.b, 255);
         SDL_RenderClear(b->renderer_);
         SDL_RenderPresent(b->renderer_);
     }

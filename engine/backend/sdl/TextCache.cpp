@@ -24,7 +24,29 @@ int PlainWidth(TTF_Font* font, const std::string& s) {
     return w;
 }
 
-std::pair<uint32_t, size_t> Utf8Decode(std::string_view s, size_t i);
+size_t Utf8Next(std::string_view s, size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+// The code point at byte i and its length; a malformed sequence reads as one
+// byte of U+FFFD.
+std::pair<uint32_t, size_t> Utf8Decode(std::string_view s, size_t i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    if (c < 0x80) return {c, 1};
+    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (n == 0 || c > 0xF4 || i + n > s.size()) return {0xFFFD, 1};
+    uint32_t cp = c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
+        cp = cp << 6 | (byte(i + k) & 0x3F);
+    }
+    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0xFFFD, 1};
+    return {cp, n};
+}
 
 // The script of a right-to-left run, by its first right-to-left letter
 // (HarfBuzz shapes Arabic letters into their joined forms only when told).
@@ -65,36 +87,22 @@ int RunWidth(const TextCache::Run& r, const std::string& piece) {
     return InDirection(r.font, r.level, piece, [&] { return PlainWidth(r.font, piece); });
 }
 
-size_t Utf8Next(std::string_view s, size_t i) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    return i;
-}
-
-// The code point at byte i and its length; a malformed sequence reads as one
-// byte of U+FFFD.
-std::pair<uint32_t, size_t> Utf8Decode(std::string_view s, size_t i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    if (c < 0x80) return {c, 1};
-    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (n == 0 || c > 0xF4 || i + n > s.size()) return {0xFFFD, 1};
-    uint32_t cp = c & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return {0xFFFD, 1};
-        cp = cp << 6 | (byte(i + k) & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0xFFFD, 1};
-    return {cp, n};
-}
-
-// Characters drawn together with the one before them.
-bool JoinsPrevious(uint32_t cp) {
-    return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
-           (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
-           (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xFE20 && cp <= 0xFE2F) || cp == 0x200C ||
-           cp == 0x200D || (cp >= 0xE0100 && cp <= 0xE01EF);
+// A line's bidirectional levels; none for a line without a right-to-left
+// letter, which is one left-to-right level.
+std::vector<uint8_t> LevelsOf(std::string_view line) {
+    auto each = [&](auto&& use) {
+        for (size_t i = 0; i < line.size();) {
+            auto [cp, n] = Utf8Decode(line, i);
+            use(cp);
+            i += n;
+        }
+    };
+    bool rtl = false;
+    each([&](char32_t cp) { rtl = rtl || IsRightToLeftLetter(cp); });
+    if (!rtl) return {};
+    std::u32string cps;
+    each([&](char32_t cp) { cps.push_back(cp); });
+    return BidiLevels(cps);
 }
 
 // The width of a line as drawn: each run in its own face.
@@ -167,22 +175,11 @@ TextCache::KeyView TextCache::ViewOf(std::string_view text, const TextStyle& sty
 void TextCache::SplitRuns(FontLibrary* fonts, TTF_Font* font, std::string_view line, bool bold,
                           int pixelSize, std::vector<Run>& runs) {
     runs.clear();
-    // Levels only where a right-to-left letter is: other lines are one
-    // left-to-right level.
-    std::u32string cps;
-    bool anyRtl = false;
-    for (size_t i = 0; i < line.size();) {
+    const std::vector<uint8_t> levels = LevelsOf(line);
+    size_t k = 0;
+    for (size_t i = 0; i < line.size(); ++k) {
         auto [cp, n] = Utf8Decode(line, i);
-        cps.push_back(cp);
-        anyRtl = anyRtl || IsRightToLeftLetter(cp);
-        i += n;
-    }
-    const std::vector<uint8_t> levels = anyRtl ? BidiLevels(cps) : std::vector<uint8_t>{};
-    size_t i = 0;
-    for (size_t k = 0; k < cps.size(); ++k) {
-        const char32_t cp = cps[k];
-        const size_t n = Utf8Decode(line, i).second;
-        const uint8_t level = anyRtl ? levels[k] : 0;
+        const uint8_t level = levels.empty() ? 0 : levels[k];
         TTF_Font* face = fonts ? fonts->FaceFor(font, cp, bold, pixelSize) : font;
         if (!runs.empty() &&
             ((runs.back().font == face && runs.back().level == level) || JoinsPrevious(cp)))
