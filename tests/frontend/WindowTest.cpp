@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "FrontendTestUtil.h"
 #include "app/TestScenes.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -196,6 +197,25 @@ TEST_F(WindowFixture, AnUnchangedFrameIsNotDrawnAgain) {
         engine->Frame(1.0 / 60);
         EXPECT_EQ(backend->framesDrawn(), drawnNow) << "drawn again without a change";
     }
+}
+
+// A small change every frame is drawn as a part of the window, and that
+// costs no allocation once the first frames are made.
+TEST_F(WindowFixture, RedrawingAChangedPartDoesNotAllocate) {
+    Image* button = engine->FindByName("TapButton")->GetComponent<Image>();
+    int frame = 0;
+    auto step = [&] {
+        button->color = (++frame % 2) ? Color::red() : Color::white();
+        engine->Frame(1.0 / 60);
+    };
+    for (int i = 0; i < 6; ++i) step();
+    if (!engine::testing::Counting())
+        GTEST_SKIP() << "allocations are not counted under sanitizers";
+    const uint64_t drawn = backend->framesDrawn();
+    frontend_test::AllocationCounter count;
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(count.value(), 0);
+    EXPECT_EQ(backend->framesDrawn(), drawn + 10);
 }
 
 TEST_F(WindowFixture, LosingFocusPausesTheAppOnce) {
