@@ -176,6 +176,7 @@ void Well2048::onFramper() {
         } else {
             init();
         }
+        ShowMarker();  // a merge hid it; the next tile is announced all along
         return;
     }
     if (grid_[isRow + 1][isCol] == kMarker) Set(isRow + 1, isCol, 0);
@@ -212,6 +213,7 @@ void Well2048::MoveByKey(MoveDirection direction) {
     Set(isRow, isCol, 0);
     if (grid_[isRow][target] == 0 || grid_[isRow][target] == kMarker) isCol = target;
     Set(isRow, isCol, numberData);
+    ShowMarker();  // the tile passed over it in the top row
 }
 
 bool Well2048::mergeLDR(int& row, int& col) {
@@ -278,32 +280,47 @@ void Well2048::mergeD(int& row, int& col) {
 
 void Well2048::SortHeight(int row, int col) {
     if (row <= 0 || row >= maxRow || col < 0 || col >= maxCol) return;
-    if (grid_[row - 1][col] == 0) return;
+    if (!NextFall(col)) return;  // nothing above the hole: nothing to close
     Closing job{row, col, row, 0};
     if (!CloseStep(job)) return;
     (ticking_ ? started_ : closing_).push_back(job);
 }
 
+std::optional<Well2048::Fall> Well2048::NextFall(int col) const {
+    // The lowest empty cell with a settled tile somewhere above it takes the
+    // nearest such tile. The marker counts as empty and never moves; the
+    // falling tile is never moved, nor anything past it.
+    for (int hole = kBottom; hole >= 1; --hole) {
+        if (grid_[hole][col] > 0) continue;
+        for (int from = hole - 1; from >= 0; --from) {
+            if (grid_[from][col] <= 0) continue;
+            if (IsFallingAt(from, col)) return std::nullopt;
+            return Fall{from, hole};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool Well2048::CloseStep(Closing& job) {
-    const int c = job.col;
-    const int i = job.next;
-    // Each step moves one cell down into the hole, so the hole climbs one
-    // row per step and no value is ever in two cells at once (a merge in
-    // the meantime could otherwise take a stale copy).
-    //  - The routine stops at the falling tile: it shifts only what lies
-    //    below it and leaves the hole beneath it, so the tile is never moved
-    //    into a cell it does not know it is in.
-    //  - It stops when its hole has been filled by something else.
-    //  - It never empties row 0 at the end: the last move already did, and a
-    //    tile spawned there meanwhile must stay.
-    const bool done = i < 1 || IsFallingAt(i, c) || grid_[i][c] != 0 || IsFallingAt(i - 1, c);
-    if (done) {
-        DropD(job.row, c);
+    // A closing routine lets the settled tiles of its column fall into the
+    // holes below them, one tile per step. Working on the whole column
+    // rather than on one remembered hole keeps it sound when merges empty
+    // further cells of the column while it runs: every hole is closed, each
+    // routine of the column helps, and none leaves a tile over a gap. It
+    // runs at least one step per row above its hole, as a copy per row
+    // would, and then as long as something is left to fall; then the cell
+    // it was started for is checked for a merge below (DropD).
+    const std::optional<Fall> fall = NextFall(job.col);
+    if (job.next < 1 && !fall) {
+        DropD(job.row, job.col);
         return false;
     }
-    Set(i, c, grid_[i - 1][c]);
-    Set(i - 1, c, 0);
-    job.next = i - 1;
+    if (fall) {
+        Set(fall->to, job.col, grid_[fall->from][job.col]);
+        Set(fall->from, job.col, 0);
+    }
+    --job.next;
     job.waited = 0;
     return true;
 }

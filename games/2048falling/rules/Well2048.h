@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace _2048FALLING {
@@ -145,7 +146,7 @@ class Well2048 {
     struct Closing {
         int row;  // the cell that was emptied
         int col;
-        int next;  // the next cell to fill from above; 0 = finish
+        int next;  // steps still due before the routine may finish
         float waited;
     };
 
@@ -161,6 +162,12 @@ class Well2048 {
     void StartFall();
     void ShowMarker();
     void HideMarker();
+    // A settled tile of the column that may fall into an empty cell below it.
+    struct Fall {
+        int from;
+        int to;
+    };
+    std::optional<Fall> NextFall(int col) const;
     // One step of a closing routine; false once the routine has finished.
     bool CloseStep(Closing& job);
     void NoteMerge(int row, int col);
