@@ -45,8 +45,22 @@ void CharacterManagerBlocks::Awake() {
 }
 
 int CharacterManagerBlocks::CurrentCharacterIndex() const {
-    return ClampSkinIndex(Prefs::Current().GetInt(tovani::keys::kCurrentCharacter, 0),
-                          static_cast<int>(characters.size()));
+    const int count = static_cast<int>(characters.size());
+    const int stored =
+        ClampSkinIndex(Prefs::Current().GetInt(tovani::keys::kCurrentCharacter, 0), count);
+    // Falling 2048 writes the same key for its own characters, so the
+    // stored index may name a skin never bought here: that one is not worn.
+    if (SkinUnlocked(stored)) return stored;
+    for (int i = 0; i < count; ++i)
+        if (SkinUnlocked(i)) return i;
+    return 0;
+}
+
+bool CharacterManagerBlocks::SkinUnlocked(int index) const {
+    if (index < 0 || index >= static_cast<int>(characters.size())) return false;
+    engine::GameObject* skin = characters[static_cast<size_t>(index)].get();
+    CharacterBlocks* info = skin ? skin->GetComponent<CharacterBlocks>() : nullptr;
+    return info && info->IsUnlocked();
 }
 
 void CharacterManagerBlocks::SetCurrentCharacterIndex(int index) {

@@ -33,7 +33,9 @@ class CharacterManagerBlocks : public engine::Component {
 
     static CharacterManagerBlocks* Instance() { return instance_.get(); }
 
-    // The stored "KESTREL_CURRENT_CHARACTER" clamped to the templates.
+    // The stored "KESTREL_CURRENT_CHARACTER" clamped to the templates, when
+    // that skin is free or unlocked; otherwise the first skin that is (the
+    // key is shared with Falling 2048's characters).
     int CurrentCharacterIndex() const;
     void SetCurrentCharacterIndex(int index);
     // The template new pieces copy, or null when there is none.
@@ -42,6 +44,8 @@ class CharacterManagerBlocks : public engine::Component {
     void Awake() override;
 
   private:
+    bool SkinUnlocked(int index) const;
+
     static engine::Ref<CharacterManagerBlocks> instance_;
 };
 

@@ -133,24 +133,40 @@ std::string SkinOfDealtSquares(PentominoHolder* piece) {
     return info ? info->characterName : "";
 }
 
-TEST_F(BlocksFixture, NewPiecesTakeTheStoredSkinClampedToTheList) {
+// The stored index is shared with Falling 2048, whose characters have their
+// own unlock keys: a skin is worn only when it is free or bought here, and
+// the skin screen opens on the one worn.
+TEST_F(BlocksFixture, NewPiecesTakeTheStoredSkinClampedToTheListWhenItIsOwned) {
     struct Case {
         int stored;
+        const char* bought;  // a skin key holding 1, or null
         const char* skin;
     };
     for (const Case& c :
-         {Case{0, "CLASSIC"}, Case{2, "GEM"}, Case{99, "STAR"}, Case{-3, "CLASSIC"}}) {
+         {Case{0, nullptr, "CLASSIC"}, Case{2, "GEM", "GEM"}, Case{99, "STAR", "STAR"},
+          Case{-3, nullptr, "CLASSIC"}, Case{3, nullptr, "CLASSIC"}, Case{3, "GEM", "CLASSIC"},
+          Case{99, nullptr, "CLASSIC"}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.bought ? c.bought : ""));
         engine::testing::Harness fresh(5);
         fresh.Register(kSceneName, BuildColorBlocksScene);
         fresh.prefs().SetInt("BlocksTutorial", 1);
         fresh.prefs().SetInt(pk::kCurrentCharacter, c.stored);
+        if (c.bought) fresh.prefs().SetInt(c.bought, 1);
         ASSERT_TRUE(fresh.Load(kSceneName));
         fresh.Step(1);
+        ASSERT_TRUE(fresh.TapObject("ShowCharacterSelectionScene"));
+        fresh.Step(3);
+        EXPECT_EQ(fresh.TextOf("nameText"), c.skin);
+        EXPECT_EQ(fresh.TextOf("SelectCharacter"), "IN USE");
+        ASSERT_TRUE(fresh.TapObject("CloseCharacterSelectionScene"));
+        fresh.Step(2);
         ASSERT_TRUE(fresh.TapObject("playBtn"));
         fresh.Step(5);
         for (auto& piece : pentominoBar::Instance()->pentominoHolderList) {
-            EXPECT_EQ(SkinOfDealtSquares(piece.get()), c.skin) << c.stored;
+            EXPECT_EQ(SkinOfDealtSquares(piece.get()), c.skin);
         }
+        EXPECT_EQ(fresh.prefs().GetInt(pk::kCurrentCharacter, 0), c.stored)
+            << "the key stays shared";
     }
 }
 
