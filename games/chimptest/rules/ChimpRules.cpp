@@ -50,10 +50,9 @@ float Percentage(int wins, int attempts) {
     return rounded;
 }
 
-int SeedHighScore(bool hasOwnKey, int ownValue, bool hasShared, int sharedValue) {
-    if (hasOwnKey) return ownValue == 0 ? kStartLevel : std::clamp(ownValue, kStartLevel, kTotal);
-    if (hasShared && sharedValue >= kStartLevel && sharedValue <= kTotal) return sharedValue;
-    return kStartLevel;
+int StoredHighScore(bool hasKey, int value) {
+    if (!hasKey || value == 0) return kStartLevel;
+    return std::clamp(value, kStartLevel, kTotal);
 }
 
 ChimpGame::ChimpGame(Mode mode, int highScore, int highMultiply, int attempts, int wins)

@@ -57,11 +57,10 @@ Deal DealTrial(int level, tovani::kit::RandomRange& rng);
 // number with halves to the even neighbour; 0 when nothing was attempted.
 float Percentage(int wins, int attempts);
 
-// The best score the game starts from. The chimp test keeps its own key; on
-// the first run it takes the old shared "HighScore" when that value can be a
-// chimp score (5..17), so a player's record survives. Any stored value is
-// clamped to 5..17.
-int SeedHighScore(bool hasOwnKey, int ownValue, bool hasShared, int sharedValue);
+// The best score the game starts from: its own stored key clamped to 5..17,
+// 5 while the key is absent or 0. Classic 2048's "HighScore" is never read:
+// a short 2048 game leaves a score there that looks like a chimp score.
+int StoredHighScore(bool hasKey, int value);
 
 enum class TapResult { Ignored, Correct, TrialWon, Wrong };
 

@@ -5,10 +5,9 @@
 
 namespace chimp::keys {
 
-// int: the best trial won (5..17). The game's own key; on the first run it is
-// seeded from the old shared "HighScore" when that holds a chimp score.
+// int: the best trial won (5..17), absent until a trial is won. The game's
+// own key: Classic 2048's "HighScore" is never read or written here.
 inline constexpr const char* kHighScore = "ChimpHighScore";
-inline constexpr const char* kSharedHighScore = "HighScore";
 inline constexpr const char* kMultiply = "Multiply";        // int: best multiplier
 inline constexpr const char* kIsLumenEasy = "IsLumenEasy";  // int: 0 progressive, 1 fixed
 inline constexpr const char* kAttempts = "ChimpScoreAttempts";

@@ -39,17 +39,7 @@ std::string PercentText(float p) {
 
 int ReadHighScore() {
     Prefs& prefs = Prefs::Current();
-    const bool hasOwn = prefs.HasKey(keys::kHighScore);
-    const int best =
-        SeedHighScore(hasOwn, prefs.GetInt(keys::kHighScore), prefs.HasKey(keys::kSharedHighScore),
-                      prefs.GetInt(keys::kSharedHighScore));
-    if (!hasOwn && best != kStartLevel) {
-        // The first run after the game got its own key: keep the old record.
-        Log::Info("[FifteenControler] best score " + std::to_string(best) + " taken from \"" +
-                  keys::kSharedHighScore + "\"");
-        prefs.SetInt(keys::kHighScore, best);
-    }
-    return best;
+    return StoredHighScore(prefs.HasKey(keys::kHighScore), prefs.GetInt(keys::kHighScore));
 }
 
 void RunEntrance(GameObject* g) {

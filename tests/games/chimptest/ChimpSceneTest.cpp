@@ -48,7 +48,7 @@ TEST_F(ChimpFixture, AProgressiveTrialWonByTapsLeadsToSixNumbers) {
     EXPECT_EQ(Text("ButtonScore"), "6");
     EXPECT_EQ(Text("ButtonHighScore"), "6");
     EXPECT_EQ(h.prefs().GetInt(keys::kHighScore), 6);
-    EXPECT_EQ(h.prefs().GetInt(keys::kSharedHighScore, -1), -1) << "the 2048 key is not touched";
+    EXPECT_EQ(h.prefs().GetInt("HighScore", -1), -1) << "Classic 2048's key is not touched";
 }
 
 TEST_F(ChimpFixture, WinningSeventeenShowsTheMultiplierAndKeepsSeventeen) {
@@ -152,11 +152,24 @@ TEST_F(ChimpFixture, TheFixedModeShowsFiveForASecondAndKeepsItsCounters) {
     EXPECT_EQ(h.prefs().GetInt(keys::kWins), 2);
 }
 
-TEST_F(ChimpFixture, TheModeChoiceIsStoredAndTheBestIsSeededFromTheOldKey) {
-    h.prefs().SetInt(keys::kSharedHighScore, 12);
+// Classic 2048 keeps its best under "HighScore"; whatever it holds, even a
+// value that could be a chimp score, the chimp test starts from 5 and leaves
+// its own key absent until a trial is won.
+TEST_F(ChimpFixture, ClassicTwoThousandFortyEightsBestIsNeverTakenAsTheChimpBest) {
+    for (int classicBest : {5, 12, 17, 2048}) {
+        SCOPED_TRACE(classicBest);
+        h.prefs().SetInt("HighScore", classicBest);
+        Load();
+        EXPECT_EQ(Text("ButtonHighScore"), "5");
+        EXPECT_FALSE(h.prefs().HasKey(keys::kHighScore));
+        EXPECT_EQ(h.prefs().GetInt("HighScore"), classicBest);
+    }
+}
+
+TEST_F(ChimpFixture, TheModeChoiceIsStored) {
+    h.prefs().SetInt(keys::kHighScore, 12);
     Load();
     EXPECT_EQ(Text("ButtonHighScore"), "12");
-    EXPECT_EQ(h.prefs().GetInt(keys::kHighScore), 12);
     ASSERT_TRUE(h.TapObject("FixedMode"));
     h.Step(2);
     EXPECT_EQ(h.prefs().GetInt(keys::kIsLumenEasy), 1);
@@ -180,12 +193,6 @@ TEST_F(ChimpFixture, TheModeChoiceIsStoredAndTheBestIsSeededFromTheOldKey) {
     h.StepSeconds(3.1);
     EXPECT_TRUE(Shown("classicScoreUI")) << "the next trial follows the new mode";
     EXPECT_EQ(ActiveTiles(), 5);
-
-    // A later 2048 score under the old key no longer reaches the chimp test.
-    h.prefs().SetInt(keys::kSharedHighScore, 16);
-    ASSERT_TRUE(h.Load(kChimpScene));
-    h.Step(2);
-    EXPECT_EQ(Text("ButtonHighScore"), "12");
 }
 
 TEST_F(ChimpFixture, DamagedStoredValuesAreClampedOnScreen) {

@@ -77,26 +77,20 @@ TEST(ChimpScores, PercentageRoundsHalvesToEven) {
         EXPECT_FLOAT_EQ(Percentage(c.wins, c.attempts), c.percent) << c.wins << "/" << c.attempts;
 }
 
-TEST(ChimpScores, TheOwnBestKeyIsSeededOnceFromTheSharedOne) {
+TEST(ChimpScores, TheBestIsReadFromItsOwnKeyClamped) {
     struct Case {
-        bool hasOwn;
-        int own;
-        bool hasShared;
-        int shared;
+        bool hasKey;
+        int value;
         int expect;
     };
     const Case cases[] = {
-        {false, 0, true, 12, 12},   // first run: a chimp-sized shared value is taken
-        {false, 0, true, 2048, 5},  // a 2048 score is not a chimp score
-        {false, 0, true, 4, 5},    {false, 0, true, 17, 17},
-        {false, 0, false, 0, 5},   {true, 9, true, 14, 9},  // the own key wins once it exists
-        {true, 0, true, 14, 5},                             // own key 0 reads as 5
-        {true, 99, false, 0, 17},                           // damaged values are clamped
-        {true, -3, false, 0, 5},
+        {false, 0, 5},                                 // nothing stored yet
+        {true, 9, 9},   {true, 17, 17}, {true, 0, 5},  // 0 reads as 5
+        {true, 99, 17},                                // damaged values are clamped
+        {true, -3, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SeedHighScore(c.hasOwn, c.own, c.hasShared, c.shared), c.expect)
-            << c.hasOwn << " " << c.own << " " << c.hasShared << " " << c.shared;
+        EXPECT_EQ(StoredHighScore(c.hasKey, c.value), c.expect) << c.hasKey << " " << c.value;
 }
 
 // Taps every number of the current deal in order.
