@@ -22,6 +22,7 @@ using kit::kTop;
 namespace {
 
 constexpr float kTileSize = 110;
+constexpr int kMinNumberSize = 32;           // still readable at a glance on a phone
 constexpr float kBoardCentreFromTop = 1062;  // the grid's centre, from the screen's top
 constexpr float kScoreRowTop = 235;
 constexpr float kBarFromTop = 450;
@@ -45,7 +46,15 @@ NumberTile MakeTile(const std::string& name, GameObject* parent, Vector2 anchor,
     tile.object = b->gameObject();
     tile.face = b->gameObject()->GetComponent<Image>();
     tile.label = b->gameObject()->GetComponentInChildren<Text>(true);
-    if (tile.label) tile.label->bold = true;
+    if (tile.label) {
+        // Numbers up to 17 stay on one line: two digits shrink to fit the
+        // tile instead of wrapping one over the other.
+        tile.label->bold = true;
+        tile.label->wrap = false;
+        tile.label->resizeTextForBestFit = true;
+        tile.label->resizeTextMaxSize = style.fontSize;
+        tile.label->resizeTextMinSize = kMinNumberSize;
+    }
     return tile;
 }
 
