@@ -71,10 +71,22 @@ void UIManager::Start() {
         ShowGameUI();  // a restart goes straight to play
     else
         ShowStartUI();
-    const bool muted =
-        Kestrel::SoundManager::IsInstance() && Kestrel::SoundManager::Instance()->IsMuted();
+    ShowSoundState();
+}
+
+// Both sound controls, the top bar's icon and the settings switch, show the
+// manager's real state, however it was last changed.
+void UIManager::ShowSoundState() {
+    if (!Kestrel::SoundManager::IsInstance()) return;
+    const Kestrel::SoundManager* sound = Kestrel::SoundManager::Instance();
+    const bool muted = sound->IsMuted();
     On(PatternSoundOnButton, !muted);
     On(PatternSoundOffButton, muted);
+    On(soundOnBtn, !muted);
+    On(soundOffBtn, muted);
+    const bool musicOff = sound->IsMusicOff();
+    On(musicOffBtn, musicOff);
+    On(musicOnBtn, !musicOff);
 }
 
 void UIManager::Reset() {
@@ -203,15 +215,7 @@ void UIManager::Update() {
         const bool playing = gm && gm->gameState() == GameState::Playing;
         On(countText, playing && checkHit->countVisible);
     }
-    if (Kestrel::SoundManager::IsInstance()) {
-        const Kestrel::SoundManager* sound = Kestrel::SoundManager::Instance();
-        const bool muted = sound->IsMuted();
-        On(soundOnBtn, !muted);
-        On(soundOffBtn, muted);
-        const bool musicOff = sound->IsMusicOff();
-        On(musicOffBtn, musicOff);
-        On(musicOnBtn, !musicOff);
-    }
+    ShowSoundState();
     // Keys: Space or Return starts a game and plays again after the result.
     if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) {
         const GameManager* gm = GameManager::Instance();
@@ -251,16 +255,17 @@ void UIManager::ToggleMusic() {
     if (Kestrel::SoundManager::IsInstance()) Kestrel::SoundManager::Instance()->ToggleMusic();
 }
 
+// The top bar's "on" icon turns the sound off and its "off" icon turns it
+// on: each says what it does from the real state, so a change made in
+// SETTINGS in between is never undone by a press.
 void UIManager::SoundButtonONFooterMenu() {
-    ToggleSound();
-    On(PatternSoundOffButton, true);
-    On(PatternSoundOnButton, false);
+    if (Kestrel::SoundManager::IsInstance()) Kestrel::SoundManager::Instance()->SetMute(true);
+    ShowSoundState();
 }
 
 void UIManager::SoundButtonOFFFooterMenu() {
-    ToggleSound();
-    On(PatternSoundOffButton, false);
-    On(PatternSoundOnButton, true);
+    if (Kestrel::SoundManager::IsInstance()) Kestrel::SoundManager::Instance()->SetMute(false);
+    ShowSoundState();
 }
 
 void UIManager::ShowSettingsUI() {

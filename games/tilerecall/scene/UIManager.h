@@ -50,6 +50,7 @@ class UIManager : public engine::Component {
 
   private:
     void Reset();
+    void ShowSoundState();
     void ShowStartUI();
     void ShowGameUI();
     void OnGameStateChanged(GameState now, GameState old);

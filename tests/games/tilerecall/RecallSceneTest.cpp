@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "tests/games/tilerecall/RecallFixture.h"
 
@@ -190,6 +192,68 @@ TEST_F(RecallFixture, SoundSwitchesKeepTheSharedSettingAndHelpHoldsTheGame) {
     ASSERT_TRUE(h.TapObject("HideSettingsUI"));
     h.Step(2);
     EXPECT_FALSE(Shown("settingsUI"));
+}
+
+// The top bar's icon and the SETTINGS switch govern one setting: whichever
+// changed it last, both show the real state, and a press of either turns
+// the sound the way its picture says.
+TEST_F(RecallFixture, BothSoundControlsShowAndChangeTheRealState) {
+    struct Press {
+        const char* button;  // tapped; inside SETTINGS when `inSettings`
+        bool inSettings;
+        bool mutedAfter;
+    };
+    struct Case {
+        const char* name;
+        bool startMuted;
+        std::vector<Press> presses;
+    };
+    const Case cases[] = {
+        {"muted in SETTINGS, unmuted from the top bar",
+         false,
+         {{"soundOnBtn", true, true}, {"SoundButtonOFFFooterMenu", false, false}}},
+        {"muted from the top bar, unmuted in SETTINGS",
+         false,
+         {{"SoundButtonONFooterMenu", false, true}, {"soundOffBtn", true, false}}},
+        {"started muted, SETTINGS twice, then the top bar",
+         true,
+         {{"soundOffBtn", true, false},
+          {"soundOnBtn", true, true},
+          {"SoundButtonOFFFooterMenu", false, false},
+          {"SoundButtonONFooterMenu", false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.prefs().SetInt(tovani::keys::kTovaniSound,
+                         c.startMuted ? tovani::keys::kSoundOff : tovani::keys::kSoundOn);
+        Load();
+        const auto expectShown = [&](bool muted) {
+            EXPECT_EQ(Kestrel::SoundManager::Instance()->IsMuted(), muted);
+            EXPECT_EQ(h.prefs().GetInt(tovani::keys::kTovaniSound),
+                      muted ? tovani::keys::kSoundOff : tovani::keys::kSoundOn);
+            EXPECT_EQ(Shown("SoundButtonONFooterMenu"), !muted);
+            EXPECT_EQ(Shown("SoundButtonOFFFooterMenu"), muted);
+            // The switch as SETTINGS will show it (the panel itself is closed).
+            const auto on = [&](const char* name) { return h.Find(name)->activeSelf(); };
+            EXPECT_EQ(on("soundOnBtn"), !muted);
+            EXPECT_EQ(on("soundOffBtn"), muted);
+        };
+        expectShown(c.startMuted);
+        for (const Press& p : c.presses) {
+            SCOPED_TRACE(p.button);
+            if (p.inSettings) {
+                ASSERT_TRUE(h.TapObject("ShowSettingsUI"));
+                h.Step(2);
+            }
+            ASSERT_TRUE(h.TapObject(p.button));
+            h.Step(2);
+            if (p.inSettings) {
+                ASSERT_TRUE(h.TapObject("HideSettingsUI"));
+                h.Step(2);
+            }
+            expectShown(p.mutedAfter);
+        }
+    }
 }
 
 }  // namespace
