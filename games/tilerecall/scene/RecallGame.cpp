@@ -136,6 +136,13 @@ void ChangePic::ShowOpen() {
     image->color = gm->openedSpriteColor;
 }
 
+void ChangePic::ShowMissed() {
+    const GameManager* gm = GameManager::Instance();
+    if (!image || !gm) return;
+    image->sprite = gm->openedSprite;
+    image->color = gm->missedSpriteColor;
+}
+
 void ChangePic::ShowClosed() {
     const GameManager* gm = GameManager::Instance();
     if (!image || !gm) return;
@@ -219,6 +226,12 @@ void CheckHit::OnGameStarted() {
 Routine CheckHit::AppearAfter(float delay) {
     co_await WaitForSeconds{delay};
     RandomAppear();
+}
+
+int CheckHit::TilesToFind() const {
+    if (levelActive_) return level_.Remaining();
+    const int tiles = std::min(numberOfPics, static_cast<int>(pics.size()));
+    return TargetCount(StageFor(numberOfWinning).numberOfHit, tiles);
 }
 
 void CheckHit::CheckHowManyHit() {
@@ -321,7 +334,7 @@ Routine CheckHit::ScaleChangeOnClick(ChangePic* tile, bool isTrue) {
         ChangePic* c = p.get();
         if (!c || !c->isTarget || c->isHit) continue;
         c->isHit = true;  // ShowAllTrue
-        c->ShowOpen();
+        c->ShowMissed();
         c->StartCoroutine(c->CRScaleAnim());
     }
     co_await Die(gm ? gm->timings.dieAfterReveal : 0.8f);

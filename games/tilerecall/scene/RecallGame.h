@@ -44,6 +44,9 @@ class GameManager : public engine::Component {
     engine::Color defaultSpriteColor = engine::Color::white();
     engine::SpritePtr openedSprite;
     engine::Color openedSpriteColor = engine::Color::white();
+    // A target the player missed, revealed after a wrong tap: open, but in a
+    // colour of its own so it reads apart from the tiles that were found.
+    engine::Color missedSpriteColor{1, 0.69f, 0, 1};
     engine::Ref<CheckHit> checkHit;
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;
 
@@ -80,6 +83,7 @@ class ChangePic : public engine::Component {
     void Update() override;
     void SetDefaultSprite(bool scaleEffect, float delay);
     void ShowOpen();
+    void ShowMissed();
     void ShowClosed();
     void ShowWrong(engine::Color color);
     engine::Routine CRScaleAnim();
@@ -127,6 +131,9 @@ class CheckHit : public engine::Component {
     void ResetBack();
     void InstantiaObject();
     const RecallLevel& level() const { return level_; }
+    // Tiles still to find: in the level being played, or, until its tiles
+    // flash, in the level about to start.
+    int TilesToFind() const;
     int cursorIndex() const { return cursor_; }
 
   private:

@@ -69,8 +69,7 @@ tovani::HelpContent Help() {
         "Some tiles flash open for a moment. Remember them.\n\nWhen they close, tap exactly those "
         "tiles. Each one found scores a point.",
         "Every level asks for one more tile, and now and then the grid grows.\n\nA tile that did "
-        "not "
-        "flash ends the game.",
+        "not flash ends the game; the tiles you missed then show in amber.",
         "Keys: Space or Enter starts and plays again, the arrow keys move the ring over the grid, "
         "Space or Enter taps the tile under it, Escape goes back to the menu.",
     };
@@ -96,6 +95,7 @@ void BuildTileRecallScene(Scene&) {
     gm->openedSprite = Sprite::Rounded(22);
     gm->defaultSpriteColor = kClosed;
     gm->openedSpriteColor = kOpen;
+    gm->missedSpriteColor = kGold;
 
     auto* ui = canvas->AddComponent<UIManager>();
 

@@ -210,7 +210,7 @@ void UIManager::Update() {
     SetNumber(bestScoreText, sm.HighScore(), shownBestBig_);
     SetNumber(bestScore, sm.HighScore(), shownBest_);
     if (checkHit) {
-        SetNumber(countText, checkHit->level().numberOfHit() - checkHit->count, shownCount_);
+        SetNumber(countText, checkHit->TilesToFind(), shownCount_);
         const GameManager* gm = GameManager::Instance();
         const bool playing = gm && gm->gameState() == GameState::Playing;
         On(countText, playing && checkHit->countVisible);

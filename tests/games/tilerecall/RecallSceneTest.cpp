@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -76,6 +78,32 @@ TEST_F(RecallFixture, AfterFiveLevelsTheGridIsFiveByFiveAndEveryTileFitsIt) {
     EXPECT_EQ(Kestrel::ScoreManager::Instance().Score(), 3 + 4 + 4 + 5 + 6);
 }
 
+// From the first frame of each level, before its tiles flash, the count
+// reads that level's number of tiles, then falls with each one found.
+TEST_F(RecallFixture, TheCountToFindIsTheComingLevelsFromItsStart) {
+    Load();
+    ASSERT_TRUE(h.TapObject("StartGame"));
+    h.Step(1);
+    for (int level = 1; level <= 6; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::set<std::string> before;  // the count read while it is shown, up to the taps
+        bool sawIt = false;
+        for (int frame = 0; frame < 5 * 60 && !hit().canClick; ++frame) {
+            if (Shown("countText")) {
+                before.insert(Text("countText"));
+                sawIt = true;
+            }
+            h.Step(1);
+        }
+        ASSERT_TRUE(hit().canClick);
+        EXPECT_TRUE(sawIt);
+        const std::vector<int> targets = hit().level().targets();
+        EXPECT_EQ(before, std::set<std::string>{std::to_string(targets.size())});
+        for (int t : targets) TapTile(t);
+        h.StepSeconds(0.3);
+    }
+}
+
 TEST_F(RecallFixture, AWrongTileEndsTheGameWithTheRingAndANewBest) {
     h.prefs().SetInt(keys::kHighScore, 1);
     Load();
@@ -88,7 +116,16 @@ TEST_F(RecallFixture, AWrongTileEndsTheGameWithTheRingAndANewBest) {
     TapTile(targets[2]);  // after a wrong tile nothing counts
     h.StepSeconds(0.35);
     EXPECT_EQ(TileImage(wrong)->color, gm().wrongSelectionColor);
-    EXPECT_TRUE(Open(targets[2])) << "the missed target is revealed";
+    // The missed target is revealed, in a look of its own: found, missed,
+    // wrong and closed tiles all read apart.
+    const engine::Color found = TileImage(targets[0])->color;
+    const engine::Color missed = TileImage(targets[2])->color;
+    EXPECT_TRUE(Open(targets[0]) && Open(targets[1]));
+    const engine::Color looks[] = {found, missed, gm().wrongSelectionColor,
+                                   gm().defaultSpriteColor};
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) EXPECT_NE(looks[a], looks[b]) << a << " " << b;
+    EXPECT_TRUE(hit().pics[static_cast<size_t>(targets[2])]->isHit);
     EXPECT_EQ(gm().gameState(), GameState::Playing);
     h.StepSeconds(0.85);
     EXPECT_EQ(gm().gameState(), GameState::GameOver);
