@@ -42,6 +42,8 @@ constexpr float kScoreBoxHeight = 190;
 constexpr float kWellTop = 500;
 constexpr float kMascotCentre = kWellTop + kWellSize + 230;
 constexpr float kTileRadius = 26;
+constexpr float kTitleTop = 320;
+constexpr float kStartBestFromTop = 1515;  // between the menu buttons and the mascot
 
 Text* Bold(const std::string& name, GameObject* parent, const std::string& text, int size,
            Color color) {
@@ -237,7 +239,8 @@ void BuildOverlay(GameObject* canvas, UIManager2048* ui) {
     veil->raycastTarget = true;  // the well beneath takes no presses
     ui->gameOverOverlay = veil->gameObject();
 
-    GameObject* title = kit::Rect("title", canvas, kTop, Below(700, 760), {kCanvasWidth, 760});
+    GameObject* title =
+        kit::Rect("title", canvas, kTop, Below(kTitleTop + 380, 760), {kCanvasWidth, 760});
     ui->title = title;
     kit::PlaceLabel("TitleFalling", title, "FALLING", 150, theme.text, kTop, Below(150, 170),
                     {1000, 170}, true);
@@ -247,6 +250,10 @@ void BuildOverlay(GameObject* canvas, UIManager2048* ui) {
                         ->AddComponent<Image>();
     picture->raycastTarget = false;
     ui->startCharacter = picture;
+    // The best score, under the menu buttons; a child of the title, so it
+    // is shown with the start screen only.
+    ui->startBestText = kit::PlaceLabel("startBestText", title, "", 56, theme.accent, kTop,
+                                        Below(kStartBestFromTop - kTitleTop, 80), {1000, 80}, true);
 
     ui->playButton = kit::TextButton("StartGame", canvas, kTop, Below(1190, 160), {640, 160},
                                      "PLAY", {theme.accent, theme.accentText, 72, 56},

@@ -251,6 +251,7 @@ void UIManager2048::ShowScores() {
     if (best != shownBest_) {
         shownBest_ = best;
         if (bestScoreText) bestScoreText->text = std::to_string(best);
+        if (startBestText) startBestText->text = best > 0 ? "BEST " + std::to_string(best) : "";
     }
     if (scoreGainText) {
         // Rises a little and fades out, on real time.

@@ -37,6 +37,7 @@ class UIManager2048 : public engine::Component {
     engine::Ref<engine::GameObject> scorePanel;
     engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Text> bestScoreText;
+    engine::Ref<engine::Text> startBestText;  // "BEST 364" on the start screen; empty before any
     engine::Ref<engine::Text> scoreGainText;  // "+8" over the score after a merge
     engine::Ref<engine::GameObject> newBestMarker;
     engine::Ref<engine::GameObject> playButton;

@@ -158,6 +158,38 @@ TEST_F(FallingFixture, PauseStopsEverythingAndRestartSkipsTheStartScreen) {
     EXPECT_EQ(well().isRow, 1) << "the first tile falls at once";
 }
 
+// The start screen shows the best score kept, once there is one; the game
+// screen shows it in its own box instead.
+TEST_F(FallingFixture, TheStartScreenShowsTheBestScore) {
+    struct Case {
+        int stored;  // -1: never stored
+        const char* shown;
+    };
+    for (const Case& c : {Case{-1, ""}, Case{0, ""}, Case{364, "BEST 364"}, Case{12, "BEST 12"}}) {
+        SCOPED_TRACE(c.stored);
+        UIManager2048::wasShowStartUI = false;
+        if (c.stored >= 0) h.prefs().SetInt(keys::kHighScore, c.stored);
+        Load();
+        ASSERT_TRUE(Shown("StartGame"));
+        EXPECT_EQ(h.TextOf("startBestText"), c.shown);
+        EXPECT_TRUE(Shown("startBestText"));
+        Play();
+        EXPECT_FALSE(Shown("startBestText"));
+        h.prefs().DeleteKey(keys::kHighScore);
+    }
+    // A best set in a game shows on the next visit's start screen.
+    UIManager2048::wasShowStartUI = false;
+    Load();
+    Play();
+    ASSERT_TRUE(PlayToTheEnd());
+    const int best = score().HighScore();
+    ASSERT_GT(best, 0);
+    h.Key(KeyCode::Escape);
+    h.Step(2);
+    Load();
+    EXPECT_EQ(h.TextOf("startBestText"), "BEST " + std::to_string(best));
+}
+
 TEST_F(FallingFixture, LeavingShowsTheStartScreenOnTheNextVisit) {
     for (const char* leave : {"Escape", "HomeBTNGameReset"}) {
         SCOPED_TRACE(leave);
