@@ -143,6 +143,29 @@ TEST(FallingSettled, SettledTilesDoNotTakeTheFallingTile) {
     EXPECT_EQ(t.TileSum(), sum);
 }
 
+// Two landing merges in one fall step both take from the left column: the
+// second empties its bottom cell while the first is still closing it. The
+// column closes all the way; nothing is left floating.
+TEST(FallingSettled, TwoMergesInOneStepCloseTheSameColumnFully) {
+    TestWell t;
+    Grid g{};
+    g[2][1] = 4;
+    g[3][1] = 8;
+    g[4] = {0, 4, 2, 8, 4};
+    t.well.SetPosition(g, 3, 2, 2, 1);
+    t.well.onFramper();  // 2 on 2: a 4 in the bottom row
+    t.Settle();
+    ASSERT_EQ(t.well.At(4, 2), 4);
+    t.well.onFramper();  // 4 takes the left 4 (an 8), then both 8s beside it
+    t.Settle();
+    Grid want{};
+    want[4] = {0, 4, 24, 0, 4};
+    Grid got = t.well.AllTiles();
+    got[0][t.well.isColRandom] = 0;  // the marker
+    EXPECT_EQ(Show(got), Show(want));
+    EXPECT_EQ(t.score, 4 + 8 + 24);
+}
+
 // Random games, with random sideways moves and frame lengths: merges only
 // join values, so the tiles always add up to what was spawned, and the
 // falling tile's cell always holds its value.
