@@ -75,6 +75,44 @@ TEST_F(TipTest, PressingTheTipButtonTwiceOpensThePanelOnce) {
     EXPECT_EQ(h.prefs().GetInt("tipRemain", 3), 3);
 }
 
+// Keys and taps act on what lies on top: under the time-out popup the board's
+// T and R do nothing, and its Retry starts the new attempt on the board.
+TEST_F(TipTest, TheTimeOutPopupTakesTheKeysFromTheBoard) {
+    for (const bool tipOpenAtTimeOut : {false, true}) {
+        SCOPED_TRACE(tipOpenAtTimeOut ? "tip panel open" : "board");
+        PlayLevel(3);
+        if (tipOpenAtTimeOut) OpenPanel();
+        h.StepSeconds(121.5);
+        ASSERT_TRUE(Shown("PanelGameOver"));
+        EXPECT_EQ(main().TopLayer(), InputLayer::TimeOut);
+        h.Key(engine::KeyCode::T);
+        h.Key(engine::KeyCode::R);
+        h.StepSeconds(1.1);
+        EXPECT_EQ(panel().isShowed, tipOpenAtTimeOut);
+        EXPECT_EQ(main().timeCount, 0);
+        // The panel's own buttons wait under the popup as well.
+        if (tipOpenAtTimeOut) {
+            panel().noHandler();
+            h.StepSeconds(1.1);
+            EXPECT_TRUE(panel().isShowed);
+        }
+
+        ASSERT_TRUE(h.TapObject("OnRetryClickGameOver"));
+        h.StepSeconds(1.2);
+        EXPECT_FALSE(Shown("PanelGameOver"));
+        EXPECT_FALSE(panel().isShowed);
+        EXPECT_FALSE(GameData::getInstance().isLock);
+        EXPECT_EQ(main().TopLayer(), InputLayer::Board);
+        // The board takes the path again and T opens the panel over it.
+        Trace({level().path[0], level().path[1]});
+        EXPECT_EQ(main().board().LinksLeft(), static_cast<int>(level().links.size()) - 1);
+        h.Key(engine::KeyCode::T);
+        h.StepSeconds(1.1);
+        EXPECT_TRUE(panel().isShowed);
+        EXPECT_EQ(main().TopLayer(), InputLayer::Tip);
+    }
+}
+
 TEST_F(TipTest, WithNoTipsLeftTheCountdownRunsAndATipComesBack) {
     const std::int64_t now = RefillClockNow();
     h.prefs().SetInt("tipRemain", 0);

@@ -101,7 +101,7 @@ TEST(TriviaScene, MistakesPlayToTheQuestionLimit) {
     ASSERT_TRUE(t.Load());
     ASSERT_TRUE(t.Choose("Geography"));
     // One wrong try on every question: the levels never complete, so the
-    // game ends when the eleventh question is shown.
+    // game ends after the tenth, with no eleventh shown.
     for (int q = 0; q < 10; ++q) {
         SCOPED_TRACE(q);
         EXPECT_EQ(t.Text("ProgressText"), std::to_string(q + 1) + "/10");
