@@ -490,7 +490,7 @@ void BuildCrosswordScene(Scene&) {
     done.name = "completedPopup";
     done.icon = "trophy";
     done.title = "SOLVED!";
-    done.titleColor = pal::kTimeBadge;
+    done.titleColor = pal::kWin;
     done.note = "Best 0:00";
     done.rows = {{"TIME", "completedTimeText", "0:00", true}};
     done.buttons = {{"OnCompletedNextButtonClicked", "NEXT PUZZLE",
