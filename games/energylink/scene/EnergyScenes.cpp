@@ -381,10 +381,11 @@ void BuildGameScene(Scene&) {
     point->AddComponent<VoltNode>();
     GameObject* nodeCanvas = GameObject::CreateUI("Canvas", nodeOri);
     nodeCanvas->transform()->Stretch();
+    // Inside the node's circle, up to two lines of two step numbers.
     Text* tipLabel = kit::PlaceLabel("lb_tip", nodeCanvas, "", 34, palette::kBoard, kCentre, {0, 0},
-                                     {80, 60}, true);
+                                     {66, 64}, true);
     tipLabel->resizeTextForBestFit = true;
-    tipLabel->resizeTextMinSize = 18;
+    tipLabel->resizeTextMinSize = 14;
     tipLabel->resizeTextMaxSize = 34;
     tipLabel->gameObject()->SetActive(false);
     nodeOri->SetActive(false);

@@ -331,6 +331,21 @@ void MainScript::fadeOut() {
     if (fade) fade->fadeOut();
 }
 
+// A node left three or four times ("3,12,19,26") reads on two short lines
+// inside the node: a line break after every second number.
+std::string TipLines(const std::string& label) {
+    std::string out;
+    int commas = 0;
+    for (char c : label) {
+        if (c == ',' && ++commas % 2 == 0) {
+            out += '\n';
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 void MainScript::showTip() {
     GameData& d = GameData::getInstance();
     if (!level) return;
@@ -341,7 +356,7 @@ void MainScript::showTip() {
         if (GameObject* n = NodeObject(k))
             if (GameObject* tip = n->FindChild("Canvas/lb_tip")) {
                 tip->SetActive(true);
-                if (Text* t = tip->GetComponent<Text>()) t->text = labels[k];
+                if (Text* t = tip->GetComponent<Text>()) t->text = TipLines(labels[k]);
             }
     }
     if (d.tipRemain > 0) {

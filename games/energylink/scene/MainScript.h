@@ -29,6 +29,9 @@ inline constexpr float kCanvasPerWorldUnit = 100.f;
 // top takes keys and taps.
 enum class InputLayer { Help, TimeOut, Win, Tip, Board };
 
+// A tip label as shown: at most two step numbers a line.
+std::string TipLines(const std::string& label);
+
 class MainScript : public engine::Component {
   public:
     int timeCount = 120;

@@ -2,6 +2,8 @@
 // refill five minutes after the first tip of a supply.
 #include <map>
 
+#include "engine/backend/sdl/OffscreenCanvas.h"
+
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Panels.h"
 #include "tests/games/energylink/EnergyFixture.h"
@@ -60,6 +62,55 @@ TEST_F(TipTest, ATipNumbersTheNodesInPathOrder) {
     h.Step(2);
     EXPECT_EQ(TipOf(path[0]), "");
     EXPECT_TRUE(Usable("btnTip"));
+}
+
+// As drawn: every tip label's letters lie inside its node, on the level
+// whose node is left four times (3,12,19,26) and on a short one.
+TEST_F(TipTest, EveryTipLabelIsDrawnInsideItsNode) {
+    for (const int levelIndex : {253, 5}) {
+        SCOPED_TRACE(levelIndex);
+        PlayLevel(levelIndex);
+        OpenPanel();
+        ASSERT_TRUE(h.TapObject("btnYes"));
+        h.StepSeconds(1.2);
+        engine::sdl::OffscreenCanvas canvas;
+        ASSERT_TRUE(canvas.ok());
+        std::vector<uint32_t> shown, hidden;
+        int labels = 0, lines = 0;
+        for (std::size_t k = 1; k <= level().nodes.size(); ++k) {
+            engine::GameObject* node = main().NodeObject(static_cast<int>(k));
+            engine::GameObject* tip = node->FindChild("Canvas/lb_tip");
+            if (!tip->activeInHierarchy()) continue;
+            ++labels;
+            auto* text = tip->GetComponent<engine::Text>();
+            for (char c : text->text) lines += c == '\n' ? 1 : 0;
+            canvas.Render(h.engine());
+            canvas.ReadPixels(shown);
+            const engine::Color kept = text->color;
+            text->color = kept.WithAlpha(0);
+            canvas.Render(h.engine());
+            canvas.ReadPixels(hidden);
+            text->color = kept;
+            // The node's rectangle in canvas pixels (top-left origin).
+            const engine::Rect r = node->transform()->WorldRect();
+            const int x0 = static_cast<int>(r.xMin()), x1 = static_cast<int>(r.xMax());
+            const int y0 = static_cast<int>(engine::kCanvasHeight - r.yMax());
+            const int y1 = static_cast<int>(engine::kCanvasHeight - r.yMin());
+            int inside = 0, outside = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * canvas.width() + x;
+                    if (shown[at] == hidden[at]) continue;
+                    (x >= x0 && x < x1 && y >= y0 && y < y1 ? inside : outside) += 1;
+                }
+            EXPECT_GT(inside, 20) << "node " << k << " \"" << text->text << "\"";
+            EXPECT_EQ(outside, 0) << "node " << k << " \"" << text->text << "\"";
+        }
+        EXPECT_GT(labels, 3);
+        if (levelIndex == 253) {
+            EXPECT_GT(lines, 0) << "the four-visit label is set on two lines";
+        }
+    }
 }
 
 TEST_F(TipTest, PressingTheTipButtonTwiceOpensThePanelOnce) {
