@@ -83,7 +83,9 @@ void Check(Harness& h, engine::sdl::OffscreenCanvas& canvas, const std::string& 
     for (const TextReading& r : MeasureTexts(h.engine(), canvas, within)) {
         if (log)
             std::printf("%s%-40s %5.2f %s on %s  %s \"%s\"\n",
-                        r.covered ? "covered " : NotRead(r, h) ? "not read " : "",
+                        r.covered       ? "covered "
+                        : NotRead(r, h) ? "not read "
+                                        : "",
                         screen.c_str(), r.contrast, r.colour.ToHex().c_str(),
                         r.ground.ToHex().c_str(), r.path.c_str(), r.text.substr(0, 24).c_str());
         if (r.covered || NotRead(r, h)) continue;
@@ -156,8 +158,7 @@ TEST(ScreenContrast, EveryTextOnEveryScreenReads) {
     for (const Failure& f : failures)
         ADD_FAILURE() << f.screen << ": \"" << f.reading.text.substr(0, 40) << "\" ("
                       << f.reading.path << ") " << f.reading.colour.ToHex() << " on "
-                      << f.reading.ground.ToHex() << " reads at " << f.reading.contrast
-                      << " : 1";
+                      << f.reading.ground.ToHex() << " reads at " << f.reading.contrast << " : 1";
 }
 
 }  // namespace

@@ -76,9 +76,8 @@ TEST(ThemeContrast, EveryPairTheKitDrawsReads) {
     for (const NamedTheme& t : themes)
         for (const Pair& p : pairs) {
             const double ratio = ContrastRatio(t.theme.*p.ink, t.theme.*p.ground);
-            EXPECT_GE(ratio, 4.5) << t.game << ": " << p.what << " ("
-                                  << (t.theme.*p.ink).ToHex() << " on "
-                                  << (t.theme.*p.ground).ToHex() << ")";
+            EXPECT_GE(ratio, 4.5) << t.game << ": " << p.what << " (" << (t.theme.*p.ink).ToHex()
+                                  << " on " << (t.theme.*p.ground).ToHex() << ")";
         }
 }
 

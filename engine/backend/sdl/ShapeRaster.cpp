@@ -195,12 +195,10 @@ float ArrowDown(V p) {
 
 // The backspace key: a key cap pointing left with a cross inside.
 float Backspace(V p) {
-    const float cap = std::abs(Polygon(p, {{0.06f, 0.5f},
-                                           {0.32f, 0.2f},
-                                           {0.93f, 0.2f},
-                                           {0.93f, 0.8f},
-                                           {0.32f, 0.8f}})) -
-                      0.04f;
+    const float cap =
+        std::abs(Polygon(
+            p, {{0.06f, 0.5f}, {0.32f, 0.2f}, {0.93f, 0.2f}, {0.93f, 0.8f}, {0.32f, 0.8f}})) -
+        0.04f;
     return Union(cap, Seg(p, {0.5f, 0.38f}, {0.74f, 0.62f}, 0.08f),
                  Seg(p, {0.74f, 0.38f}, {0.5f, 0.62f}, 0.08f));
 }

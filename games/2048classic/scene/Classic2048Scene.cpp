@@ -181,8 +181,7 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
     gm->youWinText = banner->gameObject();
     banner->gameObject()->SetActive(false);
 
-    Text* caption =
-        BoldLabel("FinalScoreLabel", card, "SCORE", 40, palette::kMutedText);
+    Text* caption = BoldLabel("FinalScoreLabel", card, "SCORE", 40, palette::kMutedText);
     caption->transform()->Anchor({0.5f, 1}, {0, -250}, {600, 56});
     Text* score = BoldLabel("finalScoreText", card, "0", 110, palette::kDarkText);
     score->transform()->Anchor({0.5f, 1}, {0, -300}, {kEndCardSize.x - 60, 140});
@@ -226,9 +225,8 @@ void Build2048ClassicScene(Scene&) {
     BuildCells(board);
     BuildEndPanel(board, gm);
 
-    Text* hint =
-        tovani::kit::Label("Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36,
-                           palette::kMutedText);
+    Text* hint = tovani::kit::Label(
+        "Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36, palette::kMutedText);
     hint->transform()->Anchor({0.5f, 1}, {0, -kBoardTop - kBoardSize - 50},
                               {1080 - 2 * kMargin, 60});
 

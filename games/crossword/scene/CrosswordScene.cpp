@@ -438,8 +438,8 @@ void BuildGame(UIScreen* screen, CrosswordController* ctl) {
         }
         if (r == 2) {
             // The usual backspace key cap, not an arrow that reads as "move left".
-            Button* back = kit::IconButton("KeyBackspace", kb, kTopLeft, {x, y}, kKeyH,
-                                           "backspace", pal::kKeyDark, pal::kInk);
+            Button* back = kit::IconButton("KeyBackspace", kb, kTopLeft, {x, y}, kKeyH, "backspace",
+                                           pal::kKeyDark, pal::kInk);
             back->transform()->sizeDelta = {kWideKey, kKeyH};
             auto* key = back->gameObject()->AddComponent<KeyboardButton>();
             key->keyId = Keyboard::KeyId::Backspace;

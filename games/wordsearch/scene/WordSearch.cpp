@@ -429,14 +429,14 @@ void WordSearch::endLevel() {
 void WordSearch::ShowSecondEndButton(bool shown) {
     GameObject* second = endPanelCategories.get();
     if (!second || second->activeSelf() == shown) return;
-    GameObject* first = endPanelNextLabel ? endPanelNextLabel->transform()->parent()->gameObject()
-                                          : nullptr;
+    GameObject* first =
+        endPanelNextLabel ? endPanelNextLabel->transform()->parent()->gameObject() : nullptr;
     second->SetActive(shown);
     // The card ends below its last button: it grows or shrinks by one step.
     if (first && second->transform()->parent())
         if (GameObject* card = second->transform()->parent()->gameObject()) {
-            const float step = first->transform()->anchoredPosition.y -
-                               second->transform()->anchoredPosition.y;
+            const float step =
+                first->transform()->anchoredPosition.y - second->transform()->anchoredPosition.y;
             card->transform()->sizeDelta.y += shown ? step : -step;
         }
 }

@@ -327,7 +327,8 @@ TEST_F(CrosswordFixture, TheKeyboardsCloseKeyStandsApartAndBackspaceLooksLikeOne
 
     const std::string word = words.front().second;
     Tap(std::string("Key") + static_cast<char>(word[0] - 'a' + 'A'));
-    EXPECT_EQ(CellText(words.front().first), std::string(1, static_cast<char>(word[0] - 'a' + 'A')));
+    EXPECT_EQ(CellText(words.front().first),
+              std::string(1, static_cast<char>(word[0] - 'a' + 'A')));
     Tap("KeyBackspace");
     EXPECT_EQ(CellText(words.front().first), "");
     Tap("KeyClose");

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine/audio/AudioSource.h"
-
 #include "games/energylink/scene/LevelMenu.h"
 #include "games/energylink/scene/Localization.h"
 #include "tests/games/energylink/EnergyFixture.h"

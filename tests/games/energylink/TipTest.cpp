@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/backend/sdl/OffscreenCanvas.h"
-
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Panels.h"
 #include "tests/games/energylink/EnergyFixture.h"

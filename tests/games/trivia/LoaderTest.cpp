@@ -33,10 +33,16 @@ std::string TwelveSet() {
     std::string xml = "<data-set>";
     for (int i = 0; i < 12; ++i) {
         const std::string n = std::to_string(i + 1);
-        xml += "<record><Question>Which number is " + n + "?</Question><Answers>"
-               "<Answer1 correct=\"true\">" + n + "</Answer1>"
-               "<Answer2 correct=\"false\">" + std::to_string(i + 20) + "</Answer2></Answers>"
-               "<Bonus>" + std::to_string(100 * (1 + i / 2)) + "</Bonus><Time>15</Time></record>";
+        xml += "<record><Question>Which number is " + n +
+               "?</Question><Answers>"
+               "<Answer1 correct=\"true\">" +
+               n +
+               "</Answer1>"
+               "<Answer2 correct=\"false\">" +
+               std::to_string(i + 20) +
+               "</Answer2></Answers>"
+               "<Bonus>" +
+               std::to_string(100 * (1 + i / 2)) + "</Bonus><Time>15</Time></record>";
     }
     return xml + "</data-set>";
 }

@@ -334,7 +334,9 @@ TEST(TriviaScene, TheSpeakerShowsWhetherSoundIsOn) {
         auto icon = [&] {
             return button->FindChild("Icon")->GetComponent<engine::Image>()->sprite->icon;
         };
-        auto volume = [&] { return t.h.Find("Sound")->GetComponent<engine::AudioSource>()->volume; };
+        auto volume = [&] {
+            return t.h.Find("Sound")->GetComponent<engine::AudioSource>()->volume;
+        };
         bool on = stored == 0;
         for (int press = 0; press < 3; ++press) {
             EXPECT_EQ(icon(), on ? "sound_on" : "sound_off") << press;

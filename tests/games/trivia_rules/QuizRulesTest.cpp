@@ -555,7 +555,8 @@ TEST(QuizVictory, TheWinnersScoreIsShownAndStored) {
         quiz.store.floats["CS_GameHighScore"] = 100;
         quiz.Start(MakeQuestions(3));
         const float scores[] = {900, 850, 300};
-        for (int i = 0; i < 3; ++i) quiz.rules.players[i].score = quiz.rules.players[i].scoreCount = scores[i];
+        for (int i = 0; i < 3; ++i)
+            quiz.rules.players[i].score = quiz.rules.players[i].scoreCount = scores[i];
         quiz.rules.currentPlayer = 1;
         Orbet::ScoreReport report;
         if (victory) {

@@ -121,7 +121,8 @@ TEST(WordSearchScene, AfterTheLastPuzzleTheListReturnsAndTheSamePuzzleIsPlayedAg
     // One CATEGORIES button, not two alike, and the card fits what is left.
     EXPECT_FALSE(g.h.IsActive("GameUI/endPanelForDone/Card/ShowCategories"));
     engine::GameObject* card = g.h.Find("GameUI/endPanelForDone/Card");
-    const engine::Rect next = g.h.Find("GameUI/endPanelForDone/Card/NextPuzzle")->transform()->WorldRect();
+    const engine::Rect next =
+        g.h.Find("GameUI/endPanelForDone/Card/NextPuzzle")->transform()->WorldRect();
     EXPECT_LT(card->transform()->WorldRect().yMin(), next.yMin());
     EXPECT_GT(card->transform()->WorldRect().yMin(), next.yMin() - next.height);
     // Enter acts as the panel's first button.
