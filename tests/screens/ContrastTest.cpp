@@ -16,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/template/scene/LightsKeys.h"
 #include "kit/PrefKeys.h"
 #include "kit/TutorialTable.h"
 #include "tests/screens/TextContrast.h"
@@ -27,12 +28,15 @@ using engine::GameObject;
 using engine::testing::Harness;
 
 constexpr double kMinimum = 4.5;
+// Below this the letters are the colour of their ground: hidden, not faint.
+constexpr double kHiddenOnPurpose = 1.05;
 
 // A scene as a returning player opens it: help panels seen, notice accepted.
 void Returning(Harness& h) {
     for (const tovani::TutorialInfo& t : tovani::TutorialTable())
         h.prefs().SetInt(std::string(t.key), 1);
     h.prefs().SetInt(tovani::kChimpFirstLaunchKey, 1);
+    h.prefs().SetInt(std::string(lights::kTutorialInfo.key), 1);
     h.prefs().SetInt(tovani::keys::kTovaniConsent, 1);
 }
 
@@ -88,35 +92,39 @@ void Check(Harness& h, engine::sdl::OffscreenCanvas& canvas, const std::string& 
                                         : "",
                         screen.c_str(), r.contrast, r.colour.ToHex().c_str(),
                         r.ground.ToHex().c_str(), r.path.c_str(), r.text.substr(0, 24).c_str());
-        if (r.covered || NotRead(r, h)) continue;
+        // Letters painted in the colour they lie on are hidden on purpose
+        // (the chimp test's numbers once the trial starts).
+        const bool hidden = r.contrast < kHiddenOnPurpose;
+        if (r.covered || hidden || NotRead(r, h)) continue;
         ++*measured;
         if (r.contrast < kMinimum) failures.push_back({screen, r});
     }
 }
 
-// Screens reached by playing, by scene.
+// Screens reached by playing, by scene: the buttons pressed in turn, each
+// followed by a second for its screen to settle.
 struct Played {
     const char* scene;
     const char* screen;
-    std::function<bool(Harness&)> reach;
+    std::vector<const char*> taps;
+    const char* within = nullptr;  // a panel on top: only its texts are read
 };
 
 const std::vector<Played>& PlayedScreens() {
     static const std::vector<Played> all = {
-        {"CS_Game", "a question",
-         [](Harness& h) {
-             if (!h.TapObject("ShowCategories")) return false;
-             h.Step(2);
-             if (!h.TapObject("Geography")) return false;
-             h.StepSeconds(1.5);
-             return true;
-         }},
-        {"CS_Game", "the categories",
-         [](Harness& h) {
-             if (!h.TapObject("ShowCategories")) return false;
-             h.StepSeconds(1);
-             return true;
-         }},
+        {"CS_Game", "a question", {"ShowCategories", "Geography"}},
+        {"CS_Game", "the categories", {"ShowCategories"}},
+        {"ColorBlocks", "the board", {"playBtn"}},
+        {"ColorBlocks", "the block skins", {"ShowCharacterSelectionScene"}},
+        {"2048Falling", "the well", {"StartGame"}},
+        {"2048Falling", "the characters", {"ShowCharacterSelectionScene"}},
+        {"ChimpTest", "a trial", {"MasterStart"}},
+        {"TileRecall", "a level", {"StartGame"}},
+        {"TileRecall", "the settings", {"ShowSettingsUI"}, "settingsUI"},
+        {"Memory", "the levels", {"openLevelUI"}},
+        {"WordScramble", "a board", {"OnContinueButtonClicked"}},
+        {"WordScramble", "the categories", {"OnCategoryButtonClicked"}},
+        {"Crossword", "the sections", {"SectionsButton"}},
     };
     return all;
 }
@@ -148,10 +156,15 @@ TEST(ScreenContrast, EveryTextOnEveryScreenReads) {
             tovani::RegisterAllScenes(h.engine());
             Returning(h);
             ASSERT_TRUE(h.Load(e.name));
-            h.StepSeconds(1);
-            ASSERT_TRUE(p.reach(h)) << p.screen;
+            h.StepSeconds(1.5);
+            for (const char* tap : p.taps) {
+                ASSERT_TRUE(h.TapObject(tap)) << p.screen << ": " << tap;
+                h.StepSeconds(1);
+            }
             engine::sdl::OffscreenCanvas canvas;
-            Check(h, canvas, e.name + ": " + p.screen, nullptr, failures, &measured);
+            const GameObject* within = p.within ? h.Find(p.within) : nullptr;
+            ASSERT_TRUE(!p.within || within) << p.within;
+            Check(h, canvas, e.name + ": " + p.screen, within, failures, &measured);
         }
     }
     EXPECT_GT(measured, 300) << "texts measured";
