@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "kit/PrefKeys.h"
 
 namespace tovani {
@@ -25,7 +26,13 @@ void OrbToggleSound::ToggleSound() {
 }
 
 void OrbToggleSound::SetSound() {
-    if (auto* img = GetComponent<Image>()) img->color.a = currentState == volumeOn ? 1.0f : 0.5f;
+    const bool on = currentState == volumeOn;
+    if (auto* img = GetComponent<Image>()) img->color.a = on ? 1.0f : 0.5f;
+    if (GameObject* icon = gameObject()->FindChild("Icon"))
+        if (auto* img = icon->GetComponent<Image>()) {
+            const std::string& wanted = on ? iconOn : iconOff;
+            if (!img->sprite || img->sprite->icon != wanted) img->sprite = Sprite::MakeIcon(wanted);
+        }
     if (soundObject)
         if (auto* player = soundObject->GetComponent<AudioSource>()) player->volume = currentState;
 }

@@ -55,7 +55,7 @@ ButtonStyle SecondaryStyle() {
     return {palette::kSurfaceHigh, palette::kText, 46, 40};
 }
 ButtonStyle DangerStyle() {
-    return {palette::kDanger, palette::kText, 46, 40};
+    return {palette::kDanger, palette::kAccentText, 46, 40};  // white reads at 2.3 : 1
 }
 
 Button* TextButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos,

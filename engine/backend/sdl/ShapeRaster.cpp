@@ -193,6 +193,16 @@ float ArrowDown(V p) {
     return ArrowLeft({1 - p.y, p.x});
 }
 
+// The backspace key: a key cap pointing left with a cross inside.
+float Backspace(V p) {
+    const float cap =
+        std::abs(Polygon(
+            p, {{0.06f, 0.5f}, {0.32f, 0.2f}, {0.93f, 0.2f}, {0.93f, 0.8f}, {0.32f, 0.8f}})) -
+        0.04f;
+    return Union(cap, Seg(p, {0.5f, 0.38f}, {0.74f, 0.62f}, 0.08f),
+                 Seg(p, {0.74f, 0.38f}, {0.5f, 0.62f}, 0.08f));
+}
+
 float Pause(V p) {
     return Union(Box(p, {0.34f, 0.5f}, {0.09f, 0.3f}, 0.03f),
                  Box(p, {0.66f, 0.5f}, {0.09f, 0.3f}, 0.03f));
@@ -370,6 +380,7 @@ constexpr IconEntry kIcons[] = {
     {"menu", Menu},
     {"close", Cross},
     {"back", ArrowLeft},
+    {"backspace", Backspace},
 };
 
 IconFn FindIcon(std::string_view name) {

@@ -57,7 +57,7 @@ Text* BoldLabel(const std::string& name, GameObject* parent, const std::string& 
 Text* ScoreBox(const std::string& boxName, const std::string& caption, const std::string& valueName,
                GameObject* parent, float xFromRight) {
     GameObject* box = tovani::kit::Panel(boxName, parent, {1, 1}, {-xFromRight, -kTop},
-                                         kScoreBoxSize, palette::kBoard, 12)
+                                         kScoreBoxSize, palette::kScoreBox, 12)
                           ->gameObject();
     box->GetComponent<Image>()->raycastTarget = false;
     Text* label = BoldLabel(boxName + "Label", box, caption, 34, palette::kBoxLabel);
@@ -94,11 +94,11 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     });
 
     tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -kTop - 210},
-                                    kIconButton, palette::kTheme.card, palette::kTheme.text);
+                                    kIconButton, palette::kButton, palette::kLightText);
     auto soundButton = [&](const std::string& name, const std::string& icon) {
         Button* b = tovani::kit::IconButton(name, canvas, TopLeft(),
                                             {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
-                                            icon, palette::kTheme.card, palette::kTheme.text);
+                                            icon, palette::kButton, palette::kLightText);
         b->onClick.AddListener([gmRef] {
             if (gmRef) gmRef->CheckSoundFxHandler();
         });
@@ -176,13 +176,12 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
     Image* banner = tovani::kit::Panel("youWinText", card, {0.5f, 1}, {0, -40},
                                        {kEndCardSize.x - 80, 180}, palette::kWinBanner, 20);
     banner->raycastTarget = false;
-    Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 110, palette::kLightText);
+    Text* win = BoldLabel("Text", banner->gameObject(), "You win!", 110, palette::kTileText);
     win->transform()->Stretch();
     gm->youWinText = banner->gameObject();
     banner->gameObject()->SetActive(false);
 
-    Text* caption =
-        BoldLabel("FinalScoreLabel", card, "SCORE", 40, palette::kDarkText.WithAlpha(0.7f));
+    Text* caption = BoldLabel("FinalScoreLabel", card, "SCORE", 40, palette::kMutedText);
     caption->transform()->Anchor({0.5f, 1}, {0, -250}, {600, 56});
     Text* score = BoldLabel("finalScoreText", card, "0", 110, palette::kDarkText);
     score->transform()->Anchor({0.5f, 1}, {0, -300}, {kEndCardSize.x - 60, 140});
@@ -226,9 +225,8 @@ void Build2048ClassicScene(Scene&) {
     BuildCells(board);
     BuildEndPanel(board, gm);
 
-    Text* hint =
-        tovani::kit::Label("Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36,
-                           palette::kDarkText.WithAlpha(0.75f));
+    Text* hint = tovani::kit::Label(
+        "Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36, palette::kMutedText);
     hint->transform()->Anchor({0.5f, 1}, {0, -kBoardTop - kBoardSize - 50},
                               {1080 - 2 * kMargin, 60});
 

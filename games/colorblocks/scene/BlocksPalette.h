@@ -27,7 +27,8 @@ inline constexpr Color kGridShadow = Color::Hex(0x7D8BC0);   // where the dragge
 inline constexpr Color kTray = Color::Hex(0x1E2543);         // a bar slot
 inline constexpr Color kText = Color::Hex(0xF4F6FF);
 inline constexpr Color kTextMuted = Color::Hex(0x9AA5C8);
-inline constexpr Color kAccent = Color::Hex(0xFF5D8F);  // the game's card colour
+inline constexpr Color kAccent = Color::Hex(0xFF5D8F);      // the game's card colour
+inline constexpr Color kAccentText = Color::Hex(0x2A0012);  // white read at 2.9 : 1
 inline constexpr Color kGold = Color::Hex(0xFFC53D);
 inline constexpr Color kLock = Color::Hex(0x3A4262);  // tint of a locked skin
 
@@ -35,7 +36,7 @@ inline tovani::kit::Theme Theme() {
     tovani::kit::Theme t;
     t.background = kBackground;
     t.accent = kAccent;
-    t.accentText = Color::Hex(0xFFFFFF);
+    t.accentText = kAccentText;
     return t;
 }
 

@@ -57,7 +57,7 @@ Vector2 Top() {
 }
 
 kit::ButtonStyle PrimaryButton() {
-    return {pal::kAccent, Color::Hex(0xFFFFFF), 54, 44};
+    return {pal::kAccent, pal::kAccentText, 54, 44};
 }
 kit::ButtonStyle SecondaryButton() {
     return {Color::Hex(0x2D3A63), pal::kText, 48, 44};
@@ -250,7 +250,7 @@ void BuildStartScreen(GameObject* canvas, UIManagerBlocks* ui) {
                     Clicked(ui, &UIManagerBlocks::ShowCharacterSelectionScene));
 
     ui->playBtn = kit::TextButton("playBtn", canvas, Top(), {0, -1220}, {560, 170}, "PLAY",
-                                  {pal::kAccent, Color::Hex(0xFFFFFF), 80, 60},
+                                  {pal::kAccent, pal::kAccentText, 80, 60},
                                   Clicked(ui, &UIManagerBlocks::StartGame))
                       ->gameObject();
 
@@ -292,7 +292,7 @@ void BuildNotice(GameObject* canvas, UIManagerBlocks* ui) {
     auto* notice = kit::Panel("NoMoreMovesBlockUI", canvas, Top(), {0, -kBoardCentreFromTop + 95},
                               {920, 190}, pal::kAccent, 50);
     notice->raycastTarget = false;
-    Bold("NoMoreMovesText", notice->gameObject(), "NO MORE MOVES", 84, Color::Hex(0xFFFFFF),
+    Bold("NoMoreMovesText", notice->gameObject(), "NO MORE MOVES", 84, pal::kAccentText,
          {0.5f, 0.5f}, {0, 0}, {900, 120});
     notice->gameObject()->SetActive(false);
     ui->NoMoreMovesBlockUI = notice->gameObject();

@@ -13,10 +13,13 @@ inline constexpr Color kBar = Color::Hex(0x283044);
 inline constexpr Color kBarText = Color::Hex(0xFFFFFF);
 inline constexpr Color kCard = Color::Hex(0xFFFFFF);
 inline constexpr Color kInk = Color::Hex(0x1F2430);
-inline constexpr Color kMuted = Color::Hex(0x6B7280);
+inline constexpr Color kMuted = Color::Hex(0x5B616E);
 inline constexpr Color kAccent = Color::Hex(0x2F6FEB);
 inline constexpr Color kAccentText = Color::Hex(0xFFFFFF);
 inline constexpr Color kGridLines = Color::Hex(0x283044);
+inline constexpr Color kSecondaryFace = Color::Hex(0xE6E1D6);
+inline constexpr Color kWin = Color::Hex(0x1E7B45);
+inline constexpr Color kLose = Color::Hex(0xC62828);
 
 // Grid cells.
 inline constexpr Color kCellNormal = Color::Hex(0xFFFFFF);
@@ -36,22 +39,27 @@ inline constexpr Color kRowSelectedText = Color::Hex(0xFFFFFF);
 // Level buttons and keys.
 inline constexpr Color kLevelFace = Color::Hex(0xFFFFFF);
 inline constexpr Color kLocked = Color::Hex(0x9AA0AA);
-inline constexpr Color kTimeBadge = Color::Hex(0x2E9E5B);
+inline constexpr Color kTimeBadge = Color::Hex(0x1E7B45);
 inline constexpr Color kKey = Color::Hex(0xFFFFFF);
 inline constexpr Color kKeyDark = Color::Hex(0xB8C0CC);
 inline constexpr Color kKeyboardBack = Color::Hex(0xD6DBE3);
 
 inline constexpr tovani::kit::Theme Theme() {
+    // Every field is set: the kit's defaults are the start menu's dark
+    // colours, which left the dark ink on a dark navy button.
     tovani::kit::Theme t;
     t.background = kBackground;
-    t.bar = kBar;
-    t.card = Color::Hex(0xE6E1D6);  // secondary buttons
+    t.bar = kSecondaryFace;  // the crossword draws its own navy bar with white text
+    t.card = kSecondaryFace;
+    t.cardHigh = kSecondaryFace;  // secondary buttons
     t.panel = kCard;
     t.text = kInk;
     t.textMuted = kMuted;
     t.accent = kAccent;
     t.accentText = kAccentText;
-    t.win = Color::Hex(0x2E9E5B);
+    t.dimmer = Color::Hex(0x1F243099, true);
+    t.win = kWin;
+    t.lose = kLose;
     return t;
 }
 

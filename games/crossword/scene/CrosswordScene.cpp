@@ -406,23 +406,25 @@ void BuildGame(UIScreen* screen, CrosswordController* ctl) {
     auto* keyboard = kb->AddComponent<Keyboard>();
     ctl->keyboard = keyboard;
     const char* rows[3] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-    constexpr float kKeyW = 96, kKeyH = 120, kGap = 10;
+    constexpr float kKeyW = 96, kKeyH = 104, kGap = 10;
+    constexpr float kWideKey = 150;
+    // Closing the keyboard is a word on a strip of its own above the
+    // letters: a cross beside Z and X read as one more letter.
+    constexpr float kCloseTop = 10, kCloseH = 62, kRowsTop = kCloseTop + kCloseH + 12;
+    Button* close = kit::TextButton("KeyClose", kb, kTopLeft, {1080 - 20 - 220, -kCloseTop},
+                                    {220, kCloseH}, "DONE", Style(pal::kKeyDark, pal::kInk, 36));
+    {
+        auto* key = close->gameObject()->AddComponent<KeyboardButton>();
+        key->keyId = Keyboard::KeyId::CloseKeyboard;
+        key->keyboard = keyboard;
+        keyboard->keyboardButtons.push_back(key);
+    }
     for (int r = 0; r < 3; ++r) {
         const std::string letters = rows[r];
-        const float extra = r == 2 ? 2 * (150 + kGap) : 0;
+        const float extra = r == 2 ? kWideKey + kGap : 0;
         const float width = static_cast<float>(letters.size()) * (kKeyW + kGap) - kGap + extra;
         float x = (1080 - width) / 2;
-        const float y = -20 - r * (kKeyH + kGap);
-        if (r == 2) {
-            Button* close = kit::IconButton("KeyClose", kb, kTopLeft, {x + 15, y}, kKeyH, "close",
-                                            pal::kKeyDark, pal::kInk);
-            close->transform()->sizeDelta = {150, kKeyH};
-            auto* key = close->gameObject()->AddComponent<KeyboardButton>();
-            key->keyId = Keyboard::KeyId::CloseKeyboard;
-            key->keyboard = keyboard;
-            keyboard->keyboardButtons.push_back(key);
-            x += 150 + kGap;
-        }
+        const float y = -kRowsTop - r * (kKeyH + kGap);
         for (char ch : letters) {
             Button* b =
                 kit::TextButton(std::string("Key") + ch, kb, kTopLeft, {x, y}, {kKeyW, kKeyH},
@@ -435,9 +437,10 @@ void BuildGame(UIScreen* screen, CrosswordController* ctl) {
             x += kKeyW + kGap;
         }
         if (r == 2) {
-            Button* back = kit::IconButton("KeyBackspace", kb, kTopLeft, {x, y}, kKeyH, "back",
+            // The usual backspace key cap, not an arrow that reads as "move left".
+            Button* back = kit::IconButton("KeyBackspace", kb, kTopLeft, {x, y}, kKeyH, "backspace",
                                            pal::kKeyDark, pal::kInk);
-            back->transform()->sizeDelta = {150, kKeyH};
+            back->transform()->sizeDelta = {kWideKey, kKeyH};
             auto* key = back->gameObject()->AddComponent<KeyboardButton>();
             key->keyId = Keyboard::KeyId::Backspace;
             key->keyboard = keyboard;
@@ -490,7 +493,7 @@ void BuildCrosswordScene(Scene&) {
     done.name = "completedPopup";
     done.icon = "trophy";
     done.title = "SOLVED!";
-    done.titleColor = pal::kTimeBadge;
+    done.titleColor = pal::kWin;
     done.note = "Best 0:00";
     done.rows = {{"TIME", "completedTimeText", "0:00", true}};
     done.buttons = {{"OnCompletedNextButtonClicked", "NEXT PUZZLE",

@@ -19,11 +19,22 @@ int NextLevel(int level) {
     return level < kTotalLevels - 1 ? level + 1 : 0;
 }
 
-WinOutcome ScoreWin(int level, int linkEntries, int timeCount, int levelPassed, int storedScore) {
+int NextPlayableLevel(int level, const std::function<bool(int)>& playable) {
+    int next = level;
+    for (int tries = 0; tries < kTotalLevels; ++tries) {
+        next = NextLevel(next);
+        if (next == level) break;
+        if (!playable || playable(next)) return next;
+    }
+    return NextLevel(level);
+}
+
+WinOutcome ScoreWin(int level, int linkEntries, int timeCount, int levelPassed, int storedScore,
+                    int next) {
     WinOutcome w;
     w.stars = StarsFor(linkEntries, timeCount);
     w.levelPassed = levelPassed;
-    int next = NextLevel(level);
+    if (next < 0) next = NextLevel(level);
     if (levelPassed < next) {
         w.levelPassed = next;
         w.unlocked = true;

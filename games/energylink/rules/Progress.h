@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ int StarsFor(int linkEntries, int timeCount);
 // The level after `level`: the next one, and level 0 after the last.
 int NextLevel(int level);
 
+// The first level after `level` (going round after the last) that
+// `playable` accepts: a damaged level is passed over, so it never ends
+// progress. NextLevel(level) when no other level is playable.
+int NextPlayableLevel(int level, const std::function<bool(int)>& playable);
+
 struct WinOutcome {
     int stars = 0;
     int levelPassed = 0;    // the highest unlocked level after the win
@@ -34,8 +40,10 @@ struct WinOutcome {
 };
 
 // What a win of `level` with `timeCount` seconds left changes, given the
-// stored highest unlocked level and the level's stored best score.
-WinOutcome ScoreWin(int level, int linkEntries, int timeCount, int levelPassed, int storedScore);
+// stored highest unlocked level and the level's stored best score. The win
+// unlocks `next` (NextLevel(level) when negative).
+WinOutcome ScoreWin(int level, int linkEntries, int timeCount, int levelPassed, int storedScore,
+                    int next = -1);
 
 // What each node's tip label shows, by node number (index 0 unused, one entry
 // per node): the step numbers at which the path leaves it, comma-separated.

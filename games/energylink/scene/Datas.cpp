@@ -7,6 +7,7 @@
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
+#include "games/energylink/rules/Progress.h"
 
 namespace energylink {
 
@@ -120,6 +121,12 @@ const Level* Datas::level(int n) {
         !checked_->levels[n])
         return nullptr;
     return &*checked_->levels[n];
+}
+
+int NextPlayable(int level) {
+    Datas* datas = Datas::Instance();
+    if (!datas) return NextLevel(level);
+    return NextPlayableLevel(level, [datas](int n) { return datas->IsPlayable(n); });
 }
 
 }  // namespace energylink

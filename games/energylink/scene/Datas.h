@@ -52,4 +52,8 @@ class Datas : public tovani::Singleton<Datas> {
     std::shared_ptr<const CheckedLevels> checked_;
 };
 
+// The level a win of `level` leads to and unlocks: the next one the scene's
+// level file can build (damaged ones are passed over and stay locked).
+int NextPlayable(int level);
+
 }  // namespace energylink

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "games/energylink/scene/Datas.h"
@@ -58,6 +60,13 @@ Common BuildCommon(const std::string& canvasName) {
     table->AddComponent<Localization>()->languages = DefaultLanguages();
     GameObject::Create("Datas")->AddComponent<Datas>();
     c.sound = tovani::PlaceSoundManagerMS();
+    // The music loop, on while the title's Music toggle is.
+    GameObject* music = GameObject::Create("Music");
+    auto* loop = music->AddComponent<AudioSource>();
+    loop->clip = ClipLibrary::Get("music_menu");
+    loop->loop = true;
+    loop->volume = 0.5f;
+    music->AddComponent<EnergyMusic>()->source = loop;
     c.controller = GameObject::Create("GameManager");
     c.controller->AddComponent<tovani::BackToStartMenu>();
 
@@ -372,10 +381,11 @@ void BuildGameScene(Scene&) {
     point->AddComponent<VoltNode>();
     GameObject* nodeCanvas = GameObject::CreateUI("Canvas", nodeOri);
     nodeCanvas->transform()->Stretch();
+    // Inside the node's circle, up to two lines of two step numbers.
     Text* tipLabel = kit::PlaceLabel("lb_tip", nodeCanvas, "", 34, palette::kBoard, kCentre, {0, 0},
-                                     {80, 60}, true);
+                                     {66, 64}, true);
     tipLabel->resizeTextForBestFit = true;
-    tipLabel->resizeTextMinSize = 18;
+    tipLabel->resizeTextMinSize = 14;
     tipLabel->resizeTextMaxSize = 34;
     tipLabel->gameObject()->SetActive(false);
     nodeOri->SetActive(false);
@@ -435,7 +445,7 @@ void BuildGameScene(Scene&) {
     // Stays active out of sight: its countdown also refills the tips while it is closed.
     tip->onClick.AddListener([ref] {
         MainScript* m = ref.get();
-        if (!m || !m->tipPanel || GameData::getInstance().isLock) return;
+        if (!m || !m->tipPanel || !m->Accepts(InputLayer::Board)) return;
         kit::Play(&tovani::SoundManagerMS::MakeClickSound);
         m->tipPanel->showTipPanel();
     });

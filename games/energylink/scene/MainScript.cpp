@@ -61,6 +61,17 @@ bool MainScript::TutorialOpen() const {
     return tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
 }
 
+InputLayer MainScript::TopLayer() const {
+    const GameData& d = GameData::getInstance();
+    if (TutorialOpen()) return InputLayer::Help;
+    if (timedOut_) return InputLayer::TimeOut;
+    if (d.isWin) return InputLayer::Win;
+    // Sliding in or out counts as shown: the board waits until it is gone.
+    if (d.isLock || (tipPanel && (tipPanel->isShowed || !tipPanel->canShow)))
+        return InputLayer::Tip;
+    return InputLayer::Board;
+}
+
 Routine MainScript::waitAsecond() {
     co_await WaitForSeconds{1};
     for (;;) {
@@ -188,8 +199,7 @@ void MainScript::clearGame() {
 }
 
 void MainScript::OnRetryClick() {
-    GameData& d = GameData::getInstance();
-    if (d.isLock || d.isWin || timedOut_) return;
+    if (!Accepts(InputLayer::Board)) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
     clearGame();
     initData();
@@ -197,6 +207,7 @@ void MainScript::OnRetryClick() {
 }
 
 void MainScript::OnRetryClickGameOver() {
+    if (!Accepts(InputLayer::TimeOut)) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
     SetActive(gameOverPanel, false);
     clearGame();
@@ -204,11 +215,14 @@ void MainScript::OnRetryClickGameOver() {
     initData();
     refreshView();
     StartTimer();
+    // The clock ran out with the tip panel open: the new attempt starts on
+    // the board, not under the panel.
+    if (tipPanel && tipPanel->isShowed) tipPanel->showTipPanel();
 }
 
 void MainScript::OnNodeTouched(VoltNode* node) {
     GameData& d = GameData::getInstance();
-    if (!node || timedOut_) return;
+    if (!node || timedOut_ || TutorialOpen()) return;
     board_.SetLocked(d.isLock);
     const TouchResult r = board_.Touch(node->Number());
     d.FailLink = board_.FailLink();
@@ -283,7 +297,7 @@ void MainScript::gameWin() {
     const int level = d.PlayLevel();
     const int stored = std::max(0, prefs.GetInt(keys::LevelScore(level), 0));
     const WinOutcome w = ScoreWin(level, static_cast<int>(this->level->links.size()), timeCount,
-                                  d.levelPassed, stored);
+                                  d.levelPassed, stored, NextPlayable(level));
     if (winPanel) winPanel->showHidePanel(w.stars, timeCount);
     if (btnTip) btnTip->SetInteractable(false);
     if (w.unlocked) {
@@ -317,6 +331,21 @@ void MainScript::fadeOut() {
     if (fade) fade->fadeOut();
 }
 
+// A node left three or four times ("3,12,19,26") reads on two short lines
+// inside the node: a line break after every second number.
+std::string TipLines(const std::string& label) {
+    std::string out;
+    int commas = 0;
+    for (char c : label) {
+        if (c == ',' && ++commas % 2 == 0) {
+            out += '\n';
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 void MainScript::showTip() {
     GameData& d = GameData::getInstance();
     if (!level) return;
@@ -327,7 +356,7 @@ void MainScript::showTip() {
         if (GameObject* n = NodeObject(k))
             if (GameObject* tip = n->FindChild("Canvas/lb_tip")) {
                 tip->SetActive(true);
-                if (Text* t = tip->GetComponent<Text>()) t->text = labels[k];
+                if (Text* t = tip->GetComponent<Text>()) t->text = TipLines(labels[k]);
             }
     }
     if (d.tipRemain > 0) {
@@ -366,11 +395,10 @@ int MainScript::CheckTipRefill() {
 }
 
 void MainScript::Update() {
-    GameData& d = GameData::getInstance();
-    if (TutorialOpen()) return;
+    // The board's keys, for the board only: not under a panel or a popup.
+    if (!Accepts(InputLayer::Board)) return;
     if (Input::GetKeyDown(KeyCode::R) && btnRetryB && btnRetryB->IsInteractable()) OnRetryClick();
-    if (Input::GetKeyDown(KeyCode::T) && btnTip && btnTip->IsInteractable() && tipPanel &&
-        !d.isLock)
+    if (Input::GetKeyDown(KeyCode::T) && btnTip && btnTip->IsInteractable() && tipPanel)
         tipPanel->showTipPanel();
 }
 

@@ -25,6 +25,13 @@ class ScreenFade;
 // level unit, 100 canvas units per world unit).
 inline constexpr float kCanvasPerWorldUnit = 100.f;
 
+// What lies on top of the play scene, from the highest: only the layer on
+// top takes keys and taps.
+enum class InputLayer { Help, TimeOut, Win, Tip, Board };
+
+// A tip label as shown: at most two step numbers a line.
+std::string TipLines(const std::string& label);
+
 class MainScript : public engine::Component {
   public:
     int timeCount = 120;
@@ -74,6 +81,10 @@ class MainScript : public engine::Component {
 
     // A node touch from VoltNode::touchNode.
     void OnNodeTouched(VoltNode* node);
+
+    // The one input gate: every key and every button of the scene asks it.
+    InputLayer TopLayer() const;
+    bool Accepts(InputLayer layer) const { return TopLayer() == layer; }
 
     const LinkBoard& board() const { return board_; }
     bool TimedOut() const { return timedOut_; }

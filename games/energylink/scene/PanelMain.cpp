@@ -9,6 +9,7 @@
 #include "games/energylink/scene/Localization.h"
 #include "games/energylink/scene/ScreenFade.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/PrefKeys.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
@@ -24,6 +25,11 @@ void PanelMain::Start() {
     d.cLevel = -1;
     if (fade) fade->fadeOut();
     if (toggleMusic) toggleMusic->SetIsOnWithoutNotify(d.isSoundOn == 1);
+    // Effects are heard unless the app's sound setting is off.
+    d.isSfxOn = Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn) ==
+                        tovani::keys::kSoundOff
+                    ? 0
+                    : 1;
     if (toggleSFX) toggleSFX->SetIsOnWithoutNotify(d.isSfxOn == 1);
     for (const char* name : {"btnStart", "btnMore", "btnReview"})
         if (GameObject* b = GameObject::Find(name))
@@ -49,13 +55,34 @@ void PanelMain::OnClick(const std::string& button) {
 
 void PanelMain::OnToggle(const std::string& toggle, bool on) {
     GameData& d = GameData::getInstance();
-    kit::Play(&SoundManagerMS::MakeClickSound);
     if (toggle == "ToggleMusic") {
+        kit::Play(&SoundManagerMS::MakeClickSound);
         d.isSoundOn = on ? 1 : 0;
         Prefs::Current().SetInt(keys::kSound, d.isSoundOn);
     } else if (toggle == "ToggleSfx") {
         d.isSfxOn = on ? 1 : 0;
         Prefs::Current().SetInt(keys::kSfx, d.isSfxOn);
+        // Switching on clicks once the sound is back; switching off is silent.
+        if (SoundManagerMS* sm = SoundManagerMS::Instance()) {
+            if (on)
+                sm->EnableSound();
+            else
+                sm->DisableSound();
+        } else {
+            Prefs::Current().SetInt(tovani::keys::kTovaniSound,
+                                    on ? tovani::keys::kSoundOn : tovani::keys::kSoundOff);
+        }
+    }
+}
+
+void EnergyMusic::Update() {
+    AudioSource* s = source.get();
+    if (!s) return;
+    const bool wanted = GameData::getInstance().isSoundOn == 1;
+    if (wanted && !s->isPlaying()) {
+        s->Play();
+    } else if (!wanted && s->isPlaying()) {
+        s->Stop();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Prefs.h"
 #include "games/energylink/rules/Progress.h"
+#include "games/energylink/scene/Datas.h"
 #include "games/energylink/scene/EnergyKeys.h"
 #include "games/energylink/scene/GameData.h"
 #include "games/energylink/scene/Localization.h"
@@ -18,6 +19,14 @@ namespace energylink {
 using namespace engine;
 using tovani::SoundManagerMS;
 namespace kit = tovani::kit;
+
+namespace {
+// A panel's buttons answer only while the panel is what lies on top.
+bool OnTop(InputLayer layer) {
+    MainScript* m = GameData::getInstance().main.get();
+    return !m || m->Accepts(layer);
+}
+}  // namespace
 
 float ExpoOut(float t) {
     return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
@@ -53,6 +62,7 @@ void TipPanel::showTipPanel() {
     showOrHideTipPanel();
 }
 void TipPanel::noHandler() {
+    if (!OnTop(InputLayer::Tip)) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
     showOrHideTipPanel();
 }
@@ -101,7 +111,7 @@ void TipPanel::checkUI() {
 }
 
 void TipPanel::yesHandler() {
-    if (!isShowed) return;
+    if (!isShowed || !OnTop(InputLayer::Tip)) return;
     GameData& d = GameData::getInstance();
     if (d.tipRemain <= 0) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
@@ -166,15 +176,15 @@ void WinPanel::showHidePanel(int stars, int secondsLeft) {
 }
 
 void WinPanel::OnContinueEventHandler() {
-    if (!isShowed || !canShow) return;
+    if (!isShowed || !canShow || !OnTop(InputLayer::Win)) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
     GameData& d = GameData::getInstance();
-    d.cLevel = NextLevel(d.PlayLevel());
+    d.cLevel = NextPlayable(d.PlayLevel());
     showHidePanel(0);
 }
 
 void WinPanel::OnRetryEventHandler() {
-    if (!isShowed || !canShow) return;
+    if (!isShowed || !canShow || !OnTop(InputLayer::Win)) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
     showHidePanel(0);
 }

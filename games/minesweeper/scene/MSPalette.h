@@ -64,7 +64,7 @@ inline constexpr Color kFlagModeOn = Color::Hex(0xE8282B);
 inline constexpr Color kDimmer = Color::Hex(0x070B12B0, true);
 inline constexpr Color kPanel = Color::Hex(0x243349);
 inline constexpr Color kWin = Color::Hex(0x3DDC97);
-inline constexpr Color kLose = Color::Hex(0xFF5D6C);
+inline constexpr Color kLose = Color::Hex(0xFF7A85);  // 4.5 : 1 on the panel
 
 // The chrome kit's colours for this game.
 inline constexpr tovani::kit::Theme kTheme{.background = kBackground,

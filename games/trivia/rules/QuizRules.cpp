@@ -65,7 +65,9 @@ void QuizRules::BeginGame() {
     // several games in one scene would otherwise show 28/10.
     correctAnswers = 0;
     wrongAnswers = 0;
-    questionLimit = std::clamp(settings.questionLimit, 0, static_cast<int>(questions.size()));
+    // Clamped against the list once the list is known (SetQuestionList): a
+    // set still loading when the game begins plays to the same limit.
+    questionLimit = std::max(settings.questionLimit, 0);
 }
 
 void QuizRules::ApplyOverrides() {
@@ -96,10 +98,17 @@ void QuizRules::SetQuestionList() {
     } else {
         questionsPerGroup = static_cast<int>(questions.size());
     }
+    questionLimit = std::clamp(questionLimit, 0, static_cast<int>(questions.size()));
 }
 
 bool QuizRules::IsAsked(const Question& q) {
     return store_.GetInt(AskedKey(q.question), 0) == 1;
+}
+
+bool QuizRules::AllAsked() {
+    for (const Question& q : questions)
+        if (!IsAsked(q)) return false;
+    return true;
 }
 
 const Question* QuizRules::Current() const {
@@ -111,49 +120,57 @@ const Question* QuizRules::Current() const {
 AskResult QuizRules::Ask() {
     AskResult result;
     if (isGameOver) return result;
+    // The limit is reached: the game is won without showing (and marking as
+    // asked) a question nobody would see under the victory panel.
+    if (questionLimit > 0 && questionLimitCount >= questionLimit) {
+        askingQuestion = false;
+        result.outcome = AskOutcome::Victory;
+        return result;
+    }
     askingQuestion = true;
     const int n = static_cast<int>(questions.size());
     const bool dontRepeat = settings.dontRepeatQuestions;
-    // Every pass moves forward by at least one position, and running past the
-    // end returns, so the loop ends.
+    // Every pass moves forward by at least one position; running past the end
+    // either returns or wraps round only while some question is still unasked,
+    // so the loop ends.
     for (;;) {
-        bool alreadyAsked = false;
         if (questionCount < questionsPerGroup) {
             ++currentQuestion;
             if (currentQuestion >= n) {
-                if (dontRepeat) {
+                if (!dontRepeat) {
+                    askingQuestion = false;
+                    result.outcome = AskOutcome::Victory;
+                    return result;
+                }
+                if (AllAsked()) {
                     for (const Question& q : questions) store_.DeleteKey(AskedKey(q.question));
                     askingQuestion = false;
                     result.outcome = AskOutcome::ResetPending;
                     return result;
                 }
-                askingQuestion = false;
-                result.outcome = AskOutcome::Victory;
-                return result;
+                // Questions skipped by earlier games are still waiting: go
+                // round to them instead of forgetting what was asked.
+                currentQuestion = -1;
+                continue;
             }
-            alreadyAsked = dontRepeat && IsAsked(questions[static_cast<size_t>(currentQuestion)]);
         } else {
-            // The group is complete: move on to the next higher bonus.
+            // The group is complete: move on to the next higher bonus, or win
+            // when there is none.
             const float groupBonus =
                 Current() ? Current()->bonus : (n > 0 ? questions.back().bonus : 0.0f);
-            bool steppedOnAsked = false;
             do {
                 ++currentQuestion;
-                if (currentQuestion < n && dontRepeat &&
-                    IsAsked(questions[static_cast<size_t>(currentQuestion)]))
-                    steppedOnAsked = true;
             } while (currentQuestion < n &&
                      questions[static_cast<size_t>(currentQuestion)].bonus <= groupBonus);
             questionCount = 0;
             result.newGroup = true;
-            if (currentQuestion >= n && !steppedOnAsked) {
+            if (currentQuestion >= n) {
                 askingQuestion = false;
                 result.outcome = AskOutcome::Victory;
                 return result;
             }
-            alreadyAsked = steppedOnAsked;
         }
-        if (!alreadyAsked) break;
+        if (!dontRepeat || !IsAsked(questions[static_cast<size_t>(currentQuestion)])) break;
     }
     ShowQuestion(result);
     return result;
@@ -184,10 +201,7 @@ void QuizRules::ShowQuestion(AskResult& result) {
     bonus = q.bonus;
     timerRunning = true;
     result.outcome = AskOutcome::Shown;
-    if (!isGameOver && questionLimit > 0) {
-        ++questionLimitCount;
-        if (questionLimitCount > questionLimit) result.limitPassed = true;
-    }
+    if (!isGameOver && questionLimit > 0) ++questionLimitCount;
 }
 
 bool QuizRules::LivesOut() const {
@@ -285,10 +299,20 @@ void QuizRules::BeginGameOver() {
     timerRunning = false;
 }
 
-ScoreReport QuizRules::UpdateHighScore() {
+float QuizRules::LeadingScore() const {
+    float best = 0;
+    bool any = false;
+    for (int i = 0; i < numberOfPlayers && i < static_cast<int>(players.size()); ++i) {
+        const float s = players[static_cast<size_t>(i)].score;
+        if (!any || s > best) best = s;
+        any = true;
+    }
+    return best;
+}
+
+ScoreReport QuizRules::UpdateHighScore(float score) {
     ScoreReport r;
-    if (currentPlayer >= 0 && currentPlayer < static_cast<int>(players.size()))
-        r.score = players[static_cast<size_t>(currentPlayer)].score;
+    r.score = score;
     if (r.score > highScore) {
         highScore = r.score;
         store_.SetFloat(highScoreKey_, highScore);
@@ -299,7 +323,9 @@ ScoreReport QuizRules::UpdateHighScore() {
 }
 
 ScoreReport QuizRules::FinishGameOver() {
-    return UpdateHighScore();
+    // With several players the game ends for all of them: the panel and the
+    // stored best show the leader, not whoever lost the last life.
+    return UpdateHighScore(LeadingScore());
 }
 
 bool QuizRules::BeginVictory(std::string* completedKey) {
@@ -325,11 +351,12 @@ VictoryReport QuizRules::FinishVictory() {
         if (p.score < p.scoreCount) p.score = std::ceil(p.scoreCount);
     }
     VictoryReport r;
-    r.score = UpdateHighScore();
     const int taking = std::min(numberOfPlayers, static_cast<int>(players.size()));
     r.ranking.assign(players.begin(), players.begin() + std::max(taking, 0));
     std::stable_sort(r.ranking.begin(), r.ranking.end(),
                      [](const Player& a, const Player& b) { return a.score > b.score; });
+    // SCORE, BEST and the stored best are the winner's.
+    r.score = UpdateHighScore(r.ranking.empty() ? 0.0f : r.ranking.front().score);
     int winnerCount = 0;
     for (const Player& p : r.ranking) {
         const bool winner = p.score == r.ranking.front().score;

@@ -75,17 +75,16 @@ struct QuizSettings {
 enum class AskOutcome {
     Nothing,       // the game is over
     Shown,         // `currentQuestion` is on screen
-    ResetPending,  // the list ran out: the asked marks are gone; show kResetMessage,
+    ResetPending,  // every question was asked: the marks are gone; show kResetMessage,
                    // wait 2 s, then call AskAfterReset()
-    Victory,       // past the end of the list: victory now (delay 0)
+    Victory,       // past the end of the list, the top group complete or the
+                   // question limit reached: victory now (delay 0)
 };
 
 struct AskResult {
     AskOutcome outcome = AskOutcome::Nothing;
     // Shown: a completed bonus group moved the quiz to a higher bonus.
     bool newGroup = false;
-    // Shown: this question passed the question limit; victory starts now.
-    bool limitPassed = false;
 };
 
 enum class ChooseOutcome {
@@ -160,10 +159,10 @@ class QuizRules {
     bool SetNumberOfPlayers(float value);
     void SetQuestions(std::vector<Types::Question> list) { questions = std::move(list); }
 
-    // Step 1 of the game routine: resets the game counters and clamps the
-    // question limit against the list held now.
+    // Step 1 of the game routine: resets the game counters.
     void BeginGame();
-    // Steps 4 and 5: quiz-wide overrides, then ordering.
+    // Steps 4 and 5: quiz-wide overrides, then ordering; the question limit
+    // is clamped against the list the game is played with.
     void ApplyOverrides();
     void SetQuestionList();
 
@@ -201,8 +200,10 @@ class QuizRules {
     void ShowQuestion(AskResult& result);
     void ShowResult();
     bool LivesOut() const;
-    ScoreReport UpdateHighScore();
+    ScoreReport UpdateHighScore(float score);
+    float LeadingScore() const;
     bool IsAsked(const Types::Question& q);
+    bool AllAsked();
     template <class T>
     void Shuffle(std::vector<T>& items);
 

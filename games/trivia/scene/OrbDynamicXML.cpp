@@ -167,10 +167,19 @@ void OrbDynamicXML::Report(const std::string& error) {
     panel->ForEachInTree([&](GameObject* g) {
         if (!text && g->name == "Text") text = g->GetComponent<Text>();
     });
-    if (text) {
-        if (!text->text.empty()) text->text += "\n";
-        text->text += FailureText(error);
+    if (!text) return;
+    // A download and the missing saved copy can read the same: one line each
+    // way the player can act on, not the same sentence twice.
+    const std::string line = FailureText(error);
+    std::string_view shown = text->text;
+    while (!shown.empty()) {
+        const size_t end = shown.find('\n');
+        if (shown.substr(0, end) == line) return;
+        if (end == std::string_view::npos) break;
+        shown.remove_prefix(end + 1);
     }
+    if (!text->text.empty()) text->text += "\n";
+    text->text += line;
 }
 
 }  // namespace Orbet

@@ -192,7 +192,6 @@ void OrbGameController::StartGame() {
 Routine OrbGameController::GameRoutine() {
     startTime = Time::time();
     rules_.BeginGame();
-    BuildProgressTabs();
     if (auto* category = GetComponent<Category>()) {
         rules_.SetQuestions(category->questions);
         rules_.currentCategory = category->categoryName;
@@ -219,6 +218,9 @@ Routine OrbGameController::GameRoutine() {
     }
     rules_.ApplyOverrides();
     rules_.SetQuestionList();
+    // The tabs and the counter follow the list the game is played with,
+    // downloaded ones included.
+    BuildProgressTabs();
     SetQuestionText("");
     if (rules_.questions.empty()) {
         // Nothing to ask: say so instead of waiting for ever.
@@ -252,7 +254,6 @@ void OrbGameController::HandleAsk(const AskResult& result) {
             return;
         case AskOutcome::Shown:
             ShowQuestion();
-            if (result.limitPassed) StartVictory(0);
             return;
     }
 }

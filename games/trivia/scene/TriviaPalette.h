@@ -1,5 +1,6 @@
 // The colours of the trivia quiz: the kit's theme with the quiz's violet as
-// the accent, the answer states, and the players' name colours.
+// the accent, the answer states, and the players' name colours. Every text
+// reads at 4.5 : 1 or better on what it is drawn on.
 #pragma once
 
 #include "kit/Theme.h"
@@ -10,8 +11,9 @@ using engine::Color;
 
 inline constexpr tovani::kit::Theme MakeTheme() {
     tovani::kit::Theme t = tovani::kit::Theme::Hub();
-    t.accent = Color::Hex(0xB56CFF);
-    t.accentText = Color::Hex(0xFFFFFF);
+    // Dark letters on the violet: white read at 3.2 : 1.
+    t.accent = Color::Hex(0xCC99FF);
+    t.accentText = Color::Hex(0x1A0033);
     return t;
 }
 inline constexpr tovani::kit::Theme kTheme = MakeTheme();

@@ -38,16 +38,17 @@ using kit::kBottom;
 using kit::kCentre;
 using kit::kTop;
 
+// Each colour is dark enough for the white name on it (4.5 : 1).
 const ShippedCategory kShippedCategories[9] = {
-    {"Geography", "Trivia/Geography.xml", "globe", 0x2E86DE},
+    {"Geography", "Trivia/Geography.xml", "globe", 0x2074C9},
     {"Science", "Trivia/Science.xml", "lightbulb", 0x8E44AD},
-    {"Arithmetic", "", "plus", 0xE67E22},
-    {"History", "Trivia/History.xml", "clock", 0xB9770E},
-    {"Nature", "Trivia/Nature.xml", "heart", 0x27AE60},
+    {"Arithmetic", "", "plus", 0xB25E14},
+    {"History", "Trivia/History.xml", "clock", 0xA1680C},
+    {"Nature", "Trivia/Nature.xml", "heart", 0x1E8449},
     {"Space", "Trivia/Space.xml", "star", 0x34495E},
     {"Sport", "Trivia/Sport.xml", "trophy", 0xC0392B},
     {"Music and art", "Trivia/MusicArt.xml", "sound_on", 0xD6336C},
-    {"Food", "Trivia/Food.xml", "home", 0x16A085},
+    {"Food", "Trivia/Food.xml", "home", 0x12816B},
 };
 
 namespace {
@@ -538,7 +539,7 @@ std::vector<Category*> BuildCategories(GameObject* errorPanel, int* startingCate
         auto* c = g->AddComponent<Category>();
         c->categoryName = "Online quiz";
         c->categoryIcon = "share";
-        c->categoryColor = Color::Hex(0x4C8DFF);
+        c->categoryColor = Color::Hex(0x1469FF);
         auto* loader = g->AddComponent<OrbDynamicXML>();
         loader->addressType = AddressType::Online;
         loader->xmlAddress = online;

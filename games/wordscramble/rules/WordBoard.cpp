@@ -22,6 +22,11 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     }
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -62,6 +67,11 @@ std::optional<WordBoard> ParseWordBoard(std::string_view text, std::string* erro
             Fail(error, "empty word in the word list");
             return std::nullopt;
         }
+        if (!IsAscii(word)) {
+            Fail(error, "the word \"" + std::string(word) +
+                            "\" holds a letter outside ASCII; a tile holds one byte");
+            return std::nullopt;
+        }
         if (!seen.insert(word).second) {
             Fail(error, "the word \"" + std::string(word) + "\" is listed twice");
             return std::nullopt;
@@ -87,6 +97,12 @@ std::optional<WordBoard> ParseWordBoard(std::string_view text, std::string* erro
         unsigned char c = static_cast<unsigned char>(tile.letter);
         if (tile.hasLetter && (c <= ' ' || c == '"' || c == '_' || c == 127)) {
             Fail(error, "cell " + std::to_string(i) + " has no printable letter");
+            return std::nullopt;
+        }
+        // A byte of a longer UTF-8 letter ("É") would be drawn as a broken
+        // character and could never be traced.
+        if (tile.hasLetter && c >= 0x80) {
+            Fail(error, "cell " + std::to_string(i) + " holds a letter outside ASCII");
             return std::nullopt;
         }
     }

@@ -11,8 +11,9 @@
 //      marked used, "1" when it has a letter, then the letter (any placeholder
 //      when there is none)
 //
-// Further fields are ignored. Letters are single bytes (the shipped boards use
-// A-Z only), so words and letters contain neither "," nor "_".
+// Further fields are ignored. Letters are single ASCII bytes (the shipped boards
+// use A-Z only); a board with any other letter is refused. Words and letters
+// contain neither "," nor "_".
 #pragma once
 
 #include <cstddef>
@@ -49,7 +50,8 @@ std::string FormatBoardId(std::string_view category, int index);
 
 // Reads a board file. Text that does not describe a playable board (too few fields, a size
 // that is not a number in 1..kMaxBoardSize, a cell count other than n * n, no words or an
-// empty word, the same word twice, a letter cell without a printable letter) gives nullopt
+// empty word, the same word twice, a letter cell without a printable letter, a letter or
+// word outside ASCII such as a UTF-8 "É") gives nullopt
 // and, when `error` is given, the reason.
 std::optional<WordBoard> ParseWordBoard(std::string_view text, std::string* error = nullptr);
 

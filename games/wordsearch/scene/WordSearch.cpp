@@ -421,8 +421,24 @@ void WordSearch::endLevel() {
                                         : "All " + std::to_string(words.size()) + " words found.";
     }
     if (endPanelNextLabel) endPanelNextLabel->text = backToMenu ? "CATEGORIES" : "NEXT PUZZLE";
+    ShowSecondEndButton(!backToMenu);
     engine::Ref<GameObject> panel = endPanelForDone;
     Invoke([panel] { SetShown(panel, true); }, endPanelDelay);
+}
+
+void WordSearch::ShowSecondEndButton(bool shown) {
+    GameObject* second = endPanelCategories.get();
+    if (!second || second->activeSelf() == shown) return;
+    GameObject* first =
+        endPanelNextLabel ? endPanelNextLabel->transform()->parent()->gameObject() : nullptr;
+    second->SetActive(shown);
+    // The card ends below its last button: it grows or shrinks by one step.
+    if (first && second->transform()->parent())
+        if (GameObject* card = second->transform()->parent()->gameObject()) {
+            const float step =
+                first->transform()->anchoredPosition.y - second->transform()->anchoredPosition.y;
+            card->transform()->sizeDelta.y += shown ? step : -step;
+        }
 }
 
 void WordSearch::newGame(bool useCategories) {

@@ -54,6 +54,9 @@ class WordSearch : public engine::Component {
     engine::Ref<engine::GameObject> endPanelForDone;
     engine::Ref<engine::Text> endPanelNote;
     engine::Ref<engine::Text> endPanelNextLabel;
+    // The panel's second button: the same as the first after a category's
+    // last puzzle, so it is left out then.
+    engine::Ref<engine::GameObject> endPanelCategories;
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;
     // The names on the category buttons take these colours in turn (none: the template's).
     std::vector<engine::Color> categoryColors;
@@ -86,6 +89,7 @@ class WordSearch : public engine::Component {
     void startLevel(int categoryIndex);
     void newGame(bool useCategories);
     void NextPuzzle() { newGame(false); }
+    void ShowSecondEndButton(bool shown);
     void ShowCategories() { newGame(true); }
     void drewNewLine(int startPosition, int endPosition, bool removeLine, engine::Vector2 position);
     bool done();

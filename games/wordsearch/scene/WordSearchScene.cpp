@@ -251,6 +251,7 @@ void BuildWordSearchScene(Scene&) {
     game->endPanelNote = panel.note;
     if (!panel.buttons.empty())
         game->endPanelNextLabel = panel.buttons[0]->GetComponentInChildren<Text>(true);
+    if (panel.buttons.size() > 1) game->endPanelCategories = panel.buttons[1]->gameObject();
 
     tovani::BuildTutorialPanel(tutorial, Help());
 }

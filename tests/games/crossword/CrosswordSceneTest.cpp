@@ -299,3 +299,42 @@ TEST_F(CrosswordFixture, PuzzlesReadAheadServeTheButtonsAndTheCellPoolFillsAfter
 
 }  // namespace
 }  // namespace crossword::test
+
+namespace crossword::test {
+namespace {
+
+// The on-screen keyboard: the key that closes it sits on its own strip,
+// clear of every letter's row and named in words, and backspace wears the
+// backspace key cap and erases the letter before the cursor.
+TEST_F(CrosswordFixture, TheKeyboardsCloseKeyStandsApartAndBackspaceLooksLikeOne) {
+    Load();
+    OpenLevel(0, 1);
+    const auto words = AcrossWords();
+    SelectAcross(words.front().first);
+    ASSERT_TRUE(Shown("keyboard"));
+    engine::GameObject* close = h.Find("KeyClose");
+    ASSERT_NE(close, nullptr);
+    const engine::Rect c = close->transform()->WorldRect();
+    for (char ch = 'A'; ch <= 'Z'; ++ch) {
+        const engine::Rect k = h.Find(std::string("Key") + ch)->transform()->WorldRect();
+        const bool sameRow = c.yMin() < k.yMax() && k.yMin() < c.yMax();
+        EXPECT_FALSE(sameRow) << "the close key shares a row with " << ch;
+    }
+    EXPECT_EQ(h.TextOf("KeyClose"), "DONE");
+    engine::GameObject* back = h.Find("KeyBackspace");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->FindChild("Icon")->GetComponent<engine::Image>()->sprite->icon, "backspace");
+
+    const std::string word = words.front().second;
+    Tap(std::string("Key") + static_cast<char>(word[0] - 'a' + 'A'));
+    EXPECT_EQ(CellText(words.front().first),
+              std::string(1, static_cast<char>(word[0] - 'a' + 'A')));
+    Tap("KeyBackspace");
+    EXPECT_EQ(CellText(words.front().first), "");
+    Tap("KeyClose");
+    h.StepSeconds(0.6);
+    EXPECT_FALSE(ctl().session().selectedCellPos());
+}
+
+}  // namespace
+}  // namespace crossword::test

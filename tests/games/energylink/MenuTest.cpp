@@ -2,6 +2,7 @@
 // toggles, the text table, and progress read afresh after a clear.
 #include <fstream>
 
+#include "engine/audio/AudioSource.h"
 #include "games/energylink/scene/LevelMenu.h"
 #include "games/energylink/scene/Localization.h"
 #include "tests/games/energylink/EnergyFixture.h"
@@ -15,6 +16,22 @@ class MenuTest : public EnergyFixture {
     void OpenMenu() {
         ASSERT_TRUE(h.Load("LevelMenu"));
         h.StepSeconds(1.1);
+    }
+    // A content folder whose level file has a damaged line 3 and a short tail
+    // (200 lines).
+    void UseDamagedLevelFile() {
+        const std::filesystem::path dir = h.dataDir() / "content";
+        std::filesystem::create_directories(dir / "datas" / "lang");
+        std::filesystem::copy(
+            std::filesystem::path(TOVANI_SOURCE_DIR) / "content" / "datas" / "lang",
+            dir / "datas" / "lang");
+        std::ifstream in(std::filesystem::path(TOVANI_SOURCE_DIR) / "content" / "datas" / "datas");
+        std::ofstream out(dir / "datas" / "datas");
+        std::string line;
+        for (int i = 0; i < 200 && std::getline(in, line); ++i)
+            out << (i == 2 ? "[[[1,0,0]],[[0,1]],[0]]" : line) << "\n";
+        out.close();
+        engine::Resources::SetContentDir(dir);
     }
     // A touch moved across the screen: `seconds` long, ending where it ends.
     void Swipe(float x1, float x2, double seconds) {
@@ -146,19 +163,7 @@ TEST_F(MenuTest, StoredValuesOutOfRangeAreClamped) {
 }
 
 TEST_F(MenuTest, DamagedLevelsStayLockedWithALogLine) {
-    // A content folder whose level file has a damaged line 3 and a short tail.
-    const std::filesystem::path dir = h.dataDir() / "content";
-    std::filesystem::create_directories(dir / "datas" / "lang");
-    std::filesystem::copy(std::filesystem::path(TOVANI_SOURCE_DIR) / "content" / "datas" / "lang",
-                          dir / "datas" / "lang");
-    {
-        std::ifstream in(std::filesystem::path(TOVANI_SOURCE_DIR) / "content" / "datas" / "datas");
-        std::ofstream out(dir / "datas" / "datas");
-        std::string line;
-        for (int i = 0; i < 200 && std::getline(in, line); ++i)
-            out << (i == 2 ? "[[[1,0,0]],[[0,1]],[0]]" : line) << "\n";
-    }
-    engine::Resources::SetContentDir(dir);
+    UseDamagedLevelFile();
     h.prefs().SetInt("levelPassed", 250);
     OpenMenu();
     EXPECT_TRUE(Shown("level2"));
@@ -174,6 +179,30 @@ TEST_F(MenuTest, DamagedLevelsStayLockedWithALogLine) {
     EXPECT_NE(h.TextOf("lb_ins").find("could not be read"), std::string::npos);
 }
 
+// Winning the level before a damaged one unlocks and plays the next readable
+// level; the damaged one stays locked.
+TEST_F(MenuTest, ADamagedLevelIsPassedOverByProgress) {
+    UseDamagedLevelFile();
+    h.prefs().SetInt("levelPassed", 1);
+    PlayLevel(1);
+    Trace(level().path);
+    h.StepSeconds(1.2);
+    EXPECT_EQ(h.prefs().GetInt("levelPassed"), 3);
+    ASSERT_TRUE(h.TapObject("btnConti"));
+    h.StepSeconds(1.3);
+    h.Step(2);
+    EXPECT_EQ(h.TextOf("lb_level"), "Level 4");
+    ASSERT_NE(main().level, nullptr);
+    // Won again: the level after it opens as usual.
+    Trace(level().path);
+    h.StepSeconds(1.2);
+    EXPECT_EQ(h.prefs().GetInt("levelPassed"), 4);
+    OpenMenu();
+    EXPECT_EQ(h.Find("level3"), nullptr);
+    EXPECT_TRUE(Shown("level4"));
+    EXPECT_TRUE(Shown("level5"));
+}
+
 TEST_F(MenuTest, MissingLevelFileLocksEveryLevel) {
     engine::Resources::SetContentDir(h.dataDir());
     OpenMenu();
@@ -183,21 +212,49 @@ TEST_F(MenuTest, MissingLevelFileLocksEveryLevel) {
     EXPECT_EQ(h.TextOf("confirm"), "continue");
 }
 
-TEST_F(MenuTest, TitleTogglesStoreTheirLook) {
-    h.prefs().SetInt("sound", 1);
+// The title's toggles show what is heard and change it: Effects is the app's
+// sound setting (the play scene's sound button agrees), Music the scenes'
+// music loop.
+TEST_F(MenuTest, TitleTogglesShowAndSwitchWhatIsHeard) {
+    auto music = [&] { return h.Find("ToggleMusic")->GetComponent<engine::Toggle>(); };
+    auto sfx = [&] { return h.Find("ToggleSfx")->GetComponent<engine::Toggle>(); };
+    auto loop = [&] { return h.Find("Music")->GetComponent<engine::AudioSource>(); };
+    auto effects = [&] { return h.Find("SoundManagerMS")->GetComponent<engine::AudioSource>(); };
     ASSERT_TRUE(h.Load("MainMenu"));
     h.StepSeconds(1.1);
     EXPECT_EQ(GameData::getInstance().cLevel, -1);
-    auto* music = h.Find("ToggleMusic")->GetComponent<engine::Toggle>();
-    auto* sfx = h.Find("ToggleSfx")->GetComponent<engine::Toggle>();
-    EXPECT_TRUE(music->isOn());
-    EXPECT_FALSE(sfx->isOn());
+    // A fresh install: effects are heard, no music plays.
+    EXPECT_TRUE(sfx()->isOn());
+    EXPECT_FLOAT_EQ(effects()->volume, 1);
+    EXPECT_FALSE(music()->isOn());
+    EXPECT_FALSE(loop()->isPlaying());
+
     ASSERT_TRUE(h.TapObject("ToggleMusic"));
     ASSERT_TRUE(h.TapObject("ToggleSfx"));
-    EXPECT_EQ(h.prefs().GetInt("sound", -1), 0);
-    EXPECT_EQ(h.prefs().GetInt("sfx", -1), 1);
+    h.Step(2);
+    EXPECT_TRUE(loop()->isPlaying());
+    EXPECT_EQ(h.prefs().GetInt("sound", -1), 1);
+    EXPECT_EQ(h.prefs().GetInt("TovaniSound", -1), 1);
+    EXPECT_EQ(h.prefs().GetInt("sfx", -1), 0);
+    EXPECT_FLOAT_EQ(effects()->volume, 0);
     EXPECT_EQ(h.TextOf("btnStart"), "Play");
     EXPECT_EQ(h.TextOf("ToggleSfx"), "Effects");
+
+    // The play scene's sound button shows the same setting and switches it back.
+    PlayLevel(0);
+    EXPECT_TRUE(loop()->isPlaying());
+    EXPECT_FLOAT_EQ(effects()->volume, 0);
+    ASSERT_TRUE(Shown("MSSoundOnButtonGame"));  // the button that turns sound on
+    ASSERT_TRUE(h.TapObject("MSSoundOnButtonGame"));
+    h.Step(2);
+    EXPECT_EQ(h.prefs().GetInt("TovaniSound", -1), 0);
+    ASSERT_TRUE(h.Load("MainMenu"));
+    h.StepSeconds(1.1);
+    EXPECT_TRUE(sfx()->isOn());
+    EXPECT_TRUE(music()->isOn());
+    ASSERT_TRUE(h.TapObject("ToggleMusic"));
+    h.Step(2);
+    EXPECT_FALSE(loop()->isPlaying());
 }
 
 TEST_F(MenuTest, TheDeviceLanguageComesFirst) {

@@ -2,6 +2,7 @@
 // refill five minutes after the first tip of a supply.
 #include <map>
 
+#include "engine/backend/sdl/OffscreenCanvas.h"
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Panels.h"
 #include "tests/games/energylink/EnergyFixture.h"
@@ -62,6 +63,55 @@ TEST_F(TipTest, ATipNumbersTheNodesInPathOrder) {
     EXPECT_TRUE(Usable("btnTip"));
 }
 
+// As drawn: every tip label's letters lie inside its node, on the level
+// whose node is left four times (3,12,19,26) and on a short one.
+TEST_F(TipTest, EveryTipLabelIsDrawnInsideItsNode) {
+    for (const int levelIndex : {253, 5}) {
+        SCOPED_TRACE(levelIndex);
+        PlayLevel(levelIndex);
+        OpenPanel();
+        ASSERT_TRUE(h.TapObject("btnYes"));
+        h.StepSeconds(1.2);
+        engine::sdl::OffscreenCanvas canvas;
+        ASSERT_TRUE(canvas.ok());
+        std::vector<uint32_t> shown, hidden;
+        int labels = 0, lines = 0;
+        for (std::size_t k = 1; k <= level().nodes.size(); ++k) {
+            engine::GameObject* node = main().NodeObject(static_cast<int>(k));
+            engine::GameObject* tip = node->FindChild("Canvas/lb_tip");
+            if (!tip->activeInHierarchy()) continue;
+            ++labels;
+            auto* text = tip->GetComponent<engine::Text>();
+            for (char c : text->text) lines += c == '\n' ? 1 : 0;
+            canvas.Render(h.engine());
+            canvas.ReadPixels(shown);
+            const engine::Color kept = text->color;
+            text->color = kept.WithAlpha(0);
+            canvas.Render(h.engine());
+            canvas.ReadPixels(hidden);
+            text->color = kept;
+            // The node's rectangle in canvas pixels (top-left origin).
+            const engine::Rect r = node->transform()->WorldRect();
+            const int x0 = static_cast<int>(r.xMin()), x1 = static_cast<int>(r.xMax());
+            const int y0 = static_cast<int>(engine::kCanvasHeight - r.yMax());
+            const int y1 = static_cast<int>(engine::kCanvasHeight - r.yMin());
+            int inside = 0, outside = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * canvas.width() + x;
+                    if (shown[at] == hidden[at]) continue;
+                    (x >= x0 && x < x1 && y >= y0 && y < y1 ? inside : outside) += 1;
+                }
+            EXPECT_GT(inside, 20) << "node " << k << " \"" << text->text << "\"";
+            EXPECT_EQ(outside, 0) << "node " << k << " \"" << text->text << "\"";
+        }
+        EXPECT_GT(labels, 3);
+        if (levelIndex == 253) {
+            EXPECT_GT(lines, 0) << "the four-visit label is set on two lines";
+        }
+    }
+}
+
 TEST_F(TipTest, PressingTheTipButtonTwiceOpensThePanelOnce) {
     PlayLevel(10);
     ASSERT_TRUE(h.TapObject("btnTip"));
@@ -73,6 +123,44 @@ TEST_F(TipTest, PressingTheTipButtonTwiceOpensThePanelOnce) {
     h.StepSeconds(1.1);
     EXPECT_FALSE(panel().isShowed);
     EXPECT_EQ(h.prefs().GetInt("tipRemain", 3), 3);
+}
+
+// Keys and taps act on what lies on top: under the time-out popup the board's
+// T and R do nothing, and its Retry starts the new attempt on the board.
+TEST_F(TipTest, TheTimeOutPopupTakesTheKeysFromTheBoard) {
+    for (const bool tipOpenAtTimeOut : {false, true}) {
+        SCOPED_TRACE(tipOpenAtTimeOut ? "tip panel open" : "board");
+        PlayLevel(3);
+        if (tipOpenAtTimeOut) OpenPanel();
+        h.StepSeconds(121.5);
+        ASSERT_TRUE(Shown("PanelGameOver"));
+        EXPECT_EQ(main().TopLayer(), InputLayer::TimeOut);
+        h.Key(engine::KeyCode::T);
+        h.Key(engine::KeyCode::R);
+        h.StepSeconds(1.1);
+        EXPECT_EQ(panel().isShowed, tipOpenAtTimeOut);
+        EXPECT_EQ(main().timeCount, 0);
+        // The panel's own buttons wait under the popup as well.
+        if (tipOpenAtTimeOut) {
+            panel().noHandler();
+            h.StepSeconds(1.1);
+            EXPECT_TRUE(panel().isShowed);
+        }
+
+        ASSERT_TRUE(h.TapObject("OnRetryClickGameOver"));
+        h.StepSeconds(1.2);
+        EXPECT_FALSE(Shown("PanelGameOver"));
+        EXPECT_FALSE(panel().isShowed);
+        EXPECT_FALSE(GameData::getInstance().isLock);
+        EXPECT_EQ(main().TopLayer(), InputLayer::Board);
+        // The board takes the path again and T opens the panel over it.
+        Trace({level().path[0], level().path[1]});
+        EXPECT_EQ(main().board().LinksLeft(), static_cast<int>(level().links.size()) - 1);
+        h.Key(engine::KeyCode::T);
+        h.StepSeconds(1.1);
+        EXPECT_TRUE(panel().isShowed);
+        EXPECT_EQ(main().TopLayer(), InputLayer::Tip);
+    }
 }
 
 TEST_F(TipTest, WithNoTipsLeftTheCountdownRunsAndATipComesBack) {

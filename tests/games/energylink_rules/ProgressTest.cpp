@@ -1,6 +1,9 @@
 // Stars, unlocking, best scores, tip labels and the tip refill clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "games/energylink/rules/Progress.h"
 
 namespace energylink {
@@ -43,6 +46,36 @@ TEST(ProgressTest, WinOutcomes) {
     EXPECT_EQ(NextLevel(0), 1);
     EXPECT_EQ(NextLevel(258), 259);
     EXPECT_EQ(NextLevel(259), 0);
+}
+
+TEST(ProgressTest, TheNextPlayableLevelPassesOverDamagedOnes) {
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<int> damaged;
+        int next;
+    };
+    const Case cases[] = {
+        {"none damaged", 1, {}, 2},
+        {"one damaged", 1, {2}, 3},
+        {"a run of damaged", 1, {2, 3, 4}, 5},
+        {"damaged at the end goes round", 257, {258, 259}, 0},
+        {"round past a damaged first level", 259, {0}, 1},
+        {"nothing else playable", 5, {}, 6},
+    };
+    for (const Case& c : cases) {
+        const bool onlyOne = std::string(c.what) == "nothing else playable";
+        auto playable = [&](int n) {
+            if (onlyOne) return n == c.level;
+            return std::find(c.damaged.begin(), c.damaged.end(), n) == c.damaged.end();
+        };
+        const int next = NextPlayableLevel(c.level, playable);
+        EXPECT_EQ(next, c.next) << c.what;
+        // The win unlocks that level.
+        EXPECT_EQ(ScoreWin(c.level, 10, 100, c.level, 0, next).levelPassed,
+                  std::max(c.level, c.next))
+            << c.what;
+    }
 }
 
 TEST(ProgressTest, TipLabelsInPathOrder) {

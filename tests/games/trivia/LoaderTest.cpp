@@ -28,8 +28,29 @@ constexpr const char* kNoCorrect =
     "<Answer1 correct=\"false\">No</Answer1><Answer2>Nor this</Answer2></Answers>"
     "<Bonus>100</Bonus><Time>5</Time></record></data-set>";
 
+// Twelve questions in six bonus levels: more than one game's ten.
+std::string TwelveSet() {
+    std::string xml = "<data-set>";
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = std::to_string(i + 1);
+        xml += "<record><Question>Which number is " + n +
+               "?</Question><Answers>"
+               "<Answer1 correct=\"true\">" +
+               n +
+               "</Answer1>"
+               "<Answer2 correct=\"false\">" +
+               std::to_string(i + 20) +
+               "</Answer2></Answers>"
+               "<Bonus>" +
+               std::to_string(100 * (1 + i / 2)) + "</Bonus><Time>15</Time></record>";
+    }
+    return xml + "</data-set>";
+}
+
 void Handle(int fd, const Request& req, const std::atomic<bool>& stopping) {
-    if (req.path == "/good") {
+    if (req.path == "/twelve") {
+        TestServer::Respond(fd, 200, TwelveSet());
+    } else if (req.path == "/good") {
         TestServer::Respond(fd, 200, OnlineSet());
     } else if (req.path == "/slow") {
         // Longer than the quiz waits in these tests, far below the client's limit.
@@ -123,6 +144,28 @@ TEST(TriviaLoader, AGoodSetIsPlayedAndCached) {
     EXPECT_FALSE(std::filesystem::exists(OrbDynamicXML::OldCachePath()));
 }
 
+// A downloaded set is played like a shipped one: ten questions with the
+// counter, then victory with the right answers out of ten.
+TEST(TriviaLoader, AnOnlineSetPlaysTenQuestionsWithItsCounter) {
+    TestServer server(Handle);
+    Online o(server.Url("/twelve"));
+    o.Start();
+    ASSERT_TRUE(o.t.rules().askingQuestion);
+    ASSERT_EQ(o.t.rules().questions.size(), 12u);
+    for (int q = 0; q < 10; ++q) {
+        SCOPED_TRACE(q);
+        ASSERT_TRUE(o.t.rules().askingQuestion);
+        EXPECT_EQ(o.t.Text("ProgressText"), std::to_string(q + 1) + "/10");
+        ASSERT_TRUE(o.t.Answer(q != 4));
+        if (o.t.rules().askingQuestion) ASSERT_TRUE(o.t.Answer(true));
+        o.Run(1.2);  // no follow-ups here: the next question comes by itself
+    }
+    ASSERT_TRUE(o.t.Shown("victoryCanvas"));
+    EXPECT_EQ(o.t.Text("TextProgress"), "10/10");
+    EXPECT_EQ(o.t.h.TextOf("GameUI/ProgressObject/Tab10/Text"), "10");
+    EXPECT_EQ(o.t.h.Find("GameUI/ProgressObject/Tab11"), nullptr);
+}
+
 TEST(TriviaLoader, FailuresAreReportedAndNothingIsCached) {
     struct Case {
         const char* path;
@@ -197,6 +240,19 @@ TEST(TriviaLoader, TheCacheIsPlayedWhenTheServerIsDown) {
     // The failure was written, and the panel hidden after the good read.
     EXPECT_EQ(o.PanelText(), "Question list can't be found");
     EXPECT_FALSE(o.PanelShown());
+}
+
+// No server and no saved copy: both failures read the same, said once.
+TEST(TriviaLoader, AListThatCannotBeFoundIsSaidOnce) {
+    std::string url;
+    {
+        TestServer gone(Handle);
+        url = gone.Url("/good");
+    }
+    Online o(url);
+    o.Start();
+    EXPECT_TRUE(o.PanelShown());
+    EXPECT_EQ(o.PanelText(), "Question list can't be found");
 }
 
 TEST(TriviaLoader, TheOldCachePlaceIsReadOnceAndMovedInside) {

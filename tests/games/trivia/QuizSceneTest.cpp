@@ -2,6 +2,7 @@
 // a two-player draw; what taps do when they should do nothing; the keys.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/testing/alloc/AllocCounter.h"
@@ -101,7 +102,7 @@ TEST(TriviaScene, MistakesPlayToTheQuestionLimit) {
     ASSERT_TRUE(t.Load());
     ASSERT_TRUE(t.Choose("Geography"));
     // One wrong try on every question: the levels never complete, so the
-    // game ends when the eleventh question is shown.
+    // game ends after the tenth, with no eleventh shown.
     for (int q = 0; q < 10; ++q) {
         SCOPED_TRACE(q);
         EXPECT_EQ(t.Text("ProgressText"), std::to_string(q + 1) + "/10");
@@ -311,6 +312,41 @@ TEST(TriviaScene, ASteadyFrameAllocatesNothing) {
     t.h.StepSeconds(2);
     EXPECT_EQ(scope.allocations(), 0);
     EXPECT_TRUE(t.rules().askingQuestion);
+}
+
+}  // namespace
+}  // namespace Orbet::testing
+
+namespace Orbet::testing {
+namespace {
+
+// The speaker shows the sound as it is: the muted icon while off, from the
+// start and after each press, with the volume and the stored setting.
+TEST(TriviaScene, TheSpeakerShowsWhetherSoundIsOn) {
+    for (const int stored : {0, 1}) {
+        SCOPED_TRACE(stored);
+        TriviaGame t(4);
+        t.h.prefs().SetInt("TovaniSound", stored);
+        ASSERT_TRUE(t.Load());
+        ASSERT_TRUE(t.Choose("Geography"));
+        engine::GameObject* button = t.h.Find("ToggleSound");
+        ASSERT_NE(button, nullptr);
+        auto icon = [&] {
+            return button->FindChild("Icon")->GetComponent<engine::Image>()->sprite->icon;
+        };
+        auto volume = [&] {
+            return t.h.Find("Sound")->GetComponent<engine::AudioSource>()->volume;
+        };
+        bool on = stored == 0;
+        for (int press = 0; press < 3; ++press) {
+            EXPECT_EQ(icon(), on ? "sound_on" : "sound_off") << press;
+            EXPECT_FLOAT_EQ(volume(), on ? 1 : 0);
+            ASSERT_TRUE(t.h.TapObject("ToggleSound"));
+            t.h.Step(2);
+            on = !on;
+            EXPECT_EQ(t.h.prefs().GetInt("TovaniSound"), on ? 0 : 1);
+        }
+    }
 }
 
 }  // namespace

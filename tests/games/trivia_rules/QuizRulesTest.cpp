@@ -2,6 +2,7 @@
 // questions already asked, the timer, victory, game over and the texts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "games/trivia/rules/QuizRules.h"
@@ -170,13 +171,18 @@ TEST(QuizGroups, TwoCorrectAnswersMoveToTheNextBonusAndTheTopGroupWins) {
 }
 
 TEST(QuizGroups, CompletingTheHighestGroupWinsEvenWithDontRepeat) {
-    Quiz quiz;
-    quiz.rules.settings.dontRepeatQuestions = true;
-    quiz.Start({MakeQuestion("x", 100), MakeQuestion("y", 100), MakeQuestion("z", 100)});
-    quiz.Answer(true);
-    quiz.Next();
-    quiz.Answer(true);
-    EXPECT_EQ(quiz.Next().outcome, AskOutcome::Victory);
+    // Whether or not the rest of the top group was asked in an earlier game.
+    for (const bool zAsked : {false, true}) {
+        Quiz quiz;
+        quiz.rules.settings.dontRepeatQuestions = true;
+        if (zAsked) quiz.store.ints["asked:z"] = 1;
+        quiz.Start({MakeQuestion("x", 100), MakeQuestion("y", 100), MakeQuestion("z", 100)});
+        quiz.Answer(true);
+        quiz.Next();
+        quiz.Answer(true);
+        EXPECT_EQ(quiz.Next().outcome, AskOutcome::Victory) << zAsked;
+        EXPECT_EQ(quiz.store.ints.count("asked:x"), 1u);  // no reset
+    }
 }
 
 TEST(QuizOrder, FirstQuestionPicksTheStartingPosition) {
@@ -212,34 +218,44 @@ TEST(QuizOrder, ShuffleUsesEveryPositionOnceAndSortKeepsBonusesAscending) {
     EXPECT_EQ(seen.size(), 12u);
 }
 
-TEST(QuizLimit, VictoryWhenTheEleventhQuestionIsShown) {
+TEST(QuizLimit, VictoryAfterTheTenthQuestionWithoutShowingAnEleventh) {
     Quiz quiz;
     quiz.rules.settings.questionLimit = 10;
     quiz.rules.settings.sortQuestions = false;
-    quiz.rules.settings.dontRepeatQuestions = false;
     auto r = quiz.Start(MakeQuestions(15));
     for (int shown = 1; shown <= 10; ++shown) {
         ASSERT_EQ(r.outcome, AskOutcome::Shown);
-        EXPECT_FALSE(r.limitPassed) << shown;
         EXPECT_EQ(quiz.rules.questionLimitCount, shown);
-        quiz.Answer(true);
-        r = quiz.Next();
+        quiz.Answer(shown % 3 != 0);
+        if (!quiz.rules.askingQuestion) {
+            r = quiz.Next();
+        } else {
+            quiz.Answer(false);  // the question is lost
+            r = quiz.Next();
+        }
     }
-    EXPECT_EQ(r.outcome, AskOutcome::Shown);
-    EXPECT_TRUE(r.limitPassed);
+    EXPECT_EQ(r.outcome, AskOutcome::Victory);
+    // Only the ten questions the player saw are marked as asked.
+    EXPECT_EQ(quiz.store.ints.size(), 10u);
+    EXPECT_EQ(quiz.store.ints.count("asked:Q10"), 0u);
     ASSERT_TRUE(quiz.rules.BeginVictory());
-    EXPECT_EQ(quiz.rules.FinishVictory().progressText, "10/10");
+    EXPECT_EQ(quiz.rules.FinishVictory().progressText, "7/10");
 }
 
-TEST(QuizLimit, ClampedToTheListHeldWhenTheGameBegins) {
-    Quiz quiz;
-    quiz.rules.settings.questionLimit = 10;
-    quiz.rules.Init();
-    quiz.rules.BeginGame();  // nothing loaded yet
-    EXPECT_EQ(quiz.rules.questionLimit, 0);
-    quiz.rules.SetQuestions(MakeQuestions(4));
-    quiz.rules.BeginGame();
-    EXPECT_EQ(quiz.rules.questionLimit, 4);
+TEST(QuizLimit, ClampedToTheListTheGameIsPlayedWith) {
+    struct Case {
+        int loaded;
+        int limit;
+    };
+    for (const Case c : {Case{0, 0}, Case{4, 4}, Case{15, 10}}) {
+        Quiz quiz;
+        quiz.rules.settings.questionLimit = 10;
+        quiz.rules.Init();
+        quiz.rules.BeginGame();  // nothing there yet: a download may be on its way
+        quiz.rules.SetQuestions(MakeQuestions(c.loaded));
+        quiz.rules.SetQuestionList();
+        EXPECT_EQ(quiz.rules.questionLimit, c.limit) << c.loaded;
+    }
 }
 
 TEST(QuizLimit, EachGameCountsItsOwnAnswersButScoresCarryOn) {
@@ -251,7 +267,7 @@ TEST(QuizLimit, EachGameCountsItsOwnAnswersButScoresCarryOn) {
     quiz.Answer(true);
     quiz.Next();
     quiz.Answer(true);
-    EXPECT_TRUE(quiz.Next().limitPassed);
+    EXPECT_EQ(quiz.Next().outcome, AskOutcome::Victory);
     ASSERT_TRUE(quiz.rules.BeginVictory());
     EXPECT_EQ(quiz.rules.FinishVictory().progressText, "2/2");
     // A second game in the same scene, as the wheel plays them.
@@ -262,10 +278,87 @@ TEST(QuizLimit, EachGameCountsItsOwnAnswersButScoresCarryOn) {
     quiz.Next();
     quiz.Answer(false);
     quiz.Answer(false);
-    EXPECT_TRUE(quiz.Next().limitPassed);
+    EXPECT_EQ(quiz.Next().outcome, AskOutcome::Victory);
     ASSERT_TRUE(quiz.rules.BeginVictory());
     EXPECT_EQ(quiz.rules.FinishVictory().progressText, "1/2");
     EXPECT_FLOAT_EQ(quiz.rules.players[0].scoreCount, 300);
+}
+
+// A category of fifty in five bonus levels, played game after game with the
+// list shuffled each time, as the scene plays a shipped set: every question
+// is shown once before any is shown again, and the reset comes only when all
+// fifty were shown.
+TEST(QuizRepeat, GamesShowEveryQuestionOnceBeforeTheListResets) {
+    struct Play {
+        const char* name;
+        int wrongEvery;  // every n-th question is lost (0: none)
+    };
+    for (const Play play : {Play{"all right", 0}, Play{"some lost", 3}}) {
+        SCOPED_TRACE(play.name);
+        trivia_test::MapStore store;
+        uint32_t seed = 7;
+        Orbet::QuizRules rules(
+            store,
+            [&seed](int lo, int hi) {
+                seed = seed * 1664525u + 1013904223u;
+                return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo));
+            },
+            "k");
+        Orbet::Types::Player p;
+        p.name = "Player 1";
+        rules.players.push_back(p);
+        rules.settings.numberOfPlayers = 1;
+        rules.settings.questionLimit = 10;
+        std::vector<Orbet::Types::Question> set;
+        for (int i = 0; i < 50; ++i)
+            set.push_back(MakeQuestion("Q" + std::to_string(i), 100.0f * (1 + i / 10)));
+        rules.Init();
+        std::map<std::string, int> timesShown;
+        int shownTotal = 0;
+        bool reset = false;
+        for (int game = 0; game < 8 && !reset; ++game) {
+            rules.SetQuestions(set);
+            rules.BeginGame();
+            rules.SetQuestionList();
+            for (auto r = rules.Ask();; r = rules.Ask()) {
+                if (r.outcome == AskOutcome::ResetPending) {
+                    reset = true;
+                    break;
+                }
+                // The game's end marked nothing it did not show.
+                if (r.outcome != AskOutcome::Shown) {
+                    EXPECT_EQ(r.outcome, AskOutcome::Victory);
+                    EXPECT_EQ(static_cast<int>(store.ints.size()), shownTotal);
+                    break;
+                }
+                const std::string text = rules.Current()->question;
+                ++timesShown[text];
+                ++shownTotal;
+                EXPECT_EQ(timesShown[text], 1) << text << " shown again in game " << game;
+                EXPECT_EQ(store.ints.count("asked:" + text), 1u);
+                const bool lose = play.wrongEvery > 0 && shownTotal % play.wrongEvery == 0;
+                if (lose) {
+                    for (int i = 0; rules.askingQuestion && i < 4; ++i)
+                        for (size_t s = 0; s < rules.Current()->answers.size(); ++s)
+                            if (!rules.Current()->answers[s].isCorrect && !rules.triedSlots[s]) {
+                                rules.ChooseAnswer(static_cast<int>(s));
+                                break;
+                            }
+                } else {
+                    rules.ChooseAnswer(0);
+                }
+                rules.NextTurn();
+            }
+            if (!reset) {
+                EXPECT_TRUE(rules.BeginVictory());
+                rules.isGameOver = false;
+            }
+        }
+        EXPECT_TRUE(reset);
+        EXPECT_EQ(timesShown.size(), 50u);
+        EXPECT_EQ(shownTotal, 50);
+        EXPECT_TRUE(store.ints.empty());  // the marks went with the reset
+    }
 }
 
 TEST(QuizRepeat, AskedMarksArePrefixedAndTheListResetsWhenItRunsOut) {
@@ -451,6 +544,32 @@ TEST(QuizVictory, StoresTheCategoryAndABetterHighScoreOnly) {
     EXPECT_TRUE(over.newHighScore);
     EXPECT_FLOAT_EQ(better.store.floats["CS_GameHighScore"], 300);
     EXPECT_EQ(better.store.ints.count("Completed"), 0u);
+}
+
+// With several players the result panel's SCORE and BEST and the stored best
+// are the leader's, whoever answered last or lost the last life.
+TEST(QuizVictory, TheWinnersScoreIsShownAndStored) {
+    for (const bool victory : {true, false}) {
+        SCOPED_TRACE(victory ? "victory" : "game over");
+        Quiz quiz(4, 3);
+        quiz.store.floats["CS_GameHighScore"] = 100;
+        quiz.Start(MakeQuestions(3));
+        const float scores[] = {900, 850, 300};
+        for (int i = 0; i < 3; ++i)
+            quiz.rules.players[i].score = quiz.rules.players[i].scoreCount = scores[i];
+        quiz.rules.currentPlayer = 1;
+        Orbet::ScoreReport report;
+        if (victory) {
+            ASSERT_TRUE(quiz.rules.BeginVictory());
+            report = quiz.rules.FinishVictory().score;
+        } else {
+            quiz.rules.BeginGameOver();
+            report = quiz.rules.FinishGameOver();
+        }
+        EXPECT_FLOAT_EQ(report.score, 900);
+        EXPECT_FLOAT_EQ(report.highScore, 900);
+        EXPECT_FLOAT_EQ(quiz.store.floats["CS_GameHighScore"], 900);
+    }
 }
 
 TEST(QuizPlayers, NoSlotsMeansNoPlayers) {

@@ -72,6 +72,17 @@ TEST(ParseWordBoard, RefusesBoardsTheGameCannotPlay) {
         {"X_0,2,AB_AB,11A11B11A11B", "the same word twice"},
         {"X_0,2,AB,11A11 11C11D", "a letter cell holding a space"},
         {"X_0,2,AB,11A11\"11C11D", "a letter cell holding a double quote"},
+        // "É" is two bytes: the cells still count four, the first letter is half of it.
+        {"X_0,2,\xC3\x89"
+         "BCD,11\xC3\x89"
+         "11B11C11D",
+         "a UTF-8 letter in a cell and a word"},
+        {"X_0,2,\xC3\x89"
+         "B,11A11B11C11D",
+         "a UTF-8 letter in a word"},
+        {"X_0,2,AB,11\xC3"
+         "11B11C11D",
+         "a byte outside ASCII in a cell"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -35,6 +35,10 @@ void CheckBoardFile(const std::string& id, int* sizeOut, size_t* wordsOut) {
     std::string text = Read(path);
     // The save file's writer does no escaping, and board files are split at "," and "_".
     EXPECT_EQ(text.find('"'), std::string::npos) << id;
+    // Every byte is ASCII: a tile draws one byte, so a UTF-8 letter could not be shown.
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << id << ": a byte outside ASCII";
     std::string error;
     std::optional<WordBoard> board = ParseWordBoard(text, &error);
     ASSERT_TRUE(board) << id << ": " << error;

@@ -57,6 +57,7 @@ TEST(WordSearchScene, APuzzleFoundWordByWordIsStoredAndLeadsToTheNext) {
     g.h.StepSeconds(1);
     ASSERT_TRUE(g.h.IsActive("endPanelForDone"));
     EXPECT_EQ(g.h.TextOf("GameUI/endPanelForDone/Card/NextPuzzle"), "NEXT PUZZLE");
+    EXPECT_TRUE(g.h.IsActive("GameUI/endPanelForDone/Card/ShowCategories"));
 
     ASSERT_TRUE(g.h.TapObject("GameUI/endPanelForDone/Card/NextPuzzle"));
     g.h.Step(2);
@@ -117,6 +118,13 @@ TEST(WordSearchScene, AfterTheLastPuzzleTheListReturnsAndTheSamePuzzleIsPlayedAg
     EXPECT_TRUE(g.game().backToMenu);
     EXPECT_EQ(g.h.prefs().GetInt("0Word Search Level", -1), last);
     EXPECT_EQ(g.h.TextOf("GameUI/endPanelForDone/Card/NextPuzzle"), "CATEGORIES");
+    // One CATEGORIES button, not two alike, and the card fits what is left.
+    EXPECT_FALSE(g.h.IsActive("GameUI/endPanelForDone/Card/ShowCategories"));
+    engine::GameObject* card = g.h.Find("GameUI/endPanelForDone/Card");
+    const engine::Rect next =
+        g.h.Find("GameUI/endPanelForDone/Card/NextPuzzle")->transform()->WorldRect();
+    EXPECT_LT(card->transform()->WorldRect().yMin(), next.yMin());
+    EXPECT_GT(card->transform()->WorldRect().yMin(), next.yMin() - next.height);
     // Enter acts as the panel's first button.
     g.h.Key(engine::KeyCode::Return);
     g.h.Step(2);
