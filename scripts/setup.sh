@@ -12,8 +12,8 @@ PACKAGES=(
   qqwing dpkg-dev
   # The word list the word-scramble content test regenerates boards from.
   wamerican
-  # The Debian package's checker, and a window manager for the window tests under Xvfb.
-  lintian xvfb openbox
+  # The Debian package's checker; Xvfb, a window manager and X tools for the window tests.
+  lintian xvfb openbox x11-utils x11-apps
 )
 # Extra packages a caller needs (CI adds the fuzzing compiler).
 PACKAGES+=("$@")
