@@ -1,8 +1,11 @@
 #include "hub/Send2Google.h"
 
 #include "engine/core/Log.h"
+#include "engine/dialogs/DialogLayer.h"
+#include "engine/input/Input.h"
 #include "engine/services/Alert.h"
 #include "engine/services/AppSettings.h"
+#include "engine/services/OpenUrl.h"
 #include "engine/services/Url.h"
 #include "kit/MenuAnimation.h"
 
@@ -30,10 +33,42 @@ void Send2Google::Update() {
     // Moves the post along even where no main loop polls the client; a
     // second poll in the same frame does no harm.
     if (sending_) Http::Current().Poll();
+    if (!feedbackPanel || !feedbackPanel->activeInHierarchy() || Alert::Pending()) return;
+    if (Input::GetKeyDown(KeyCode::Tab)) {
+        FocusNextField(Input::GetKey(KeyCode::LeftShift));
+    } else if (Input::GetKeyDown(KeyCode::Return) && !DialogLayer::TookKeyThisFrame()) {
+        if (isSetUp())
+            Send();
+        else
+            EmailInstead();
+    }
+}
+
+void Send2Google::FocusNextField(bool backwards) {
+    InputField* fields[] = {username.get(), email.get(), phone.get()};
+    constexpr int kCount = 3;
+    int focused = -1;
+    for (int i = 0; i < kCount; ++i)
+        if (fields[i] && fields[i]->isFocused()) focused = i;
+    for (int step = 1; step <= kCount; ++step) {
+        int i = focused < 0 ? (backwards ? kCount - step : step - 1)
+                            : (focused + (backwards ? kCount - step : step)) % kCount;
+        InputField* f = fields[i];
+        if (f && f->gameObject()->activeInHierarchy()) {
+            f->ActivateInputField();
+            return;
+        }
+    }
+}
+
+void Send2Google::EmailInstead() {
+    OpenUrl(kMailLink);
 }
 
 void Send2Google::openFeedbackPanel() {
     if (!feedbackPanel) return;
+    if (formPanel) formPanel->SetActive(isSetUp());
+    if (notSetUpPanel) notSetUpPanel->SetActive(!isSetUp());
     feedbackPanel->SetActive(true);
     if (auto* anim = feedbackPanel->GetComponent<MenuAnimation>()) anim->RunAnimation();
 }
@@ -54,7 +89,7 @@ void Send2Google::Send() {
     if (BASE_URL.empty()) {
         Log::Error(
             "[Send2Google] No valid feedback address is configured; the message was not sent.");
-        Finished(false);
+        Alert::Show("FEEDBACK STATUS", kNotSetUpMessage, "OK");
         return;
     }
     HttpOptions options;

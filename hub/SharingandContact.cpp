@@ -53,10 +53,14 @@ void RunEntrance(GameObject* panel) {
 
 }  // namespace
 
-bool OpenConfiguredAddress(const std::string& url, const char* what) {
+bool OpenConfiguredAddress(const std::string& url, const char* what, const char* key,
+                           std::function<void()> then) {
     if (url.empty()) {
         Log::Error(std::string("[SharingandContact] No valid ") + what +
                    " address is configured; nothing was opened.");
+        Alert::Show(AppSettings::kNotSetUpTitle,
+                    AppSettings::NotSetUpMessage(std::string("its ") + what + " page", key), "OK",
+                    std::move(then));
         return false;
     }
     return OpenUrl(url);
@@ -136,17 +140,22 @@ void SharingandContact::TovaniSoundON() {
 }
 
 void SharingandContact::RateBoxOnButtonForceShow() {
-    RatePrompt::Current().Force();
+    if (RatePrompt::Current().HasAddress())
+        RatePrompt::Current().Force();
+    else
+        Alert::Show(AppSettings::kNotSetUpTitle,
+                    AppSettings::NotSetUpMessage("a page to rate it on", "ratingUrl"), "OK");
     Analytics::Log("rate_box");
 }
 
 void SharingandContact::TovaniWebsite() {
-    OpenConfiguredAddress(AppSettings::Current().websiteUrl, "website");
+    OpenConfiguredAddress(AppSettings::Current().websiteUrl, "website", "websiteUrl");
     Analytics::Log("website_button");
 }
 
 void SharingandContact::PrivatePolicyBTNTovaniForm() {
-    OpenConfiguredAddress(AppSettings::Current().privacyPolicyUrl, "privacy-policy");
+    OpenConfiguredAddress(AppSettings::Current().privacyPolicyUrl, "privacy-policy",
+                          "privacyPolicyUrl");
     Analytics::Log("private_policy_button");
 }
 

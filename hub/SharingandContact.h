@@ -5,6 +5,7 @@
 // e-mail invitation and clearing every stored score and setting.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -47,8 +48,11 @@ class SharingandContact : public engine::Component {
     void ShowSoundState();
 };
 
-// Opens a configured address, or logs an error when the setting is empty
-// (a malformed address in the settings file is left empty when read).
-bool OpenConfiguredAddress(const std::string& url, const char* what);
+// Opens a configured address. When the setting is empty (none named, or a
+// malformed one left empty when read) it logs an error and tells the player
+// that the address is not set up, naming the setting `key`; `then` runs when
+// that notice is closed.
+bool OpenConfiguredAddress(const std::string& url, const char* what, const char* key,
+                           std::function<void()> then = {});
 
 }  // namespace tovani

@@ -406,21 +406,40 @@ void BuildFeedbackPanel(Send2Google* feedback) {
     title->transform()->Anchor({0.5f, 1}, {0, -60}, {700, 90});
     kit::IconButton("closeFeedbackPanel", card, {1, 1}, {-36, -50}, 100, "close", pal::kSurfaceHigh,
                     pal::kText, Call(feedback, &Send2Google::closeFeedbackPanel));
-    auto* intro = kit::Label("Intro", card,
+    // The form, or (with no feedback address set up) a notice in its place.
+    auto* form = GameObject::CreateUI("FeedbackForm", card);
+    form->transform()->Stretch();
+    auto* intro = kit::Label("Intro", form,
                              "Leave your name, e-mail address and phone number and the Tovani team "
                              "will get back to you.",
                              34, pal::kTextMuted);
     intro->transform()->Anchor({0.5f, 1}, {0, -170}, {820, 110});
     feedback->username =
-        FormField(card, "username", "NAME", "Your name", -310, InputField::ContentType::Name);
-    feedback->email = FormField(card, "email", "E-MAIL", "you@example.com", -520,
+        FormField(form, "username", "NAME", "Your name", -310, InputField::ContentType::Name);
+    feedback->email = FormField(form, "email", "E-MAIL", "you@example.com", -520,
                                 InputField::ContentType::EmailAddress);
-    feedback->phone = FormField(card, "phone", "PHONE", "Your phone number", -730,
+    feedback->phone = FormField(form, "phone", "PHONE", "Your phone number", -730,
                                 InputField::ContentType::Standard);
-    kit::TextButton("Send", card, {0.5f, 0}, {0, 110}, {600, 130}, "SEND", kit::PrimaryStyle(),
+    kit::TextButton("Send", form, {0.5f, 0}, {0, 110}, {600, 130}, "SEND", kit::PrimaryStyle(),
                     Call(feedback, &Send2Google::Send));
-    auto* note = kit::Label("Note", card, "Sent over a secure connection.", 28, pal::kTextMuted);
+    auto* note = kit::Label("Note", form, "Tab: next field.  Return: send.  Sent securely.", 28,
+                            pal::kTextMuted);
     note->transform()->Anchor({0.5f, 0}, {0, 40}, {820, 44});
+    feedback->formPanel = form;
+
+    auto* notSetUp = GameObject::CreateUI("FeedbackNotSetUp", card);
+    notSetUp->transform()->Stretch();
+    auto* notice =
+        kit::Label("NotSetUpText", notSetUp, Send2Google::kNotSetUpMessage, 40, pal::kText);
+    notice->transform()->Anchor({0.5f, 1}, {0, -200}, {820, 420});
+    auto* hint = kit::Label("NotSetUpHint", notSetUp,
+                            "A feedback address can be named as \"feedbackUrl\" in the settings "
+                            "file (~/.config/tovani/settings.json).",
+                            30, pal::kTextMuted);
+    hint->transform()->Anchor({0.5f, 1}, {0, -620}, {820, 160});
+    kit::TextButton("EmailInstead", notSetUp, {0.5f, 0}, {0, 110}, {600, 130}, "E-MAIL",
+                    kit::PrimaryStyle(), Call(feedback, &Send2Google::EmailInstead));
+    feedback->notSetUpPanel = notSetUp;
     auto* anim = panel->AddComponent<MenuAnimation>();
     anim->offset = true;
     anim->effectTime = 0.3f;

@@ -1,7 +1,8 @@
 // TovaniConsent: the privacy notice. When its scene starts and the notice
 // has not been accepted ("TovaniConsent" is 0 or absent), it shows an alert
 // with "ACCEPT" (stores the acceptance) and "PRIVACY POLICY" (opens the
-// policy). Without acceptance it comes back at the next start of its scene.
+// policy, or says that no policy page is set up and shows the notice again).
+// Without acceptance it comes back at the next start of its scene.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ class TovaniConsent : public engine::Component {
     static std::string Message();
 
     void Start() override;
+
+  private:
+    static void Show();
 };
 
 }  // namespace tovani

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kit/PauseOnFocusLoss.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/TutorialPanel.h"
 
@@ -44,6 +45,8 @@ TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarDesign& d
     if (design.onPause) {
         out.pause = IconButton(design.pauseName, canvas, kTopLeft, {kBarEdge, y}, d, "pause",
                                theme.card, theme.text, design.onPause);
+        // Losing the window's focus pauses the game as this button does.
+        PauseOnFocusLoss::Add(out.pause->gameObject(), design.onPause);
     }
     out.title = PlaceLabel("Title", canvas, design.title, design.titleSize, theme.text, kTop,
                            {0, -design.rowCentre + 50}, {560, 100}, true);

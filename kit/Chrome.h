@@ -64,6 +64,7 @@ constexpr Vector2 Below(float centreFromTop, float height, float x = 0) {
 struct TopBarDesign {
     std::string title;
     // The pause button, named `pauseName`; none when `onPause` is empty.
+    // Losing the window's focus calls `onPause` too (PauseOnFocusLoss).
     std::function<void()> onPause;
     std::string pauseName = "Pause";
     // The one-channel sound pair of the MS sound manager; none when null.

@@ -10,6 +10,10 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qqwing dpkg-dev
+  # The word list the word-scramble content test regenerates boards from.
+  wamerican
+  # The Debian package's checker; Xvfb, a window manager and X tools for the window tests.
+  lintian xvfb openbox x11-utils x11-apps
 )
 # Extra packages a caller needs (CI adds the fuzzing compiler).
 PACKAGES+=("$@")

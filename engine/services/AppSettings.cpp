@@ -115,6 +115,12 @@ fs::path AppSettings::DefaultFile() {
     return home / ".config" / "tovani" / "settings.json";
 }
 
+std::string AppSettings::NotSetUpMessage(const std::string& what, const std::string& key) {
+    return "This copy of Tovani has no address for " + what +
+           ", so nothing was opened or sent. It can be named as \"" + key +
+           "\" in the settings file (~/.config/tovani/settings.json).";
+}
+
 const AppSettings& AppSettings::Current() {
     return Stored();
 }

@@ -7,13 +7,16 @@
 
 namespace engine {
 
+// Every address is empty unless the settings file names one: this copy of the
+// app has no web page, policy page, store page or feedback service of its own
+// to point at, and nothing may be sent or opened on a guess. Each feature
+// whose address is empty says that it is not set up.
 struct AppSettings {
-    std::string websiteUrl = "https://tovani.example/games";
-    std::string privacyPolicyUrl = "https://tovani.example/privacy";
-    std::string feedbackUrl = "https://tovani.example/feedback";
-    std::string ratingUrl = "https://tovani.example/rate";
-    // The trivia quiz's online question set: none unless the settings file names one.
-    std::string questionSetUrl;
+    std::string websiteUrl;
+    std::string privacyPolicyUrl;
+    std::string feedbackUrl;
+    std::string ratingUrl;
+    std::string questionSetUrl;  // the trivia quiz's online question set
     int ratePromptLaunches = 5;  // launches before the rating prompt may appear
     int ratePromptDays = 3;      // days since the first launch before it may appear
 
@@ -27,6 +30,11 @@ struct AppSettings {
 
     // $XDG_CONFIG_HOME/tovani/settings.json, else ~/.config/tovani/settings.json.
     static std::filesystem::path DefaultFile();
+
+    // What a feature without its address tells the player: what is missing
+    // ("a web page") and the setting that would name it.
+    static constexpr const char* kNotSetUpTitle = "NOT SET UP";
+    static std::string NotSetUpMessage(const std::string& what, const std::string& key);
 
     // The settings in force; the app loads them from --config at start.
     static const AppSettings& Current();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/services/Alert.h"
 #include "engine/services/AppSettings.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Prefs.h"
@@ -55,7 +56,7 @@ bool RatePrompt::ShouldShow() const {
 }
 
 bool RatePrompt::TryShow() {
-    if (!ShouldShow()) return false;
+    if (!HasAddress() || !ShouldShow()) return false;
     Force();
     return true;
 }
@@ -71,7 +72,12 @@ void RatePrompt::Choose(RateChoice choice) {
     switch (choice) {
         case RateChoice::Rate:
             prefs.SetInt(kDoneKey, 1);
-            OpenUrl(ratingUrl_);
+            if (HasAddress())
+                OpenUrl(ratingUrl_);
+            else
+                Alert::Show(AppSettings::kNotSetUpTitle,
+                            AppSettings::NotSetUpMessage("a page to rate it on", "ratingUrl"),
+                            "OK");
             break;
         case RateChoice::Never:
             prefs.SetInt(kDoneKey, 1);

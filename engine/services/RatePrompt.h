@@ -36,8 +36,12 @@ class RatePrompt {
     // Shows the prompt now, whatever the conditions.
     void Force();
     bool IsShowing() const { return showing_; }
+    // False when no rating address is set up: the prompt never asks by
+    // itself then, and Rate explains instead of opening nothing.
+    bool HasAddress() const { return !ratingUrl_.empty(); }
 
-    // The player's answer. Rate opens the rating address; Rate and Never end
+    // The player's answer. Rate opens the rating address (or says that none
+    // is set up); Rate and Never end
     // the prompting for good; Later starts the waiting over from now.
     void Choose(RateChoice choice);
 

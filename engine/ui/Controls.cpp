@@ -195,6 +195,7 @@ void InputField::SetText(const std::string& t) {
         return;
     }
     text_ = v;
+    caret_ = text_.size();
     Refresh();
     onValueChanged.Invoke(text_);
 }
@@ -204,6 +205,7 @@ void InputField::ActivateInputField() {
     for (InputField* f : FindObjectsOfType<InputField>())
         if (f != this && f->focused_) f->DeactivateInputField();
     focused_ = true;
+    caret_ = text_.size();
     caretClock_ = 0;
     if (auto* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
     Refresh();
@@ -237,29 +239,101 @@ bool InputField::Accepts(unsigned char c) const {
     }
 }
 
+namespace {
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The start of the character before byte `i` (i > 0).
+size_t PreviousCharacter(const std::string& s, size_t i) {
+    do --i;
+    while (i > 0 && IsContinuationByte(s[i]));
+    return i;
+}
+
+// The end of the character that starts at byte `i` (i < size).
+size_t NextCharacter(const std::string& s, size_t i) {
+    do ++i;
+    while (i < s.size() && IsContinuationByte(s[i]));
+    return i;
+}
+
+// True when the first letter of the UTF-8 text belongs to a right-to-left
+// script (Hebrew, Arabic, Syriac, Thaana, N'Ko and their presentation forms).
+bool StartsRightToLeft(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp = c;
+        size_t len = 1;
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            len = 4;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            len = 3;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            len = 2;
+        }
+        for (size_t k = 1; k < len && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += len;
+        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) ||
+            (cp >= 0xFE70 && cp <= 0xFEFF))
+            return true;
+        if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp >= 0xC0) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 void InputField::Update() {
     if (!focused_) return;
     caretClock_ += Time::unscaledDeltaTime();
     // Only a frame with input edits the text: a waiting field costs nothing.
     if (!Input::inputString().empty() || !Input::keysDownThisFrame().empty()) {
         std::string t = text_;
+        size_t at = std::min(caret_, t.size());
+        std::string typed;
         for (unsigned char c : Input::inputString())
-            if (Accepts(c)) t += static_cast<char>(c);
+            if (Accepts(c)) typed += static_cast<char>(c);
+        t.insert(at, typed);
+        at += typed.size();
+        const size_t before = caret_;
         for (KeyCode k : Input::keysDownThisFrame()) {
-            if (k == KeyCode::Backspace && !t.empty()) {
-                // Remove a whole UTF-8 character.
-                size_t i = t.size() - 1;
-                while (i > 0 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;
-                t.erase(i);
+            if (k == KeyCode::Backspace && at > 0) {
+                const size_t from = PreviousCharacter(t, at);
+                t.erase(from, at - from);
+                at = from;
+            } else if (k == KeyCode::Delete && at < t.size()) {
+                t.erase(at, NextCharacter(t, at) - at);
+            } else if (k == KeyCode::LeftArrow || k == KeyCode::RightArrow) {
+                const bool towardsEnd = (k == KeyCode::RightArrow) != StartsRightToLeft(t);
+                if (towardsEnd && at < t.size())
+                    at = NextCharacter(t, at);
+                else if (!towardsEnd && at > 0)
+                    at = PreviousCharacter(t, at);
             } else if (k == KeyCode::Return && !multiLine) {
                 SetText(t);
                 DeactivateInputField();
                 return;
             } else if (k == KeyCode::Return && multiLine) {
-                t += '\n';
+                t.insert(at, 1, '\n');
+                ++at;
             }
         }
-        if (t != text_) SetText(t);
+        if (t != text_) {
+            SetText(t);
+            // SetText cuts at the character limit and puts the caret at the end.
+            caret_ = std::min(at, text_.size());
+            Refresh();
+        } else if (at != before) {
+            caret_ = at;
+            caretClock_ = 0;  // a moved caret shows at once
+            Refresh();
+        }
     }
     if (CaretVisible() != caretShown_) Refresh();
 }
@@ -273,11 +347,20 @@ void InputField::Refresh() {
     if (Text* tc = textComponent.get()) {
         // Written in place, so a caret blink reuses the text's buffer.
         std::string& shown = tc->text;
-        if (contentType == ContentType::Password)
-            shown.assign(text_.size(), '*');
-        else
+        if (contentType == ContentType::Password) {
+            // One star a character, the caret after as many as it follows.
+            size_t stars = 0, before = 0;
+            for (size_t i = 0; i < text_.size(); ++i) {
+                if (IsContinuationByte(text_[i])) continue;
+                ++stars;
+                if (i < caret_) ++before;
+            }
+            shown.assign(stars, '*');
+            if (caretShown_) shown.insert(before, 1, '|');
+        } else {
             shown.assign(text_);
-        if (caretShown_) shown += '|';
+            if (caretShown_) shown.insert(std::min(caret_, shown.size()), 1, '|');
+        }
     }
     if (Text* ph = placeholder.get()) ph->gameObject()->SetActive(text_.empty() && !focused_);
 }

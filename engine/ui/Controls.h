@@ -113,6 +113,12 @@ class InputField : public Selectable, public IPointerClickHandler {
     const std::string& text() const { return text_; }
     void SetText(const std::string& t);
     bool isFocused() const { return focused_; }
+    // Where typing goes, as a byte offset into text(). Left and Right move it
+    // a character at a time the way the arrows point on screen, so in a
+    // right-to-left line (one whose first letter is Hebrew or Arabic) Left
+    // moves towards the end of the text. Backspace and Delete remove the
+    // character before and after it.
+    size_t caret() const { return caret_; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -125,6 +131,7 @@ class InputField : public Selectable, public IPointerClickHandler {
     bool CaretVisible() const;
     void Refresh();
     std::string text_;
+    size_t caret_ = 0;
     bool focused_ = false;
     bool caretShown_ = false;
     float caretClock_ = 0;

@@ -200,3 +200,87 @@ TEST(UiInputTest, InputFieldLimitCountsCharactersAndNeverSplitsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The caret: typing goes where it stands, the arrows move it the way they
+// point on screen (so in a Hebrew line Left moves towards the end of the
+// text), Backspace and Delete take the character before and after it, and
+// a character of several bytes is passed over whole.
+TEST(UiInputTest, InputFieldCaretFollowsTheArrowsInEitherDirection) {
+    using K = KeyCode;
+    struct Step {
+        K key = K::None;
+        const char* typed = nullptr;
+    };
+    const std::string alef = "\xD7\x90", bet = "\xD7\x91", gimel = "\xD7\x92", dalet = "\xD7\x93";
+    struct Case {
+        const char* what;
+        std::string start;
+        std::vector<Step> steps;
+        std::string text;
+        size_t caret;
+    };
+    const Case cases[] = {
+        {"left twice, then type",
+         "abc",
+         {{K::LeftArrow}, {K::LeftArrow}, {K::None, "X"}},
+         "aXbc",
+         2},
+        {"backspace in the middle", "abc", {{K::LeftArrow}, {K::Backspace}}, "ac", 1},
+        {"delete in the middle", "abc", {{K::LeftArrow}, {K::LeftArrow}, {K::Delete}}, "ac", 1},
+        {"stops at both ends",
+         "ab",
+         {{K::RightArrow}, {K::LeftArrow}, {K::LeftArrow}, {K::LeftArrow}, {K::Backspace}},
+         "ab",
+         0},
+        {"over a two-byte letter", "a\xC3\xA9", {{K::LeftArrow}, {K::None, "X"}}, "aX\xC3\xA9", 2},
+        {"right-to-left: Right goes back",
+         alef + bet + gimel,
+         {{K::RightArrow}, {K::None, dalet.c_str()}},
+         alef + bet + dalet + gimel,
+         6},
+        {"right-to-left: Left goes on",
+         alef + bet + gimel,
+         {{K::RightArrow}, {K::RightArrow}, {K::LeftArrow}, {K::Delete}},
+         alef + bet,
+         4},
+        {"a digit first, then Hebrew",
+         "1" + alef + bet,
+         {{K::RightArrow}, {K::Backspace}},
+         "1" + bet,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.Register("S", [](Scene&) {
+            auto* g = GameObject::CreateUI("Field", Canvas::CreateRoot("Canvas"));
+            g->AddComponent<Image>();
+            auto* shown = GameObject::CreateUI("Shown", g)->AddComponent<Text>();
+            g->AddComponent<InputField>()->textComponent = shown;
+        });
+        h.Load("S");
+        auto* field = FindObjectOfType<InputField>();
+        field->ActivateInputField();
+        h.Type(c.start);
+        for (const Step& s : c.steps) {
+            if (s.typed)
+                h.Type(s.typed);
+            else
+                h.Key(s.key);
+        }
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(field->caret(), c.caret);
+        // A caret that has just moved is shown where it stands.
+        std::string withCaret = c.text;
+        withCaret.insert(c.caret, "|");
+        h.Key(K::LeftArrow);
+        h.Key(K::RightArrow);
+        if (field->caret() == c.caret) {
+            EXPECT_EQ(h.TextOf("Shown"), withCaret);
+        }
+    }
+}
+
+}  // namespace

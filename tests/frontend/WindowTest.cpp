@@ -256,6 +256,54 @@ TEST_F(WindowFixture, ATinyOrLetterboxedWindowMapsAndDrawsSafely) {
     EXPECT_LT(backend->WindowToCanvas(100, 480).x, 0);  // in the bar beside the canvas
 }
 
+// A remembered place is used only where it still fits the screen; one from
+// a larger or another screen gives way to a window that fits this one.
+TEST(WindowPlaceTest, ARememberedPlaceIsUsedOnlyWhereItFits) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Rect usable{};
+    const bool haveBounds = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!haveBounds || usable.w < 300 || usable.h < 500) GTEST_SKIP() << "no usable display";
+    struct Case {
+        const char* what;
+        int x, y, w, h;
+        bool used;
+    };
+    const Case cases[] = {
+        {"inside the screen", usable.x + 20, usable.y + 30, 270, 480, true},
+        {"below the screen", usable.x + 20, usable.y + usable.h - 100, 270, 480, false},
+        {"taller than the screen", usable.x, usable.y, 540, usable.h + 200, false},
+        {"left of the screen", usable.x - 400, usable.y + 10, 270, 480, false},
+        {"too small to play in", usable.x + 20, usable.y + 30, 20, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdl::WindowOptions wo;
+        wo.fitToDisplay = true;
+        wo.hasPlace = true;
+        wo.x = c.x;
+        wo.y = c.y;
+        wo.width = c.w;
+        wo.height = c.h;
+        std::string error;
+        auto b = SdlBackend::Open(wo, &error);
+        ASSERT_NE(b, nullptr) << error;
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(b->window(), &x, &y);
+        SDL_GetWindowSize(b->window(), &w, &h);
+        if (c.used) {
+            EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({c.x, c.y, c.w, c.h}));
+        } else {
+            EXPECT_GE(x, usable.x);
+            EXPECT_GE(y, usable.y);
+            EXPECT_LE(x + w, usable.x + usable.w);
+            EXPECT_LE(y + h, usable.y + usable.h);
+            EXPECT_GE(w * 16, h * 9 - 16) << "the fitted window keeps the 9:16 shape";
+        }
+    }
+}
+
 TEST(WindowNoDisplayTest, WithoutADisplayItSaysHowToRun) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "a display is present";

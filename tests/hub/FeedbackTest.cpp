@@ -1,6 +1,7 @@
 // The feedback form: the fields posted in order to the configured address,
 // the confirmation only on a 2xx answer, the fields kept after a failure,
-// https required, and the values kept out of the log.
+// https required, the values kept out of the log, the keys of the form, and
+// the notice in place of the form when no feedback address is set up.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -115,12 +116,77 @@ TEST_F(FeedbackTest, PlainHttpToAnotherHostIsRefusedAndReportedAsNotSent) {
     EXPECT_FALSE(h.log().Contains("Carol"));
 }
 
-TEST_F(FeedbackTest, NoConfiguredAddressReportsNotSent) {
+// The settings name no feedback address by default: the panel says so in
+// place of the form, offers an e-mail link instead, and posts nothing.
+TEST_F(FeedbackTest, WithoutAnAddressThePanelSaysSoAndOffersEmail) {
+    hubtest::FormServer server(200);
+    EXPECT_TRUE(AppSettings{}.feedbackUrl.empty());
     Open("");
-    ASSERT_TRUE(h.TapObject("Send"));
+    EXPECT_FALSE(h.IsActive("FeedbackForm"));
+    EXPECT_FALSE(h.IsActive("username"));
+    EXPECT_TRUE(h.IsActive("FeedbackNotSetUp"));
+    EXPECT_EQ(h.TextOf("NotSetUpText"), Send2Google::kNotSetUpMessage);
+    ASSERT_TRUE(h.TapObject("EmailInstead"));
+    ASSERT_EQ(opened, std::vector<std::string>{Send2Google::kMailLink});
+    EXPECT_TRUE(IsOpenableUrl(opened[0]));
+    h.Key(KeyCode::Return);  // Return takes the offered link too
+    EXPECT_EQ(opened.size(), 2u);
+
+    // Called all the same, Send posts nothing and says why.
+    FindObjectOfType<Send2Google>(true)->Send();
     ASSERT_TRUE(Alert::Pending());
-    EXPECT_EQ(Alert::Pending()->message, Send2Google::kFailedMessage);
+    EXPECT_EQ(Alert::Pending()->message, Send2Google::kNotSetUpMessage);
     EXPECT_TRUE(h.log().Contains("No valid feedback address is configured"));
+    h.StepSeconds(0.5);
+    EXPECT_TRUE(server.Bodies().empty());
+}
+
+// Tab and Shift+Tab walk the three fields round; Return sends the form.
+TEST_F(FeedbackTest, TabMovesBetweenTheFieldsAndReturnSends) {
+    hubtest::FormServer server(200);
+    Open(server.Url());
+    auto focused = [&] {
+        for (const char* name : {"username", "email", "phone"})
+            if (h.Find(name)->GetComponent<InputField>()->isFocused()) return std::string(name);
+        return std::string("none");
+    };
+    h.Key(KeyCode::Tab);
+    EXPECT_EQ(focused(), "username");
+    h.Type("Ann");
+    h.Key(KeyCode::Tab);
+    EXPECT_EQ(focused(), "email");
+    h.Type("ann@example.com");
+    h.Key(KeyCode::Tab);
+    h.Type("12");
+    h.Key(KeyCode::Tab);
+    EXPECT_EQ(focused(), "username");
+    auto shift = [&](InputEvent::Type type) {
+        InputEvent e{type};
+        e.key = KeyCode::LeftShift;
+        h.backend().Push(e);
+        h.Step();
+    };
+    shift(InputEvent::Type::KeyDown);
+    h.Key(KeyCode::Tab);
+    shift(InputEvent::Type::KeyUp);
+    EXPECT_EQ(focused(), "phone");
+    EXPECT_EQ(FieldText("username"), "Ann");
+    EXPECT_EQ(FieldText("phone"), "12");
+
+    h.Key(KeyCode::Return);
+    ASSERT_TRUE(WaitForAlert());
+    ASSERT_EQ(server.Bodies().size(), 1u);
+    EXPECT_EQ(server.Bodies()[0],
+              "entry.1479644366=Ann&entry.1840115437=" + UrlEncode("ann@example.com") +
+                  "&entry.1891078045=" + UrlEncode("Device: ANDROID: 12"));
+    // Return on the confirmation (once it is on screen) closes it and the
+    // panel; it sends nothing more.
+    h.Step();
+    h.Key(KeyCode::Return);
+    EXPECT_EQ(Alert::Pending(), nullptr);
+    EXPECT_FALSE(h.IsActive("feedbackPanel"));
+    h.StepSeconds(0.3);
+    EXPECT_EQ(server.Bodies().size(), 1u);
 }
 
 TEST_F(FeedbackTest, CloseHidesThePanel) {

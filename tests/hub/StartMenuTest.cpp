@@ -69,7 +69,7 @@ TEST_F(StartMenuTest, FreshInstallShowsTheGamesPanelSoundOnAndThePrivacyNotice) 
 TEST_F(StartMenuTest, ConsentMessageHasItsParagraphsInOrder) {
     std::string m = TovaniConsent::Message();
     EXPECT_EQ(m.rfind("We do not sell personal information to third party vendors.\n\n", 0), 0u);
-    EXPECT_NE(m.find("kept in a file on this device, and nothing is sent"), std::string::npos);
+    EXPECT_NE(m.find("kept in a file on this device and never sent"), std::string::npos);
     EXPECT_NE(m.find("\n\nMore information can be found in our Privacy Policy.\n\n"),
               std::string::npos);
     const std::string tail =
@@ -80,6 +80,8 @@ TEST_F(StartMenuTest, ConsentMessageHasItsParagraphsInOrder) {
 }
 
 TEST_F(StartMenuTest, ConsentComesBackUntilAcceptedAndThePolicyButtonOpensThePolicy) {
+    settings.privacyPolicyUrl = "https://tovani.example/privacy";
+    AppSettings::SetCurrent(settings);
     LoadMenu(false);
     ASSERT_TRUE(h.TapObject("AlertNeutral"));
     EXPECT_EQ(opened, std::vector<std::string>{settings.privacyPolicyUrl});
@@ -272,6 +274,8 @@ TEST_F(StartMenuTest, CancelOnClearScoresChangesNothing) {
 }
 
 TEST_F(StartMenuTest, EmailAFriendOpensTheInvitationAfterOk) {
+    settings.websiteUrl = "https://tovani.example/games";
+    AppSettings::SetCurrent(settings);
     LoadMenu();
     ASSERT_TRUE(h.TapObject("ShareMenuTovani"));
     ASSERT_TRUE(h.TapObject("EmailFriendTovani"));
@@ -297,6 +301,9 @@ TEST_F(StartMenuTest, EmailAFriendOpensTheInvitationAfterOk) {
 }
 
 TEST_F(StartMenuTest, WebsitePolicyAndRatingUseTheSettings) {
+    settings.websiteUrl = "https://tovani.example/games";
+    settings.privacyPolicyUrl = "https://tovani.example/privacy";
+    AppSettings::SetCurrent(settings);
     LoadMenu();
     ASSERT_TRUE(h.TapObject("ShareMenuTovani"));
     ASSERT_TRUE(h.TapObject("TovaniWebsite"));
@@ -328,10 +335,62 @@ TEST_F(StartMenuTest, MalformedAddressInTheSettingsFileOpensNothingAndLogsAnErro
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(h.log().Contains("No valid website address is configured"));
     EXPECT_TRUE(h.log().Contains("No valid privacy-policy address is configured"));
+    EXPECT_EQ(Alert::PendingCount(), 2u);  // each says it is not set up
+    Alert::Clear();
     Menu()->EmailFriendTovani();  // the invitation still works, without the address
     ASSERT_TRUE(Alert::Press(AlertButtonKind::Positive));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].find("visit"), std::string::npos);
+}
+
+// The defaults name no address at all: each link says it is not set up
+// (naming the setting) instead of opening anything, the rating prompt never
+// asks by itself, and the privacy notice comes back after its explanation so
+// it can still be accepted.
+TEST_F(StartMenuTest, LinksWithoutAnAddressSaySoAndOpenNothing) {
+    const AppSettings defaults;
+    for (const std::string* url : {&defaults.websiteUrl, &defaults.privacyPolicyUrl,
+                                   &defaults.ratingUrl, &defaults.feedbackUrl})
+        EXPECT_TRUE(url->empty()) << *url;
+    RatePrompt unset{0, 0, "", [] { return 0; }};
+    RatePrompt::SetCurrent(&unset);
+    LoadMenu(false);
+    EXPECT_FALSE(unset.IsShowing());
+    EXPECT_EQ(AlertTitle(), "WE VALUE YOUR PRIVACY ");
+    ASSERT_TRUE(h.TapObject("AlertNeutral"));
+    EXPECT_EQ(AlertTitle(), AppSettings::kNotSetUpTitle);
+    EXPECT_NE(Alert::Pending()->message.find("\"privacyPolicyUrl\""), std::string::npos);
+    ASSERT_TRUE(h.TapObject("AlertPositive"));
+    EXPECT_EQ(AlertTitle(), "WE VALUE YOUR PRIVACY ");
+    ASSERT_TRUE(h.TapObject("AlertPositive"));
+    EXPECT_EQ(prefs.GetInt("TovaniConsent"), 1);
+
+    struct Link {
+        const char* panel;
+        const char* button;
+        const char* key;
+    };
+    for (const Link& l :
+         {Link{"ShareMenuTovani", "TovaniWebsite", "websiteUrl"},
+          Link{"SettingsMenuTovani", "PrivatePolicyBTNTovaniForm", "privacyPolicyUrl"},
+          Link{"ShareMenuTovani", "RateBoxOnButtonForceShow", "ratingUrl"}}) {
+        SCOPED_TRACE(l.button);
+        ASSERT_TRUE(h.TapObject(l.panel));
+        ASSERT_TRUE(h.TapObject(l.button));
+        EXPECT_EQ(AlertTitle(), AppSettings::kNotSetUpTitle);
+        EXPECT_NE(Alert::Pending()->message.find(std::string("\"") + l.key + "\""),
+                  std::string::npos);
+        ASSERT_TRUE(h.TapObject("AlertPositive"));
+        EXPECT_EQ(Alert::Pending(), nullptr);
+    }
+    EXPECT_FALSE(unset.IsShowing());
+    EXPECT_TRUE(opened.empty());
+    // A prompt shown all the same (forced) explains on Rate too.
+    unset.Force();
+    unset.Choose(RateChoice::Rate);
+    EXPECT_EQ(AlertTitle(), AppSettings::kNotSetUpTitle);
+    EXPECT_TRUE(opened.empty());
+    RatePrompt::SetCurrent(&rate);
 }
 
 TEST_F(StartMenuTest, RatingPromptIsAskedAtStartAndAppliesItsOwnConditions) {

@@ -30,9 +30,11 @@ class AppSettingsTest : public ::testing::Test {
 TEST_F(AppSettingsTest, MissingFileGivesDefaultsQuietly) {
     LogCapture cap;
     AppSettings s = AppSettings::Load(file);
-    EXPECT_EQ(s.websiteUrl, "https://tovani.example/games");
-    EXPECT_EQ(s.privacyPolicyUrl, "https://tovani.example/privacy");
-    EXPECT_EQ(s.feedbackUrl, "https://tovani.example/feedback");
+    // No address unless the file names one: nothing is opened or sent on a guess.
+    EXPECT_EQ(s.websiteUrl, "");
+    EXPECT_EQ(s.privacyPolicyUrl, "");
+    EXPECT_EQ(s.feedbackUrl, "");
+    EXPECT_EQ(s.ratingUrl, "");
     EXPECT_EQ(cap.Count(LogLevel::Error), 0);
 }
 

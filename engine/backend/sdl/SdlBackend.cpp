@@ -18,6 +18,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kDefaultFps = 60;
+// Moves the backend may make to bring a new window where it belongs.
+constexpr int kPlacingMoves = 3;
 
 bool SameDriver(const char* requested, std::string_view driver) {
     if (!requested) return false;
@@ -196,9 +198,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         if (options.hasPlace && PlaceFits(options.x, options.y, options.width, options.height)) {
             x = options.x;
             y = options.y;
+            b->hasWantedPlace_ = true;
+            b->wantedX_ = x;
+            b->wantedY_ = y;
         } else {
             FitToDisplay(w, h);
         }
+        // A window manager may frame, move or shrink the window after it
+        // opens; a few corrections at most, so the app never fights it.
+        if (!inMemory) b->placingMoves_ = kPlacingMoves;
     }
     // The accelerated renderer draws with OpenGL: asking for it now makes the
     // window once, instead of SDL making it again for the renderer.
@@ -260,6 +268,60 @@ Vector2 SdlBackend::WindowToCanvas(float x, float y) const {
     return v.PixelToCanvas(x * sx, y * sy);
 }
 
+void SdlBackend::FollowWindowSize(int& w, int& h) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    if (pw <= 0 || ph <= 0 || (pw == w && ph == h)) return;
+    // The window is not the size the renderer draws at (a window manager
+    // that resized it as it opened): the renderer takes the window's size
+    // again, as it does on a resize, and the picture is fitted to it.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.windowID = SDL_GetWindowID(window_);
+    e.window.data1 = pw;
+    e.window.data2 = ph;
+    SDL_PushEvent(&e);
+    mustDraw_ = true;
+    OutputSize(w, h);
+}
+
+void SdlBackend::KeepOnScreen() {
+    if (placingMoves_ <= 0 || !window_) return;
+    const Uint32 f = SDL_GetWindowFlags(window_);
+    if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED |
+             SDL_WINDOW_MAXIMIZED | SDL_WINDOW_HIDDEN))
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // Until the window manager has framed the window its borders are not
+    // known, and where the window stands says nothing yet.
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top <= 0) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    // The inside must leave room for the frame on every side.
+    const int roomW = usable.w - left - right, roomH = usable.h - top - bottom;
+    if (roomW <= 0 || roomH <= 0) return;
+    int wantX = hasWantedPlace_ ? wantedX_ : x, wantY = hasWantedPlace_ ? wantedY_ : y;
+    if (w > roomW || h > roomH) {
+        w = std::min(w, roomW);
+        h = std::min(h, roomH);
+        SDL_SetWindowSize(window_, w, h);  // the picture is fitted to what is granted
+        mustDraw_ = true;
+    }
+    wantX = std::clamp(wantX, usable.x + left, usable.x + usable.w - right - w);
+    wantY = std::clamp(wantY, usable.y + top, usable.y + usable.h - bottom - h);
+    if (wantX == x && wantY == y) {
+        placingMoves_ = 0;  // in place: the window manager's moves are its own from now on
+        return;
+    }
+    --placingMoves_;
+    SDL_SetWindowPosition(window_, wantX, wantY);
+}
+
 void SdlBackend::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -288,10 +350,15 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                     minimized_ = false;
                     mustDraw_ = true;
                     SetPaused(false);
+                    KeepOnScreen();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     mustDraw_ = true;
+                    KeepOnScreen();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    KeepOnScreen();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     SetPaused(false);
@@ -413,6 +480,7 @@ void SdlBackend::Render(Engine& engine) {
     // like the one on screen is neither drawn nor presented.
     int w = 0, h = 0;
     OutputSize(w, h);
+    FollowWindowSize(w, h);
     if (framesDrawn_ == 0 && !scripted_) {
         // The window shows its backgrounds at once; the first full frame,
         // whose texts and art are rasterized now, follows.

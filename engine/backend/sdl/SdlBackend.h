@@ -24,8 +24,11 @@ struct WindowOptions {
     int width = 540, height = 960;  // window size in screen points
     // Instead of width x height: the largest 9:16 window that fits the
     // display's usable area, at most the reference size times the display's
-    // scale. A remembered place (x, y, width, height) is used when it still
-    // fits a display.
+    // scale. A remembered place (x, y, width, height: the window's inside,
+    // as Place reports it) is used when it still fits a display's usable
+    // area; once the window manager has framed the window, it is moved so
+    // that its inside is where it was (window managers place the frame, not
+    // the inside, where a new window asks to be) and its frame is on screen.
     bool fitToDisplay = false;
     bool hasPlace = false;
     int x = 0, y = 0;
@@ -87,6 +90,11 @@ class SdlBackend : public Backend {
     SdlBackend() = default;
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     void SetPaused(bool paused);
+    // Puts the window where it was wanted and its frame inside the usable
+    // area of its display, once the window manager has framed it.
+    void KeepOnScreen();
+    // Makes the renderer draw at the window's size when the two differ.
+    void FollowWindowSize(int& w, int& h);
     // With `area`, only that part is drawn again over the frame on screen.
     void DrawFrame(Engine& engine, const SDL_Rect* area = nullptr);
 
@@ -98,7 +106,12 @@ class SdlBackend : public Backend {
     bool scripted_ = false;
     bool paused_ = false;
     bool closed_ = false;
-    bool minimized_ = false;             // the app sleeps until the window is back
+    bool minimized_ = false;  // the app sleeps until the window is back
+    // Placing the new window: where its inside is wanted (when a place was
+    // remembered), and how many moves are left to get it there.
+    bool hasWantedPlace_ = false;
+    int wantedX_ = 0, wantedY_ = 0;
+    int placingMoves_ = 0;
     std::vector<InputEvent> whileAway_;  // events read while asleep, for the next frame
     // The frame on screen, so one that would look the same is not drawn again.
     uint64_t shownSignature_ = 0;

@@ -13,6 +13,7 @@
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/PauseOnFocusLoss.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Widgets.h"
 #include "uifw/ProgressRing.h"
@@ -470,6 +471,7 @@ void BuildCrosswordScene(Scene&) {
     root->AddComponent<tovani::BackToStartMenu>();
     tovani::PlaceSoundManagerMS();
     auto* ctl = root->AddComponent<CrosswordController>();
+    tovani::kit::PauseOnFocusLoss::Add(root);  // the puzzle's timer waits while the player is away
     ctl->sectionInfos = LoadSections();
     // A desktop has no touch keyboard, but the mouse must be enough to play:
     // the on-screen keyboard is always offered, and hardware keys work too.

@@ -20,6 +20,7 @@
 #include "games/energylink/scene/VoltPieces.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/PauseOnFocusLoss.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
@@ -314,6 +315,7 @@ void BuildGameScene(Scene&) {
     const kit::Theme& theme = Theme();
     auto* main = c.controller->AddComponent<MainScript>();
     main->fade = c.fade;
+    kit::PauseOnFocusLoss::Add(c.controller);  // the countdown waits while the player is away
     auto* tutorial = c.controller->AddComponent<tovani::DotsTutorial>();
     main->tutorial = tutorial;
 

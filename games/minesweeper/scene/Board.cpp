@@ -1,11 +1,14 @@
 // The minesweeper board component; see Board.h.
 #include "games/minesweeper/scene/Board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/World.h"
+#include "games/minesweeper/rules/Presets.h"
 
 namespace minesweeper {
 
@@ -42,6 +45,7 @@ void Board::InitBoard() {
             Tile* t = copy->GetComponent<Tile>();
             t->row = i;
             t->col = j;
+            if (fixedMines > 0) t->isMine = false;  // laid at the first opened tile
             tiles[static_cast<size_t>(i)][static_cast<size_t>(j)] = t;
             if (t->isMine) {
                 ++mineCount;
@@ -50,6 +54,8 @@ void Board::InitBoard() {
         }
     }
     field_ = MineField::WithMines(boardWidth, boardHeight, mines);
+    minesLaid_ = fixedMines <= 0;
+    if (!minesLaid_) mineCount = std::min(fixedMines, std::max(boardWidth * boardHeight - 1, 0));
     for (int i = 0; i < boardWidth; ++i)
         for (int j = 0; j < boardHeight; ++j)
             TileAt(i, j)->adjacentMine = field_.AdjacentCount(i, j);
@@ -93,7 +99,29 @@ void Board::UncoverMines() {
         if (Tile* t = TileAt(c.row, c.col)) t->LoadSprite(t->adjacentMine);
 }
 
+void Board::LayMinesAvoiding(int row, int col) {
+    std::vector<Cell> flags;
+    for (int i = 0; i < boardWidth; ++i)
+        for (int j = 0; j < boardHeight; ++j)
+            if (field_.IsFlagged(i, j)) flags.push_back({i, j});
+    field_ = MineField::WithMines(
+        boardWidth, boardHeight,
+        LayMines(boardWidth, boardHeight, fixedMines, {row, col},
+                 [](int lo, int hi) { return engine::Random::Range(lo, hi); }));
+    for (const Cell& f : flags) field_.Tap(f.row, f.col, true);
+    for (int i = 0; i < boardWidth; ++i)
+        for (int j = 0; j < boardHeight; ++j)
+            if (Tile* t = TileAt(i, j)) {
+                t->isMine = field_.CheckMine(i, j);
+                t->adjacentMine = field_.AdjacentCount(i, j);
+            }
+    mineCount = field_.MineCount();
+    minesLaid_ = true;
+}
+
 TapResult Board::Tap(int row, int col, bool flagMode) {
+    if (!minesLaid_ && !flagMode && field_.Contains(row, col) && !field_.IsFlagged(row, col))
+        LayMinesAvoiding(row, col);
     TapResult result = field_.Tap(row, col, flagMode);
     ShowResult(result, row, col);
     return result;

@@ -20,9 +20,12 @@ class Board : public engine::Component {
     static constexpr int kExecutionOrder = -50;
     Board() { executionOrder = kExecutionOrder; }
 
-    int boardWidth = 9;                    // rows, laid out along the horizontal axis
-    int boardHeight = 9;                   // columns, laid out along the vertical axis
-    int mineCount = 0;                     // counted while building
+    int boardWidth = 9;   // rows, laid out along the horizontal axis
+    int boardHeight = 9;  // columns, laid out along the vertical axis
+    int mineCount = 0;    // counted while building
+    // A fixed number of mines, laid when the first tile is opened and never
+    // on it; 0: each tile draws its own chance as it is made.
+    int fixedMines = 0;
     engine::Ref<engine::GameObject> tile;  // the template; its collider width is the tile size
     std::vector<std::vector<engine::Ref<Tile>>> tiles;  // [row][col]
     float tileSize = 0;
@@ -53,6 +56,9 @@ class Board : public engine::Component {
 
   private:
     void ShowResult(const TapResult& result, int row, int col);
+    // Lays the fixed mines around a first opened tile, keeping the flags.
+    void LayMinesAvoiding(int row, int col);
+    bool minesLaid_ = false;
     void ShowRevealed(const std::vector<RevealedTile>& revealed);
 
     MineField field_ = MineField::WithMines(0, 0, {});

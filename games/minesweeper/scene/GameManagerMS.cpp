@@ -7,15 +7,23 @@
 #include "engine/core/Log.h"
 #include "engine/services/Prefs.h"
 #include "games/minesweeper/rules/PlayTime.h"
+#include "games/minesweeper/rules/Presets.h"
 
 namespace minesweeper {
 
+namespace {
+// The chosen board's best-time key: "BestTime" for the classic game.
+std::string BestTimeKey() {
+    return std::string(PresetAt(engine::Prefs::Current().GetInt(kPresetKey, 0)).bestKey);
+}
+}  // namespace
+
 int GameManagerMS::BestTime() {
-    return engine::Prefs::Current().GetInt(kBestTimeKey, kNoBestTime);
+    return engine::Prefs::Current().GetInt(BestTimeKey(), kNoBestTime);
 }
 
 void GameManagerMS::SetBestTime(int milliseconds) {
-    engine::Prefs::Current().SetInt(kBestTimeKey, milliseconds);
+    engine::Prefs::Current().SetInt(BestTimeKey(), milliseconds);
 }
 
 void GameManagerMS::AddListener(EVENT_TYPE eventType, IListener* listener) {

@@ -44,7 +44,8 @@ class GameManagerMS : public tovani::Singleton<GameManagerMS>, public IListener 
     bool IsGameOver = false;
     std::map<EVENT_TYPE, std::vector<Listener>> listeners;
 
-    // "BestTime" in milliseconds; 999999999 until the first win.
+    // The chosen board's best time in milliseconds ("BestTime" for the
+    // classic board; see Presets.h); 999999999 until the first win.
     static int BestTime();
     static void SetBestTime(int milliseconds);
 

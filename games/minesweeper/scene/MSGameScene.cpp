@@ -1,12 +1,15 @@
 // The minesweeper scenes; see MSGameScene.h.
 #include "games/minesweeper/scene/MSGameScene.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "engine/services/Prefs.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/World.h"
+#include "games/minesweeper/rules/Presets.h"
 #include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
 #include "games/minesweeper/scene/FlagModeHint.h"
@@ -63,7 +66,13 @@ constexpr float kBestFromTop = 1705;
 constexpr float kTileSize = 1.0f;
 constexpr float kFrameMargin = 0.32f;  // world units between the tiles and the frame's edge
 constexpr float kFrameCanvasWidth = 1016;
+// The tallest frame that leaves the bar above and the hint below clear.
+constexpr float kFrameCanvasHeight = 1110;
 constexpr float kBoardCentreFromTop = 1012;
+// The row of board sizes at the foot of the screen.
+constexpr float kPresetRowFromTop = 1830;
+constexpr Vector2 kPresetButton{240, 110};
+constexpr float kPresetSpacing = 258;
 constexpr float kBurstSize = 1.6f;  // tiles
 
 const kit::Theme& Theme() {
@@ -88,13 +97,16 @@ struct World {
     Board* board = nullptr;
 };
 
-World BuildWorld(const MSArt& art) {
-    const int rows = 9;
-    const int cols = 9;
+World BuildWorld(const MSArt& art, const Preset& preset) {
+    const int rows = preset.rows;
+    const int cols = preset.cols;
     const float spanX = static_cast<float>(rows) * (kTileSize + Board::SPACE) - Board::SPACE;
     const float spanY = static_cast<float>(cols) * (kTileSize + Board::SPACE) - Board::SPACE;
     const float frameWidth = spanX + 2 * kFrameMargin;
-    const float unitsToCanvas = kFrameCanvasWidth / frameWidth;
+    const float frameHeight = spanY + 2 * kFrameMargin;
+    // The camera zooms out until the whole frame fits, however many tiles.
+    const float unitsToCanvas =
+        std::min(kFrameCanvasWidth / frameWidth, kFrameCanvasHeight / frameHeight);
 
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->tag = "MainCamera";
@@ -144,6 +156,7 @@ World BuildWorld(const MSArt& art) {
     auto* board = boardObj->AddComponent<Board>();
     board->boardWidth = rows;
     board->boardHeight = cols;
+    board->fixedMines = preset.mines;
     board->tile = tmpl;
     return {board};
 }
@@ -213,6 +226,27 @@ void BuildTopBar(GameObject* canvas, GameUIMS* screen, tovani::SoundManagerMS* s
     screen->bestTimeLabel = bestLabel;
 }
 
+// A row of the board sizes; the chosen one is lit. Choosing another starts
+// a new game on it.
+void BuildPresetRow(GameObject* canvas, GameUIMS* screen, int chosen) {
+    const float first = -kPresetSpacing * static_cast<float>(kPresetCount - 1) / 2;
+    for (int i = 0; i < kPresetCount; ++i) {
+        const Preset& p = kPresets[i];
+        const bool on = i == chosen;
+        kit::ButtonStyle style = on ? kit::Primary(Theme()) : kit::Secondary(Theme());
+        style.fontSize = 36;
+        style.radius = 30;
+        engine::Ref<GameUIMS> ui = screen;
+        kit::TextButton("Preset" + std::string(p.id), canvas, kTop,
+                        {first + kPresetSpacing * static_cast<float>(i),
+                         -kPresetRowFromTop + kPresetButton.y / 2},
+                        kPresetButton, std::string(p.name), style, [ui, i] {
+                            engine::Prefs::Current().SetInt(kPresetKey, i);
+                            if (GameUIMS* s = ui.get()) s->Restart();
+                        });
+    }
+}
+
 // ---------------------------------------------------------------- panels
 
 void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
@@ -274,6 +308,9 @@ tovani::HelpContent Help() {
         "Tap it again to lift the flag.\n\nSwitch FLAG off to open tiles again.",
         "Open every tile that is not a mine to win. Tap a mine and it all blows up!\n\n"
         "The clock stops while you pause. Beat your best time.",
+        "Pick a board at the foot of the screen: CLASSIC, where any tile may hide a mine, or "
+        "9 x 9 with 10 mines, 16 x 16 with 40 and 16 x 30 with 99, where your first tap is "
+        "always safe.\n\nEach board keeps its own best time.",
         "Keys: the arrows move the frame, Space or Enter opens, F flags. Right click flags "
         "too.\n\nOpen a number again (or right click it) when its flags are all planted to open "
         "the rest of its neighbours.",
@@ -292,12 +329,14 @@ void BuildMSGameScene(engine::Scene&) {
     auto* tutorial = controller->AddComponent<tovani::MSTutorial>();
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
-    const World world = BuildWorld(art);
+    const int chosen = engine::Prefs::Current().GetInt(kPresetKey, 0);
+    const World world = BuildWorld(art, PresetAt(chosen));
 
     GameObject* canvas = engine::Canvas::CreateRoot("GameUI", 10);
     auto* screen = canvas->AddComponent<GameUIMS>();
     screen->board = world.board;
     BuildTopBar(canvas, screen, sound, tutorial, art);
+    BuildPresetRow(canvas, screen, &PresetAt(chosen) - kPresets);
     BuildPanels(canvas, screen, art);
 
     GameObject* helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
