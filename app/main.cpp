@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "app/TestScenes.h"
+#include "app/WindowPlace.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -69,26 +70,25 @@ void FinishRun(engine::Engine& engine) {
 constexpr const char* kWindowPlaceFile = "window.json";
 
 bool ReadWindowPlace(int& x, int& y, int& w, int& h) {
-    auto text = engine::DataDir::ReadText(kWindowPlaceFile);
+    auto text = engine::DataDir::ReadText(kWindowPlaceFile, tovani::kMaxWindowPlaceBytes);
     if (!text) return false;
-    auto json = engine::ParseJson(*text);
-    if (!json || !json->is_object()) return false;
-    try {
-        x = json->at("x").get<int>();
-        y = json->at("y").get<int>();
-        w = json->at("width").get<int>();
-        h = json->at("height").get<int>();
-    } catch (const std::exception&) {
-        engine::Log::Warning("[Window] " + std::string(kWindowPlaceFile) +
-                             " is not a window place; fitting the screen");
+    tovani::WindowPlace place;
+    std::string problem;
+    if (!tovani::ParseWindowPlace(*text, place, problem)) {
+        if (!problem.empty())
+            engine::Log::Warning("[Window] " + std::string(kWindowPlaceFile) + " " + problem +
+                                 "; fitting the screen");
         return false;
     }
-    return w > 0 && h > 0;
+    x = place.x;
+    y = place.y;
+    w = place.width;
+    h = place.height;
+    return true;
 }
 
 void WriteWindowPlace(int x, int y, int w, int h) {
-    engine::Json j = {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
-    engine::DataDir::WriteText(kWindowPlaceFile, engine::WriteJson(j));
+    engine::DataDir::WriteText(kWindowPlaceFile, tovani::WriteWindowPlace({x, y, w, h}));
 }
 
 int RunApp(const tovani::CommandLine& cl) {

@@ -60,6 +60,10 @@ void ReadCount(const nlohmann::json& root, const char* key, int& field) {
 
 }  // namespace
 
+// A handful of addresses and numbers, edited by hand: a file this large is
+// not a settings file.
+constexpr std::size_t kMaxSettingsBytes = 256 * 1024;
+
 AppSettings AppSettings::Load(const fs::path& file) {
     AppSettings s;
     std::error_code ec;
@@ -67,7 +71,7 @@ AppSettings AppSettings::Load(const fs::path& file) {
         Log::Info("[Settings] No settings file at " + file.string() + "; using the defaults");
         return s;
     }
-    auto text = ReadWholeFile(file);
+    auto text = ReadWholeFile(file, kMaxSettingsBytes);
     if (!text) {
         Log::Error("[Settings] Could not read " + file.string() + "; using the defaults");
         return s;

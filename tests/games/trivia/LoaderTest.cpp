@@ -28,6 +28,11 @@ constexpr const char* kNoCorrect =
     "<Answer1 correct=\"false\">No</Answer1><Answer2>Nor this</Answer2></Answers>"
     "<Bonus>100</Bonus><Time>5</Time></record></data-set>";
 
+constexpr const char* kCachedSet =
+    "<data-set><record><Question>Saved question?</Question><Answers>"
+    "<Answer1 correct=\"true\">Yes</Answer1><Answer2>No</Answer2></Answers>"
+    "<Bonus>100</Bonus><Time>5</Time></record></data-set>";
+
 void Handle(int fd, const Request& req, const std::atomic<bool>& stopping) {
     if (req.path == "/good") {
         TestServer::Respond(fd, 200, OnlineSet());
@@ -180,6 +185,25 @@ TEST(TriviaLoader, ALateSetGoesToTheCacheAndTheNextGameOnly) {
         o.Run(0.2);
         EXPECT_EQ(o.t.rules().questions.size(), 6u);
     }
+}
+
+TEST(TriviaLoader, AServerThatHangsLosesToAGoodCache) {
+    TestServer server(Handle);
+    Online o(server.Url("/slow"));
+    ASSERT_TRUE(engine::DataDir::WriteText("CS_Game.xml", kCachedSet));
+    o.Start();
+    // The wait ended before the server answered: the saved set is played.
+    ASSERT_TRUE(o.t.rules().askingQuestion);
+    EXPECT_EQ(o.t.rules().Current()->question, "Saved question?");
+    EXPECT_FALSE(o.t.Shown("emptyListCanvas"));
+    // The download still lands, in the cache and the next game only.
+    OrbDynamicXML* loader = o.t.game().loader.get();
+    ASSERT_NE(loader, nullptr);
+    for (int i = 0; i < 200 && loader->busy(); ++i) o.Run(0.05);
+    EXPECT_TRUE(loader->HasLateSet());
+    EXPECT_EQ(o.t.rules().Current()->question, "Saved question?");
+    ASSERT_TRUE(o.Cache().has_value());
+    EXPECT_NE(o.Cache()->find("Which month comes straight after March?"), std::string::npos);
 }
 
 TEST(TriviaLoader, TheCacheIsPlayedWhenTheServerIsDown) {
