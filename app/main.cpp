@@ -28,6 +28,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/Http.h"
 #include "engine/services/Json.h"
+#include "engine/services/OpenUrl.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/ProcessGuards.h"
 #include "engine/services/Resources.h"
@@ -150,7 +151,17 @@ int RunApp(const tovani::CommandLine& cl) {
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;
     engine::sdl::SdlBackend* window = nullptr;
+    // Headless runs (tests, CI, scripts) never start a browser or mail
+    // program: links are only logged.
+    struct OpenerSlot {
+        ~OpenerSlot() { engine::SetUrlOpener({}); }
+    } openerSlot;
     if (cl.headless) {
+        engine::SetUrlOpener([](const std::string& url) {
+            (void)url;
+            engine::Log::Info("[OpenUrl] Headless run: the link is only logged, not opened");
+            return true;
+        });
         auto b = std::make_unique<engine::HeadlessBackend>(engine::automation::ScriptRunner::kStep);
         headless = b.get();
         backend = std::move(b);
@@ -194,6 +205,9 @@ int RunApp(const tovani::CommandLine& cl) {
         ~HttpSlot() { engine::Http::SetCurrent(nullptr); }
     } httpSlot;
     engine.frameHooks.push_back([&] { http.Poll(); });
+    // Changes kept in memory while another process locks the store are
+    // written once it is free (a check that never waits, once a second).
+    engine.frameHooks.push_back([&] { prefs.prefs.Save(); });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
 
