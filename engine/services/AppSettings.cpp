@@ -76,16 +76,21 @@ AppSettings AppSettings::Load(const fs::path& file) {
         Log::Error("[Settings] Could not read " + file.string() + "; using the defaults");
         return s;
     }
+    return Parse(*text, file.string());
+}
+
+AppSettings AppSettings::Parse(std::string_view text, const std::string& where) {
+    AppSettings s;
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+        root = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const std::exception& e) {
-        Log::Error("[Settings] " + file.string() + " is not valid JSON (" + e.what() +
+        Log::Error("[Settings] " + where + " is not valid JSON (" + e.what() +
                    "); using the defaults");
         return s;
     }
     if (!root.is_object()) {
-        Log::Error("[Settings] " + file.string() + " must hold a JSON object; using the defaults");
+        Log::Error("[Settings] " + where + " must hold a JSON object; using the defaults");
         return s;
     }
     ReadAddress(root, "websiteUrl", false, s.websiteUrl);

@@ -83,6 +83,16 @@ TEST(PngTest, BadPicturesGiveThePlaceholderAndAnError) {
     fs::remove_all(dir);
 }
 
+// The checksum of a PNG chunk (type and data).
+uint32_t Crc32(const char* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<unsigned char>(data[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
 // A picture's header can claim any size in a few bytes: one larger than any
 // content is refused before decoding reserves its pixels.
 TEST(PngTest, HugePicturesAreRefusedBeforeDecoding) {
@@ -107,6 +117,9 @@ TEST(PngTest, HugePicturesAreRefusedBeforeDecoding) {
             claimed[16 + i] = static_cast<char>(c.width >> (24 - 8 * i));
             claimed[20 + i] = static_cast<char>(c.height >> (24 - 8 * i));
         }
+        // With its checksum right, as a crafted file has it.
+        const uint32_t crc = Crc32(claimed.data() + 12, 17);
+        for (int i = 0; i < 4; ++i) claimed[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
         std::string error;
         EXPECT_EQ(sdl::DecodePicture(claimed.data(), claimed.size(), &error) != nullptr, c.decodes)
             << c.width << " x " << c.height;
