@@ -217,6 +217,22 @@ TEST_F(AutomationFixture, AScriptRunsToItsEndOrUntilTheAppQuits) {
     EXPECT_EQ(none.str(), "");
 }
 
+// A line past the limit is answered with an error and never held whole; the
+// lines around it run, the last one without a line break too.
+TEST_F(AutomationFixture, AnOverlongLineIsRefusedAndTheRunGoesOn) {
+    const std::string huge = "type " + std::string(ScriptRunner::kMaxLineBytes, 'x');
+    std::istringstream in("scene\n" + huge + "\nscene");
+    std::ostringstream out;
+    runner->Run(in, out);
+    std::istringstream answers(out.str());
+    std::vector<Json> lines;
+    for (std::string l; std::getline(answers, l);) lines.push_back(Json::parse(l));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["scene"], "UITest");
+    EXPECT_EQ(lines[1]["error"], "the line is longer than 1048576 bytes");
+    EXPECT_EQ(lines[2]["scene"], "UITest");
+}
+
 TEST_F(AutomationFixture, QuitEndsTheRun) {
     std::istringstream in("quit\nscene\n");
     std::ostringstream out;

@@ -240,6 +240,35 @@ TEST(TriviaLoader, TheOldCachePlaceIsReadOnceAndMovedInside) {
     std::filesystem::remove(old);
 }
 
+// The old place is outside the data folder, often in a shared one: a file
+// there that others could have written, or a link, is not read.
+TEST(TriviaLoader, AnOldCacheOthersCouldHavePlantedIsIgnored) {
+    std::string url;
+    {
+        TestServer gone(Handle);
+        url = gone.Url("/good");
+    }
+    for (const bool link : {false, true}) {
+        Online o(url);
+        const std::string old = engine::DataDir::Root().string() + "CS_Game.xml";
+        const std::string real = engine::DataDir::Root().string() + "-planted.xml";
+        ASSERT_TRUE(engine::WriteFileAtomic(link ? real : old, OnlineSet()));
+        if (link) {
+            std::filesystem::create_symlink(real, old);
+        } else {
+            std::filesystem::permissions(old, std::filesystem::perms::others_write,
+                                         std::filesystem::perm_options::add);
+        }
+        engine::LogCapture log;
+        o.Start();
+        EXPECT_TRUE(o.t.rules().questions.empty()) << link;
+        EXPECT_FALSE(o.Cache().has_value()) << link;
+        EXPECT_TRUE(log.Contains("not a private file of this user")) << link;
+        std::filesystem::remove(old);
+        std::filesystem::remove(real);
+    }
+}
+
 TEST(TriviaLoader, ARefusedCacheIsNotPlayed) {
     std::string url;
     {
