@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "app/TestScenes.h"
+#include "app/WindowPlace.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -27,6 +28,7 @@
 #include "engine/services/DataDir.h"
 #include "engine/services/Http.h"
 #include "engine/services/Json.h"
+#include "engine/services/OpenUrl.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/ProcessGuards.h"
 #include "engine/services/Resources.h"
@@ -69,26 +71,25 @@ void FinishRun(engine::Engine& engine) {
 constexpr const char* kWindowPlaceFile = "window.json";
 
 bool ReadWindowPlace(int& x, int& y, int& w, int& h) {
-    auto text = engine::DataDir::ReadText(kWindowPlaceFile);
+    auto text = engine::DataDir::ReadText(kWindowPlaceFile, tovani::kMaxWindowPlaceBytes);
     if (!text) return false;
-    auto json = engine::ParseJson(*text);
-    if (!json || !json->is_object()) return false;
-    try {
-        x = json->at("x").get<int>();
-        y = json->at("y").get<int>();
-        w = json->at("width").get<int>();
-        h = json->at("height").get<int>();
-    } catch (const std::exception&) {
-        engine::Log::Warning("[Window] " + std::string(kWindowPlaceFile) +
-                             " is not a window place; fitting the screen");
+    tovani::WindowPlace place;
+    std::string problem;
+    if (!tovani::ParseWindowPlace(*text, place, problem)) {
+        if (!problem.empty())
+            engine::Log::Warning("[Window] " + std::string(kWindowPlaceFile) + " " + problem +
+                                 "; fitting the screen");
         return false;
     }
-    return w > 0 && h > 0;
+    x = place.x;
+    y = place.y;
+    w = place.width;
+    h = place.height;
+    return true;
 }
 
 void WriteWindowPlace(int x, int y, int w, int h) {
-    engine::Json j = {{"x", x}, {"y", y}, {"width", w}, {"height", h}};
-    engine::DataDir::WriteText(kWindowPlaceFile, engine::WriteJson(j));
+    engine::DataDir::WriteText(kWindowPlaceFile, tovani::WriteWindowPlace({x, y, w, h}));
 }
 
 int RunApp(const tovani::CommandLine& cl) {
@@ -150,7 +151,17 @@ int RunApp(const tovani::CommandLine& cl) {
     std::unique_ptr<engine::Backend> backend;
     engine::HeadlessBackend* headless = nullptr;
     engine::sdl::SdlBackend* window = nullptr;
+    // Headless runs (tests, CI, scripts) never start a browser or mail
+    // program: links are only logged.
+    struct OpenerSlot {
+        ~OpenerSlot() { engine::SetUrlOpener({}); }
+    } openerSlot;
     if (cl.headless) {
+        engine::SetUrlOpener([](const std::string& url) {
+            (void)url;
+            engine::Log::Info("[OpenUrl] Headless run: the link is only logged, not opened");
+            return true;
+        });
         auto b = std::make_unique<engine::HeadlessBackend>(engine::automation::ScriptRunner::kStep);
         headless = b.get();
         backend = std::move(b);
@@ -194,6 +205,9 @@ int RunApp(const tovani::CommandLine& cl) {
         ~HttpSlot() { engine::Http::SetCurrent(nullptr); }
     } httpSlot;
     engine.frameHooks.push_back([&] { http.Poll(); });
+    // Changes kept in memory while another process locks the store are
+    // written once it is free (a check that never waits, once a second).
+    engine.frameHooks.push_back([&] { prefs.prefs.Save(); });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
 

@@ -54,7 +54,8 @@ struct Decoded {
 // itself and logs then.
 Decoded DecodeOne(const fs::path& path) {
     const std::optional<Stamp> stamp = StampOf(path);
-    if (!stamp) return {};
+    // Past the picture size limit the scene's own read refuses it, and logs.
+    if (!stamp || stamp->size > engine::sdl::kMaxPictureFileBytes) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};

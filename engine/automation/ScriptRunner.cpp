@@ -329,8 +329,7 @@ Json ScriptRunner::Execute(std::string_view line) {
         long characters = 0;
         for (unsigned char c : arg) characters += (c & 0xC0) != 0x80;
         if (characters > kMaxFrames)
-            return Error("type: at most " + std::to_string(kMaxFrames) +
-                         " characters in one step");
+            return Error("type: at most " + std::to_string(kMaxFrames) + " characters in one step");
         return Type(arg);
     }
     if (step == "scene") {
@@ -366,10 +365,38 @@ Json ScriptRunner::Execute(std::string_view line) {
     return Error("unknown step '" + std::string(step) + "'");
 }
 
+namespace {
+
+// One line of at most `limit` bytes; the rest of a longer one is skipped
+// (never held in memory) and `tooLong` set. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& line, size_t limit, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty() || tooLong;
+        }
+        if (c == '\n') return true;
+        if (line.size() < limit) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+}
+
+}  // namespace
+
 int ScriptRunner::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!finished_ && !engine_.quitRequested() && std::getline(in, line)) {
-        Json answer = Execute(line);
+    bool tooLong = false;
+    while (!finished_ && !engine_.quitRequested() && ReadLine(in, line, kMaxLineBytes, tooLong)) {
+        Json answer =
+            tooLong ? Error("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes")
+                    : Execute(line);
         if (!answer.is_null()) out << ToLine(answer) << '\n' << std::flush;
     }
     return 0;

@@ -45,6 +45,9 @@ class ScriptRunner {
     static constexpr double kStep = 1.0 / 60.0;
     // A single step never simulates more than this (about 28 minutes).
     static constexpr long kMaxFrames = 100000;
+    // The longest line Run reads (a `type` step of kMaxFrames characters of
+    // four bytes each fits); a longer one is answered with an error.
+    static constexpr size_t kMaxLineBytes = size_t{1} << 20;
 
     ScriptRunner(Engine& engine, RunnerHooks hooks);
 

@@ -60,6 +60,10 @@ void ReadCount(const nlohmann::json& root, const char* key, int& field) {
 
 }  // namespace
 
+// A handful of addresses and numbers, edited by hand: a file this large is
+// not a settings file.
+constexpr std::size_t kMaxSettingsBytes = 256 * 1024;
+
 AppSettings AppSettings::Load(const fs::path& file) {
     AppSettings s;
     std::error_code ec;
@@ -67,21 +71,26 @@ AppSettings AppSettings::Load(const fs::path& file) {
         Log::Info("[Settings] No settings file at " + file.string() + "; using the defaults");
         return s;
     }
-    auto text = ReadWholeFile(file);
+    auto text = ReadWholeFile(file, kMaxSettingsBytes);
     if (!text) {
         Log::Error("[Settings] Could not read " + file.string() + "; using the defaults");
         return s;
     }
+    return Parse(*text, file.string());
+}
+
+AppSettings AppSettings::Parse(std::string_view text, const std::string& where) {
+    AppSettings s;
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+        root = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const std::exception& e) {
-        Log::Error("[Settings] " + file.string() + " is not valid JSON (" + e.what() +
+        Log::Error("[Settings] " + where + " is not valid JSON (" + e.what() +
                    "); using the defaults");
         return s;
     }
     if (!root.is_object()) {
-        Log::Error("[Settings] " + file.string() + " must hold a JSON object; using the defaults");
+        Log::Error("[Settings] " + where + " must hold a JSON object; using the defaults");
         return s;
     }
     ReadAddress(root, "websiteUrl", false, s.websiteUrl);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct AppSettings {
     // empty, so nothing is opened or sent there. An empty address in the file
     // switches that feature off.
     static AppSettings Load(const std::filesystem::path& file);
+    // The same from the file's text; `where` names it in the log.
+    static AppSettings Parse(std::string_view text, const std::string& where);
 
     // $XDG_CONFIG_HOME/tovani/settings.json, else ~/.config/tovani/settings.json.
     static std::filesystem::path DefaultFile();

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -125,7 +126,7 @@ bool InsideFolder(const fs::path& folder, const fs::path& path) {
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
     // O_NONBLOCK: opening a FIFO or a device must not wait for a writer; only
     // regular files are read, and for them the flag changes nothing.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -143,6 +144,13 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
                    (folder ? ": it is a folder" : ": not a regular file"));
         return std::nullopt;
     }
+    auto tooLarge = [&] {
+        ::close(fd);
+        Log::Error("[Files] Could not read " + path.string() + ": larger than " +
+                   std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    };
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
     std::string text;
     if (st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
@@ -156,6 +164,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
             return std::nullopt;
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<size_t>(n) > maxBytes - text.size()) return tooLarge();
         text.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -243,10 +253,10 @@ bool DataDir::Exists(std::string_view name) {
     return path && fs::is_regular_file(*path, ec);
 }
 
-std::optional<std::string> DataDir::ReadText(std::string_view name) {
+std::optional<std::string> DataDir::ReadText(std::string_view name, std::size_t maxBytes) {
     auto path = Resolve(name);
     if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
+    return ReadWholeFile(*path, maxBytes);
 }
 
 bool DataDir::WriteText(std::string_view name, std::string_view text) {

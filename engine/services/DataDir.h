@@ -3,6 +3,7 @@
 // new one, never a mix of both.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,10 +11,17 @@
 
 namespace engine {
 
-// Reads a whole regular file. Missing file: nullopt without a log line; a
-// folder, FIFO or device (which could block the read for ever) or any other
-// failure: nullopt and an error in the log.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// What a reader of outside files takes unless it names a limit of its own:
+// far above any file the app ships or writes (the largest is under 1 MiB), and
+// low enough that a damaged or planted file cannot take the memory with it.
+inline constexpr std::size_t kDefaultReadLimit = std::size_t{16} << 20;
+
+// Reads a whole regular file of at most `maxBytes`. Missing file: nullopt
+// without a log line; a larger file, a folder, FIFO or device (which could
+// block the read for ever) or any other failure: nullopt and an error in the
+// log. Callers treat a file that exists but does not read as damaged.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::size_t maxBytes = kDefaultReadLimit);
 
 // True when `path`, with every link along it followed, lies inside `folder`
 // (also followed). A link that leads out of a folder makes this false.
@@ -41,7 +49,8 @@ class DataDir {
     static std::optional<std::filesystem::path> Resolve(std::string_view name);
 
     static bool Exists(std::string_view name);
-    static std::optional<std::string> ReadText(std::string_view name);
+    static std::optional<std::string> ReadText(std::string_view name,
+                                               std::size_t maxBytes = kDefaultReadLimit);
     static bool WriteText(std::string_view name, std::string_view text);
     static bool Remove(std::string_view name);
 };

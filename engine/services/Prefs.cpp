@@ -1,7 +1,11 @@
 #include "engine/services/Prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -9,6 +13,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/DataDir.h"
 
 namespace fs = std::filesystem;
 
@@ -17,9 +22,17 @@ namespace {
 
 // Marks the database file as ours ("Tova").
 constexpr int kApplicationId = 0x546f7661;
-// A second process holding the file (another copy of the app) is waited for
-// this long before a read or write gives up.
-constexpr int kBusyTimeoutMs = 2000;
+// A second process holding the file (another copy of the app, or anything
+// that locks it) is waited for this long by a read or write during play,
+// which must not stall a frame; a write that still finds the file locked is
+// kept in memory and retried (see Impl::Retry).
+constexpr int kBusyTimeoutMs = 5;
+// Opening waits a little longer, once, before the first frame.
+constexpr int kOpenBusyTimeoutMs = 250;
+// At quit, what is still waiting for the lock gets this long.
+constexpr int kQuitBusyTimeoutMs = 2000;
+// Time between two attempts to write what waits for a locked file.
+constexpr auto kRetryEvery = std::chrono::seconds(1);
 
 Prefs* g_current = nullptr;
 
@@ -36,6 +49,11 @@ struct Verdict {
     std::string reason;
     int code = SQLITE_OK;  // the SQLite result behind a failure
 };
+
+bool IsBusyCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool IsDamageCode(int rc) {
     int primary = rc & 0xff;
@@ -191,15 +209,141 @@ std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
                        static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
 }
 
+// A change made while the file was locked, to be written once it is free.
+struct PendingOp {
+    enum class Kind { Set, Remove, RemoveAll } kind = Kind::Set;
+    std::string key;
+    std::variant<int, float, std::string> value;
+};
+
+// A change as given by the caller, bound without copying (a write during
+// play allocates nothing).
+struct OpView {
+    PendingOp::Kind kind = PendingOp::Kind::Set;
+    std::string_view key;
+    std::variant<int, float, std::string_view> value;
+
+    PendingOp Own() const {
+        PendingOp op{kind, std::string(key), 0};
+        if (const int* i = std::get_if<int>(&value)) {
+            op.value = *i;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            op.value = *f;
+        } else {
+            op.value = std::string(std::get<std::string_view>(value));
+        }
+        return op;
+    }
+};
+
+OpView ViewOf(const PendingOp& op) {
+    OpView v{op.kind, op.key, 0};
+    if (const int* i = std::get_if<int>(&op.value)) {
+        v.value = *i;
+    } else if (const float* f = std::get_if<float>(&op.value)) {
+        v.value = *f;
+    } else {
+        v.value = std::string_view(std::get<std::string>(op.value));
+    }
+    return v;
+}
+
+void BindOp(sqlite3_stmt* stmt, const OpView& op) {
+    if (op.kind == PendingOp::Kind::RemoveAll) return;
+    BindKey(stmt, 1, op.key);
+    if (op.kind != PendingOp::Kind::Set) return;
+    sqlite3_bind_int(stmt, 2, static_cast<int>(op.value.index()));
+    if (const int* i = std::get_if<int>(&op.value)) {
+        sqlite3_bind_int(stmt, 3, *i);
+    } else if (const float* f = std::get_if<float>(&op.value)) {
+        sqlite3_bind_double(stmt, 3, *f);
+    } else {
+        const std::string_view text = std::get<std::string_view>(op.value);
+        sqlite3_bind_text(stmt, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kRemoveSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kRemoveAllSql = "DELETE FROM prefs";
+
+const char* SqlOf(const PendingOp& op) {
+    switch (op.kind) {
+        case PendingOp::Kind::Set:
+            return kUpsertSql;
+        case PendingOp::Kind::Remove:
+            return kRemoveSql;
+        case PendingOp::Kind::RemoveAll:
+            break;
+    }
+    return kRemoveAllSql;
+}
+
+// Runs one change on a connection with a statement made for it (the replay
+// of kept changes is rare, so nothing is kept prepared for it).
+int RunOn(sqlite3* db, const PendingOp& op) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, SqlOf(op), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        BindOp(stmt, ViewOf(op));
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+// Opens the file and makes it ready (checked, write-ahead log, table), but
+// prepares nothing: on failure nothing is left open.
+Verdict OpenFile(const fs::path& path, sqlite3*& out, int busyMs) {
+    out = nullptr;
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        Verdict v{Check::Failed, db != nullptr ? sqlite3_errmsg(db) : "out of memory", rc};
+        sqlite3_close(db);
+        return v;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyMs);
+    Verdict v = Inspect(db);
+    if (v.check == Check::Ok) v = Setup(db);
+    if (v.check != Check::Ok) {
+        sqlite3_close(db);
+        return v;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    out = db;
+    return v;
+}
+
 }  // namespace
 
 struct Prefs::Impl {
     sqlite3* db = nullptr;
     fs::path file;
     bool readOnlyCopy = false;  // the file's values in memory; changes are not kept
+    // Set while another process holds the file: `db` is then a copy in
+    // memory of what could be read, and `pending` the changes made since,
+    // written in order once the file is free.
+    fs::path lockedFile;
+    std::vector<PendingOp> pending;
+    std::chrono::steady_clock::time_point nextRetry{};
+    bool lockNoted = false;  // the log says so once per run
     Statement select, upsert, remove, removeAll, list;
 
-    ~Impl() { Close(); }
+    ~Impl() {
+        if (!lockedFile.empty()) {
+            Retry(true, kQuitBusyTimeoutMs);
+            if (!pending.empty())
+                Log::Error("[Prefs] " + lockedFile.string() + " is still locked; " +
+                           std::to_string(pending.size()) + " changes of this run are lost");
+        }
+        Close();
+    }
 
     void Close() {
         for (Statement* s : {&select, &upsert, &remove, &removeAll, &list}) {
@@ -210,6 +354,103 @@ struct Prefs::Impl {
         db = nullptr;
         file.clear();
         readOnlyCopy = false;
+        lockedFile.clear();
+        pending.clear();
+    }
+
+    // The file is locked by another process: what can be read of it is kept
+    // in memory (from this connection, which sees its own recent writes, or
+    // else straight from the file), and changes wait in `pending`.
+    void EnterLocked(fs::path path) {  // a copy: Close() clears `file`
+        sqlite3* view = nullptr;
+        bool copied = false;
+        if (db != nullptr && sqlite3_open(":memory:", &view) == SQLITE_OK) {
+            sqlite3_backup* copy = sqlite3_backup_init(view, "main", db, "main");
+            copied = copy != nullptr && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+            if (copy != nullptr) sqlite3_backup_finish(copy);
+        }
+        if (copied) {
+            Close();
+            db = view;
+            copied = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                     Prepare() == SQLITE_OK;
+        } else {
+            sqlite3_close(view);
+        }
+        if (!copied && !OpenReadOnlyCopy(path)) OpenMemory();
+        readOnlyCopy = false;
+        file = path;
+        lockedFile = path;
+        nextRetry = std::chrono::steady_clock::now() + kRetryEvery;
+        if (!lockNoted) {
+            lockNoted = true;
+            Log::Warning("[Prefs] " + path.string() +
+                         " is locked by another process; changes are kept in memory and "
+                         "written once it is free");
+        }
+    }
+
+    // Writes the kept changes once the file is free again, and goes back to
+    // the file. `force` skips the wait between attempts.
+    void Retry(bool force, int busyMs) {
+        if (lockedFile.empty()) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!force && now < nextRetry) return;
+        nextRetry = now + kRetryEvery;
+        sqlite3* fdb = nullptr;
+        Verdict v = OpenFile(lockedFile, fdb, busyMs);
+        if (v.check != Check::Ok) return;  // still locked (or worse): try again later
+        sqlite3_busy_timeout(fdb, busyMs);
+        int rc = sqlite3_exec(fdb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (size_t i = 0; rc == SQLITE_OK && i < pending.size(); ++i) rc = RunOn(fdb, pending[i]);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(fdb, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_exec(fdb, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(fdb);
+            return;
+        }
+        sqlite3_busy_timeout(fdb, kBusyTimeoutMs);
+        const fs::path path = lockedFile;
+        const size_t written = pending.size();
+        Close();
+        db = fdb;
+        if (Prepare() != SQLITE_OK) {
+            Log::Error("[Prefs] Could not use " + path.string() + " again: " + sqlite3_errmsg(db));
+            OpenMemory();
+            return;
+        }
+        file = path;
+        Log::Info("[Prefs] " + path.string() + " is free again; wrote the " +
+                  std::to_string(written) + " changes kept in memory");
+    }
+
+    // One change: on the file, or in memory while the file is locked.
+    void Change(const OpView& op) {
+        const int rc = Run(op);
+        if (!lockedFile.empty()) {
+            if (rc == SQLITE_DONE) pending.push_back(op.Own());
+            Retry(false, kBusyTimeoutMs);
+            return;
+        }
+        if (rc == SQLITE_DONE) return;
+        if (IsBusyCode(rc) && !file.empty() && !readOnlyCopy) {
+            EnterLocked(file);
+            if (Run(op) == SQLITE_DONE) pending.push_back(op.Own());
+            return;
+        }
+        Log::Error("[Prefs] Could not write \"" +
+                   std::string(op.kind == PendingOp::Kind::RemoveAll ? "(all keys)" : op.key) +
+                   "\": " + (db != nullptr ? sqlite3_errmsg(db) : "no store"));
+    }
+
+    int Run(const OpView& op) {
+        sqlite3_stmt* stmt = op.kind == PendingOp::Kind::Set      ? upsert.stmt
+                             : op.kind == PendingOp::Kind::Remove ? remove.stmt
+                                                                  : removeAll.stmt;
+        if (stmt == nullptr) return SQLITE_MISUSE;
+        Use use(stmt);
+        BindOp(stmt, op);
+        return sqlite3_step(stmt);
     }
 
     int Prepare() {
@@ -218,11 +459,9 @@ struct Prefs::Impl {
             const char* sql;
         } const all[] = {
             {&select, "SELECT type, value FROM prefs WHERE key = ?1"},
-            {&upsert,
-             "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
-             " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
-            {&remove, "DELETE FROM prefs WHERE key = ?1"},
-            {&removeAll, "DELETE FROM prefs"},
+            {&upsert, kUpsertSql},
+            {&remove, kRemoveSql},
+            {&removeAll, kRemoveAllSql},
             {&list, "SELECT key, type, value FROM prefs ORDER BY key"},
         };
         for (const auto& s : all) {
@@ -250,8 +489,8 @@ struct Prefs::Impl {
         sqlite3* src = nullptr;
         // immutable: no -shm or lock files are made, so a read-only folder works.
         const std::string uri = "file:" + path.string() + "?immutable=1";
-        int rc = sqlite3_open_v2(uri.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                 nullptr);
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         bool ok = rc == SQLITE_OK && Inspect(src).check == Check::Ok;
         if (ok && sqlite3_open(":memory:", &db) == SQLITE_OK) {
             sqlite3_backup* copy = sqlite3_backup_init(db, "main", src, "main");
@@ -273,17 +512,7 @@ struct Prefs::Impl {
 
     Verdict TryOpen(const fs::path& path) {
         Close();
-        int rc =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) {
-            Verdict v{Check::Failed, db != nullptr ? sqlite3_errmsg(db) : "out of memory"};
-            Close();
-            return v;
-        }
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        Verdict v = Inspect(db);
-        if (v.check == Check::Ok) v = Setup(db);
+        Verdict v = OpenFile(path, db, kOpenBusyTimeoutMs);
         if (v.check == Check::Ok) {
             if (int prc = Prepare(); prc != SQLITE_OK) {
                 // An old table of ours with other columns, or another's table.
@@ -303,30 +532,24 @@ struct Prefs::Impl {
         return v;
     }
 
-    void Write(std::string_view key, PrefType type,
-               const std::function<void(sqlite3_stmt*)>& bind) {
-        if (upsert.stmt == nullptr) return;
-        Use use(upsert.stmt);
-        BindKey(upsert.stmt, 1, key);
-        sqlite3_bind_int(upsert.stmt, 2, static_cast<int>(type));
-        bind(upsert.stmt);
-        Step(upsert.stmt, key);
-    }
-
-    void Step(sqlite3_stmt* stmt, std::string_view key) {
-        int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE) {
-            Log::Error("[Prefs] Could not write \"" + std::string(key) +
-                       "\": " + sqlite3_errmsg(db));
-        }
-    }
-
     // Finds the key; on a hit the statement is left on its row for the caller.
-    bool Find(std::string_view key, PrefType type) const {
-        if (select.stmt == nullptr) return false;
-        BindKey(select.stmt, 1, key);
-        if (sqlite3_step(select.stmt) != SQLITE_ROW) return false;
-        return sqlite3_column_int(select.stmt, 0) == static_cast<int>(type);
+    // On a miss it is reset. A file locked by another process is read from
+    // memory from then on (see EnterLocked). `type` < 0 takes any type.
+    bool Find(std::string_view key, int type) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (select.stmt == nullptr) return false;
+            BindKey(select.stmt, 1, key);
+            const int rc = sqlite3_step(select.stmt);
+            if (rc == SQLITE_ROW && (type < 0 || sqlite3_column_int(select.stmt, 0) == type))
+                return true;
+            sqlite3_reset(select.stmt);
+            sqlite3_clear_bindings(select.stmt);
+            if (rc == SQLITE_ROW || !IsBusyCode(rc) || !lockedFile.empty() || file.empty() ||
+                readOnlyCopy)
+                return false;
+            EnterLocked(file);
+        }
+        return false;
     }
 };
 
@@ -345,6 +568,32 @@ Prefs::~Prefs() {
 bool Prefs::Open(const fs::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    // The rules of every file in the data folder: a link that leads out of
+    // the folder is not followed, and the files are the user's alone (the
+    // log files SQLite makes take the database file's permissions).
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path part = file;
+        part += suffix;
+        if (fs::is_symlink(part, ec) && !InsideFolder(folder, part)) {
+            Log::Error("[Prefs] " + part.string() +
+                       " is a link that leads out of its folder; preferences are kept in memory "
+                       "for this run");
+            impl_->OpenMemory();
+            return false;
+        }
+    }
+    if (int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd >= 0)
+        ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path part = file;
+        part += suffix;
+        struct stat st {};
+        if (::lstat(part.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0 &&
+            st.st_uid == ::getuid())
+            ::chmod(part.c_str(), st.st_mode & 0700);
+    }
     Verdict v = impl_->TryOpen(file);
     if (v.check == Check::Damaged) {
         auto aside = SetAside(file);
@@ -355,6 +604,10 @@ bool Prefs::Open(const fs::path& file) {
         } else {
             v.check = Check::Failed;
         }
+    }
+    if (v.check == Check::Failed && IsBusyCode(v.code)) {
+        impl_->EnterLocked(file);
+        return false;
     }
     if (v.check == Check::Failed && IsCannotWrite(v.code) && impl_->OpenReadOnlyCopy(file)) {
         Log::Error("[Prefs] " + file.string() + " is read-only; changes will not be kept (" +
@@ -383,16 +636,16 @@ const fs::path& Prefs::File() const {
 }
 
 int Prefs::GetInt(std::string_view key, int def) const {
+    if (!impl_->Find(key, static_cast<int>(PrefType::Int))) return def;
     Use use(impl_->select.stmt);
-    if (!impl_->Find(key, PrefType::Int)) return def;
     sqlite3_int64 v = sqlite3_column_int64(impl_->select.stmt, 1);
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return def;
     return static_cast<int>(v);
 }
 
 float Prefs::GetFloat(std::string_view key, float def) const {
+    if (!impl_->Find(key, static_cast<int>(PrefType::Float))) return def;
     Use use(impl_->select.stmt);
-    if (!impl_->Find(key, PrefType::Float)) return def;
     // SQLite keeps NaN as NULL.
     if (sqlite3_column_type(impl_->select.stmt, 1) == SQLITE_NULL) {
         return std::numeric_limits<float>::quiet_NaN();
@@ -401,46 +654,47 @@ float Prefs::GetFloat(std::string_view key, float def) const {
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) const {
+    if (!impl_->Find(key, static_cast<int>(PrefType::String))) return std::string(def);
     Use use(impl_->select.stmt);
-    if (!impl_->Find(key, PrefType::String)) return std::string(def);
     return ColumnBytes(impl_->select.stmt, 1);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    impl_->Write(key, PrefType::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    impl_->Change({PendingOp::Kind::Set, key, value});
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-    impl_->Write(key, PrefType::Float, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+    impl_->Change({PendingOp::Kind::Set, key, value});
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    impl_->Write(key, PrefType::String, [&](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    impl_->Change({PendingOp::Kind::Set, key, value});
 }
 
 bool Prefs::HasKey(std::string_view key) const {
-    sqlite3_stmt* stmt = impl_->select.stmt;
-    if (stmt == nullptr) return false;
-    Use use(stmt);
-    BindKey(stmt, 1, key);
-    return sqlite3_step(stmt) == SQLITE_ROW;
+    if (!impl_->Find(key, -1)) return false;
+    Use use(impl_->select.stmt);
+    return true;
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    sqlite3_stmt* stmt = impl_->remove.stmt;
-    if (stmt == nullptr) return;
-    Use use(stmt);
-    BindKey(stmt, 1, key);
-    impl_->Step(stmt, key);
+    impl_->Change({PendingOp::Kind::Remove, key, 0});
 }
 
 void Prefs::DeleteAll() {
-    sqlite3_stmt* stmt = impl_->removeAll.stmt;
-    if (stmt == nullptr) return;
-    Use use(stmt);
-    impl_->Step(stmt, "(all keys)");
+    impl_->Change({PendingOp::Kind::RemoveAll, {}, 0});
+}
+
+void Prefs::Save() {
+    impl_->Retry(false, kBusyTimeoutMs);
+}
+
+bool Prefs::IsLocked() const {
+    return !impl_->lockedFile.empty();
+}
+
+size_t Prefs::PendingChanges() const {
+    return impl_->pending.size();
 }
 
 std::vector<PrefEntry> Prefs::Entries() const {

@@ -1,7 +1,7 @@
 // The persistent preference store: case-sensitive string keys with 32-bit
 // int, 32-bit float or string values, kept in an SQLite database. Every write
 // is committed before it returns, so a crash or kill right after it loses
-// nothing.
+// nothing, except while another process holds the file locked (see Save).
 #pragma once
 
 #include <filesystem>
@@ -53,8 +53,13 @@ class Prefs {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes are immediate; kept for game code that asks for a save.
-    void Save() {}
+    // Writes are immediate. While another process holds the file locked they
+    // are kept in memory instead (reads see them), and this writes them once
+    // the file is free; it never waits, and tries at most once a second. The
+    // app calls it every frame; the store's end tries a last time.
+    void Save();
+    bool IsLocked() const;
+    size_t PendingChanges() const;
 
     // Every key with its value, sorted by key (byte order).
     std::vector<PrefEntry> Entries() const;

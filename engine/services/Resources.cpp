@@ -95,7 +95,8 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
             }
         }
     }
-    if (found && !InsideFolder(dir, *found)) return refuse("a link leads out of the content folder");
+    if (found && !InsideFolder(dir, *found))
+        return refuse("a link leads out of the content folder");
     return found;
 }
 
@@ -103,14 +104,15 @@ bool Resources::Exists(std::string_view name) {
     return Find(name).has_value();
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) {
+std::optional<std::string> Resources::LoadText(std::string_view name, std::size_t maxBytes) {
     auto path = Find(name);
     if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
+    return ReadWholeFile(*path, maxBytes);
 }
 
-std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view name) {
-    auto text = LoadText(name);
+std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view name,
+                                                               std::size_t maxBytes) {
+    auto text = LoadText(name, maxBytes);
     if (!text) return std::nullopt;
     return std::vector<unsigned char>(text->begin(), text->end());
 }

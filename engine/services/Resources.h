@@ -2,11 +2,14 @@
 // path relative to the content folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/services/DataDir.h"
 
 namespace engine {
 
@@ -25,8 +28,11 @@ class Resources {
     static std::optional<std::filesystem::path> Find(std::string_view name);
 
     static bool Exists(std::string_view name);
-    static std::optional<std::string> LoadText(std::string_view name);
-    static std::optional<std::vector<unsigned char>> LoadBytes(std::string_view name);
+    // Files larger than `maxBytes` are refused with an error in the log.
+    static std::optional<std::string> LoadText(std::string_view name,
+                                               std::size_t maxBytes = kDefaultReadLimit);
+    static std::optional<std::vector<unsigned char>> LoadBytes(
+        std::string_view name, std::size_t maxBytes = kDefaultReadLimit);
 };
 
 }  // namespace engine

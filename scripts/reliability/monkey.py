@@ -2,17 +2,27 @@
 every scene asked for, through the automation mode. Fails on a crash, a
 sanitizer report, a hang (no answer for 10 s) or memory that keeps growing.
 
+Then two hostile surroundings (unless MONKEY_HOSTILE=0): play with the
+preference store locked by another process (no step may stall, and what
+the app showed is in the file once the lock is gone), and the online quiz
+against a local server that sends hostile question sets (deep nesting, too
+large, numbers past the reader's range, garbage, a server that hangs).
+
     monkey.py APP SECONDS [SCENE...]     (no scenes: every registered scene)
 
 Prints one summary line: scenes, steps, failures.
 """
+import http.server
+import json
 import os
 import random
 import re
 import select
+import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HANG_SECONDS = 10
@@ -58,7 +68,7 @@ def rss_kb(pid):
 class Run:
     """One app process fed steps on its standard input."""
 
-    def __init__(self, app, scene, data, seed):
+    def __init__(self, app, scene, data, seed, extra=()):
         env = dict(os.environ)
         env.setdefault("SDL_AUDIODRIVER", "dummy")
         # A small quarantine, so the sanitizer's own memory does not pass for a leak.
@@ -66,13 +76,13 @@ class Run:
         self.stderr = tempfile.TemporaryFile()
         self.proc = subprocess.Popen(
             [app, "--headless", "--scene", scene, "--data-dir", data, "--seed", str(seed),
-             "--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
+             "--script", "-", *extra], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
             bufsize=0)
         self.buffer = b""
 
     def step(self, line):
         """Sends a step; True when its answer came, False when the app ended,
-        None when it hung."""
+        None when it hung. The answer is kept in `answer`."""
         try:
             self.proc.stdin.write((line + "\n").encode())
         except (BrokenPipeError, OSError):
@@ -89,7 +99,8 @@ class Run:
             if not chunk:
                 return False
             self.buffer += chunk
-        self.buffer = self.buffer.split(b"\n", 1)[1]
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        self.answer = line
         return True
 
     def finish(self):
@@ -163,6 +174,159 @@ def monkey(app, seconds, scenes):
     return 1 if failures else 0
 
 
+def locked_store(app, seconds, rng):
+    """Play while another process holds the store locked: every step answers
+    at once, and what the app showed is in the file after the lock is gone."""
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="tovani-monkey-locked-") as data:
+        first = Run(app, "CS_StartMenu", data, 1)
+        for line in ("frames 5", "tap-text ACCEPT", "frames 5"):
+            first.step(line)
+        first.finish()
+        db = sqlite3.connect(os.path.join(data, "prefs.sqlite3"), isolation_level=None)
+        db.execute("PRAGMA locking_mode=EXCLUSIVE")
+        db.execute("BEGIN EXCLUSIVE")
+        db.execute("SELECT count(*) FROM prefs").fetchall()
+        run = Run(app, "CS_StartMenu", data, rng.randint(1, 1 << 30))
+        end = time.monotonic() + seconds
+        slowest = 0.0
+        shown = None
+        while time.monotonic() < end:
+            step = random_step(rng)
+            if step == "key Escape":
+                continue  # the start menu would quit
+            start = time.monotonic()
+            answered = run.step(step)
+            slowest = max(slowest, time.monotonic() - start)
+            if answered is None:
+                failures.append("locked store: no answer (hang) after %r" % step)
+                break
+            if answered is False:
+                break  # a button that leaves the app
+        if not failures and run.proc.poll() is None and run.step("prefs") is True:
+            shown = json.loads(run.answer).get("prefs")
+        db.execute("COMMIT")
+        db.close()
+        if not failures:
+            run.step("frames 90")  # the store tries again once a second
+        status, err = run.finish()
+        report = sanitizer_report(err)
+        if report:
+            failures.append("locked store: %s\n%s" % (report, err[-4000:]))
+        elif status not in (0, None):
+            failures.append("locked store: exit status %s\n%s" % (status, err[-2000:]))
+        if slowest > 1.0:
+            failures.append("locked store: a step took %.1f s" % slowest)
+        if "is locked by another process" not in err:
+            failures.append("locked store: the log does not say the store is locked")
+        if shown is not None:
+            db = sqlite3.connect(os.path.join(data, "prefs.sqlite3"))
+            stored = {k: v for k, v in db.execute("SELECT key, value FROM prefs")}
+            db.close()
+            for key, value in shown.items():
+                if value.get("type") == "float":
+                    continue  # stored as a double, shown rounded
+                if stored.get(key) != value.get("value"):
+                    failures.append("locked store: %s was shown as %r, stored %r" % (
+                        key, value.get("value"), stored.get(key)))
+    return failures
+
+
+def hostile_sets():
+    """The question sets a hostile server sends, by path."""
+    record = ("<record><Question>Which?</Question><Answers><Answer1 correct=\"true\">a</Answer1>"
+              "<Answer2>b</Answer2></Answers><Bonus>%s</Bonus><Time>5</Time></record>")
+    return {
+        "/deep": "<d>" + "<a>" * 200000 + record % "10" + "</a>" * 200000 + "</d>",
+        "/records": "<d>" + "<record>" * 20000 + "</record>" * 20000 + "</d>",
+        "/huge": "<d>" + (record % "10") * 60000 + "</d>",
+        "/bignumbers": "<d>" + record % "100000" + record % "2147483647" + "</d>",
+        "/garbage": "\x00\xff<<<?xml &&&" * 1000,
+    }
+
+
+class HostileServer:
+    """A server on 127.0.0.1 for the online quiz: hostile sets, and /hang,
+    which accepts and never answers."""
+
+    def __init__(self):
+        sets = hostile_sets()
+        stop = self.stop = threading.Event()
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                if self.path == "/hang":
+                    stop.wait(30)
+                    return
+                body = sets.get(self.path, "not here").encode("utf-8", "surrogateescape")
+                self.send_response(200 if self.path in sets else 404)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                try:
+                    self.wfile.write(body)
+                except OSError:
+                    pass
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd.daemon_threads = True
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.stop.set()
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def hostile_download(app, seconds, rng):
+    """The online quiz against each hostile set, with a good saved set for
+    the hanging server: no crash, no hang, and the saved set survives."""
+    failures = []
+    server = HostileServer()
+    paths = list(hostile_sets()) + ["/hang"]
+    try:
+        with tempfile.TemporaryDirectory(prefix="tovani-monkey-download-") as data:
+            per_path = max(2.0, seconds / len(paths))
+            for path in paths:
+                config = os.path.join(data, "settings.json")
+                with open(config, "w") as f:
+                    json.dump({"questionSetUrl": "http://127.0.0.1:%d%s" % (server.port, path)}, f)
+                run = Run(app, "CS_Game", data, rng.randint(1, 1 << 30), ("--config", config))
+                end = time.monotonic() + per_path
+                steps = ["frames 5", "tap-name ShowCategories", "frames 5",
+                         "tap-name Online quiz", "wait 4"]
+                while time.monotonic() < end:
+                    step = steps.pop(0) if steps else random_step(rng)
+                    answered = run.step(step)
+                    if answered is None:
+                        failures.append("download %s: no answer (hang) after %r" % (path, step))
+                        run.proc.kill()
+                        break
+                    if answered is False:
+                        break
+                status, err = run.finish()
+                report = sanitizer_report(err)
+                if report:
+                    failures.append("download %s: %s\n%s" % (path, report, err[-4000:]))
+                elif status not in (0, None, -9):
+                    failures.append("download %s: exit status %s\n%s" % (path, status,
+                                                                          err[-2000:]))
+                # By then the set with large numbers is saved, and a server
+                # that hangs must lose to it.
+                if path == "/hang" and "The question list is empty" in err:
+                    failures.append("download /hang: the saved set was not played")
+            cache = os.path.join(data, "CS_Game.xml")
+            text = open(cache, encoding="utf-8").read() if os.path.exists(cache) else ""
+            if "<Bonus>100000</Bonus>" not in text:
+                failures.append("download: the set with large numbers was not saved as read")
+    finally:
+        server.close()
+    return failures
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -172,7 +336,17 @@ def main():
     if not scenes:
         print("monkey: no scenes", file=sys.stderr)
         return 1
-    return monkey(app, seconds, scenes)
+    status = monkey(app, seconds, scenes)
+    if os.environ.get("MONKEY_HOSTILE", "1") == "0":
+        return status
+    rng = random.Random(int(os.environ.get("MONKEY_SEED", "1")))
+    hostile_seconds = max(10.0, seconds / 4)
+    failures = locked_store(app, hostile_seconds, rng)
+    failures += hostile_download(app, hostile_seconds, rng)
+    for f in failures:
+        print("monkey: " + f, file=sys.stderr)
+    print("monkey: locked store and hostile downloads, %d failures" % len(failures))
+    return 1 if failures or status else 0
 
 
 if __name__ == "__main__":

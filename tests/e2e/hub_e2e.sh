@@ -2,7 +2,7 @@
 # End-to-end test of the start menu through the app's automation mode:
 # start with an empty data folder, accept the privacy notice, switch the
 # sound off, open the settings, clear the scores and confirm, then start
-# again and see the privacy notice once more.
+# again and see the privacy notice once more; a link is logged, not opened.
 #
 #   hub_e2e.sh PATH/TO/tovani WORK_DIR
 set -u
@@ -60,4 +60,16 @@ SCRIPT
 run second
 if prefs second 1 | grep -q '"TovaniConsent"'; then fail "consent survived clear scores: $(prefs second 1)"; fi
 prefs second 2 | grep -q '"TovaniConsent":{"type":"int","value":1}' || fail "the notice was not shown again"
+# A headless run only logs the links it is asked to open.
+cat >"$work/links.txt" <<SCRIPT
+frames 10
+tap-name ShareMenuTovani
+frames 30
+tap-name TovaniWebsite
+frames 5
+quit
+SCRIPT
+run links
+grep -q "the link is only logged, not opened" "$work/links.err" ||
+    fail "the website link was not kept from the system: $(grep OpenUrl "$work/links.err")"
 echo "hub e2e: ok"

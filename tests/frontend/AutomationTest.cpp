@@ -10,6 +10,7 @@
 #include "engine/services/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/World.h"
 
 using namespace engine;
 using engine::automation::Json;
@@ -216,6 +217,22 @@ TEST_F(AutomationFixture, AScriptRunsToItsEndOrUntilTheAppQuits) {
     EXPECT_EQ(none.str(), "");
 }
 
+// A line past the limit is answered with an error and never held whole; the
+// lines around it run, the last one without a line break too.
+TEST_F(AutomationFixture, AnOverlongLineIsRefusedAndTheRunGoesOn) {
+    const std::string huge = "type " + std::string(ScriptRunner::kMaxLineBytes, 'x');
+    std::istringstream in("scene\n" + huge + "\nscene");
+    std::ostringstream out;
+    runner->Run(in, out);
+    std::istringstream answers(out.str());
+    std::vector<Json> lines;
+    for (std::string l; std::getline(answers, l);) lines.push_back(Json::parse(l));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["scene"], "UITest");
+    EXPECT_EQ(lines[1]["error"], "the line is longer than 1048576 bytes");
+    EXPECT_EQ(lines[2]["scene"], "UITest");
+}
+
 TEST_F(AutomationFixture, QuitEndsTheRun) {
     std::istringstream in("quit\nscene\n");
     std::ostringstream out;
@@ -237,3 +254,70 @@ TEST(AutomationDumpTest, InvalidTextIsReplacedNotThrown) {
 }
 
 }  // namespace
+
+// The dump works out paths, active flags and rectangles from each parent's,
+// in one pass: it must agree with what each object says of itself, for UI
+// and world objects, under rotation and scale, and stay linear in a tree
+// thousands of levels deep (asking each object would cost the depth cubed).
+TEST_F(AutomationFixture, TheDumpAgreesWithEachObjectAndTakesDeepTrees) {
+    GameObject* canvas = h.Find("UITestCanvas");
+    ASSERT_NE(canvas, nullptr);
+    GameObject* turned = GameObject::CreateUI("turned", canvas);
+    turned->transform()->SetLocalRotation(30);
+    turned->transform()->SetLocalScale({2, 0.5f, 1});
+    turned->transform()->anchorMin = {0.1f, 0.2f};
+    turned->transform()->anchorMax = {0.6f, 0.9f};
+    turned->transform()->pivot = {0.2f, 0.7f};
+    turned->transform()->anchoredPosition = {15, -40};
+    GameObject* inner = GameObject::CreateUI("inner", turned);
+    inner->transform()->sizeDelta = {120, 80};
+    inner->SetActive(false);
+    GameObject* world = GameObject::Create("world", nullptr);
+    world->transform()->SetLocalPosition({1.5f, -2, 0});
+    world->transform()->SetLocalRotation(-45);
+    GameObject* box = GameObject::Create("box", world);
+    box->AddComponent<BoxCollider2D>()->size = {2, 1};
+    GameObject* deep = GameObject::CreateUI("deep", canvas);
+    for (int i = 0; i < 3000; ++i) deep = GameObject::CreateUI("d", deep);
+    h.Step();
+
+    // Every object, depth first in sibling order, as the dump lists them.
+    std::vector<GameObject*> all, stack;
+    const auto roots = h.engine().Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        all.push_back(g);
+        for (auto it = g->children().rbegin(); it != g->children().rend(); ++it)
+            stack.push_back(it->get());
+    }
+    const Json dump = automation::DumpScene(h.engine());
+    ASSERT_EQ(dump["objects"].size(), all.size());
+    size_t checked = 0, inDeep = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Json& o = dump["objects"][i];
+        GameObject* g = all[i];
+        ASSERT_EQ(o["name"], g->name);
+        // Asking each object of the deep chain would take the cubic time.
+        if (o["path"].get<std::string>().find("/deep/d") != std::string::npos) {
+            ++inDeep;
+            continue;
+        }
+        const Json self = automation::DumpObject(g);
+        ASSERT_EQ(o["path"], g->Path());
+        ASSERT_EQ(o["active"], g->activeInHierarchy()) << o["path"];
+        const Rect r = automation::CanvasRectOf(g);
+        for (int k = 0; k < 4; ++k) {
+            const float expected[] = {r.x, r.y, r.width, r.height};
+            ASSERT_NEAR(o["rect"][k].get<double>(), expected[k], 0.02) << o["path"] << " " << k;
+        }
+        ASSERT_EQ(o, self);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10u);
+    EXPECT_EQ(inDeep, 3000u);
+    EXPECT_EQ(automation::DumpObject(deep)["path"].get<std::string>().size(),
+              std::string("UITestCanvas/deep").size() + 3000 * 2);
+    EXPECT_EQ(automation::DumpObject(inner)["active"], false);
+}

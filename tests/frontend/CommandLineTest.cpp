@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/WindowPlace.h"
 
 using tovani::CommandLine;
 using tovani::ParseCommandLine;
@@ -67,3 +68,39 @@ TEST(CommandLineTest, RefusesWhatDoesNotParse) {
 }
 
 }  // namespace
+
+// The window's place at the last quit: only a whole, sane place is taken.
+TEST(WindowPlaceTest, OnlyASanePlaceIsRead) {
+    struct Case {
+        const char* text;
+        bool read;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"x": 10, "y": -20, "width": 540, "height": 960})", true, ""},
+        {R"({"x": 10.0, "y": 0, "width": 540, "height": 960.4})", true, ""},
+        {R"({"x": 548888888888888888888888888888888960, "y": 0, "width": 5, "height": 5})", false,
+         "is not a window place"},
+        {R"({"x": 1e300, "y": 0, "width": 5, "height": 5})", false, "is not a window place"},
+        {R"({"x": 0, "y": 0, "width": 4294967296, "height": 5})", false, "is not a window place"},
+        {R"({"x": "0", "y": 0, "width": 5, "height": 5})", false, "is not a window place"},
+        {R"({"x": 0, "y": 0, "width": 0, "height": 5})", false, ""},
+        {R"({"x": 0, "y": 0, "width": 99999, "height": 5})", false, ""},
+        {R"({"x": 0, "y": 0})", false, "is not a window place"},
+        {"[1, 2, 3, 4]", false, ""},
+        {"not json", false, ""},
+    };
+    for (const Case& c : cases) {
+        tovani::WindowPlace p;
+        std::string problem;
+        EXPECT_EQ(tovani::ParseWindowPlace(c.text, p, problem), c.read) << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
+    }
+    tovani::WindowPlace p;
+    std::string problem;
+    ASSERT_TRUE(tovani::ParseWindowPlace(tovani::WriteWindowPlace({-5, 7, 300, 400}), p, problem));
+    EXPECT_EQ(p.x, -5);
+    EXPECT_EQ(p.y, 7);
+    EXPECT_EQ(p.width, 300);
+    EXPECT_EQ(p.height, 400);
+}

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -152,3 +153,31 @@ TEST(FontFallbackTest, CombiningMarksAndMalformedBytesStayWithTheirRun) {
 }
 
 }  // namespace
+
+// A field typed into makes a new text every frame; the cache keeps what was
+// drawn lately, within its limits, and what this frame drew.
+TEST(TextCacheLimits, ManyDistinctTextsStayWithinTheLimits) {
+    auto fonts = std::make_shared<FontLibrary>();
+    if (!fonts->ok()) GTEST_SKIP() << "no font";
+    engine::sdl::OffscreenCanvas canvas(64, 64, fonts);
+    TextCache& cache = canvas.renderer().texts();
+    TextStyle style;
+    style.pixelSize = 40;
+    std::string typed;
+    size_t largest = 0;
+    for (uint64_t frame = 1; frame <= 1200; ++frame) {
+        typed += static_cast<char>('a' + frame % 26);
+        const engine::sdl::TextTexture* t = cache.Get(typed, style, frame);
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(cache.Get("steady", style, frame), nullptr);
+        EXPECT_GE(cache.BestFit(typed, style, 10, 40, 300, 100, frame), 10);
+        largest = std::max(largest, cache.bytes());
+        ASSERT_LE(cache.size(), TextCache::kMaxTexts);
+    }
+    // One texture of the longest text is larger than the limit alone.
+    EXPECT_LE(largest, TextCache::kMaxTextBytes + 9000u * 100u * 4u);
+    const uint64_t renders = cache.renders();
+    ASSERT_NE(cache.Get("steady", style, 1201), nullptr);
+    ASSERT_NE(cache.Get(typed, style, 1201), nullptr);
+    EXPECT_EQ(cache.renders(), renders);  // the latest ones were kept
+}

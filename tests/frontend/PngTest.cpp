@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/backend/sdl/Png.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,59 @@ TEST(PngTest, BadPicturesGiveThePlaceholderAndAnError) {
     EXPECT_TRUE(ph->pointFilter);
     EXPECT_EQ(ph->pixels.size(), static_cast<size_t>(ph->width * ph->height));
     EXPECT_FALSE(sdl::WritePng(dir / "x.png", 0, 0, nullptr, &error));
+    fs::remove_all(dir);
+}
+
+// The checksum of a PNG chunk (type and data).
+uint32_t Crc32(const char* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<unsigned char>(data[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A picture's header can claim any size in a few bytes: one larger than any
+// content is refused before decoding reserves its pixels.
+TEST(PngTest, HugePicturesAreRefusedBeforeDecoding) {
+    fs::path dir = TempDir();
+    Texture t(2, 2);
+    t.pixels = {0xff0000ffu, 0x00ff00ffu, 0x0000ffffu, 0xffffffffu};
+    ASSERT_TRUE(sdl::WritePng(dir / "small.png", t));
+    std::ifstream in(dir / "small.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_TRUE(sdl::DecodePicture(bytes.data(), bytes.size()));
+
+    struct Case {
+        uint32_t width, height;
+        bool decodes;
+    };
+    for (const Case& c :
+         {Case{20000, 20000, false}, Case{65535, 65535, false},
+          Case{sdl::kMaxPictureSide + 1, 1, false}, Case{1, 0, false}, Case{2, 2, true}}) {
+        std::string claimed = bytes;  // the IHDR's width and height, big-endian
+        for (int i = 0; i < 4; ++i) {
+            claimed[16 + i] = static_cast<char>(c.width >> (24 - 8 * i));
+            claimed[20 + i] = static_cast<char>(c.height >> (24 - 8 * i));
+        }
+        // With its checksum right, as a crafted file has it.
+        const uint32_t crc = Crc32(claimed.data() + 12, 17);
+        for (int i = 0; i < 4; ++i) claimed[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+        std::string error;
+        EXPECT_EQ(sdl::DecodePicture(claimed.data(), claimed.size(), &error) != nullptr, c.decodes)
+            << c.width << " x " << c.height;
+        if (!c.decodes) {
+            EXPECT_NE(error.find("pixels"), std::string::npos) << error;
+        }
+        std::ofstream(dir / "claimed.png", std::ios::binary) << claimed;
+        LogCapture log;
+        EXPECT_EQ(sdl::IsPlaceholder(*sdl::LoadPngFile(dir / "claimed.png")), !c.decodes);
+        if (!c.decodes) {
+            EXPECT_TRUE(log.Contains("more than 4096 a side"));
+        }
+    }
     fs::remove_all(dir);
 }
 

@@ -80,6 +80,25 @@ TEST_F(DataDirTest, OnlyRegularFilesAreRead) {
     EXPECT_TRUE(cap.Contains("it is a folder"));
 }
 
+// A file past its reader's limit is refused before it is read into memory
+// (a sparse file costs no disk but would cost its whole size in memory).
+TEST_F(DataDirTest, FilesPastTheLimitAreRefused) {
+    ASSERT_TRUE(DataDir::WriteText("small.txt", std::string(100, 'x')));
+    EXPECT_EQ(DataDir::ReadText("small.txt", 100)->size(), 100u);
+    {
+        LogCapture cap;
+        EXPECT_FALSE(DataDir::ReadText("small.txt", 99).has_value());
+        EXPECT_TRUE(cap.Contains("larger than 99 bytes"));
+    }
+    const fs::path sparse = DataDir::Root() / "save.dat";
+    { std::ofstream(sparse).put('x'); }
+    fs::resize_file(sparse, std::uintmax_t{1} << 30);
+    LogCapture cap;
+    EXPECT_FALSE(DataDir::ReadText("save.dat").has_value());
+    EXPECT_TRUE(cap.Contains("larger than " + std::to_string(engine::kDefaultReadLimit)));
+    EXPECT_TRUE(fs::exists(sparse));  // refused, never removed
+}
+
 // A link inside the data folder that leads out of it is refused, for reading
 // and for writing; a link that stays inside is fine.
 TEST_F(DataDirTest, LinksLeadingOutOfTheFolderAreRefused) {

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/services/DataDir.h"
@@ -329,8 +332,8 @@ TEST_F(PrefsFile, AStoreThatCannotBeWrittenOpensWithItsValuesAndKeepsChangesInMe
         if (p.GetInt("HighScore") != 4096) return 11;
         int readOnlyLines = 0;
         for (const auto& line : cap.Lines())
-            readOnlyLines += line.text.find("read-only; changes will not be kept") !=
-                             std::string::npos;
+            readOnlyLines +=
+                line.text.find("read-only; changes will not be kept") != std::string::npos;
         return readOnlyLines == 1 ? 0 : 12;
     });
     EXPECT_EQ(status, 0);
@@ -357,6 +360,125 @@ TEST_F(PrefsFile, AFileSizeLimitFailsWritesWithoutKillingTheGame) {
     EXPECT_EQ(status, 0) << "1025 means the child died of SIGXFSZ";
     Prefs after(file);
     EXPECT_EQ(after.GetInt("HighScore"), 512);
+}
+
+// Another process holding the store's file locked (exclusive locking mode,
+// as a second program may): the player's values are read, changes are kept
+// in memory without stalling a frame, and written once the lock is gone.
+class Locker {
+  public:
+    // Exclusive: no one else may even read (possible while no one has the
+    // file open); otherwise a write transaction held open.
+    Locker(const fs::path& file, bool exclusive) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_busy_timeout(db_, 1000);
+        const char* sql = exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                      " SELECT count(*) FROM prefs;"
+                                    : "BEGIN IMMEDIATE; DELETE FROM prefs WHERE key = 'none';";
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Locker() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+double SecondsOf(const std::function<void()>& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int LockLines(const LogCapture& cap) {
+    int n = 0;
+    for (const auto& line : cap.Lines())
+        n += line.text.find("is locked by another process") != std::string::npos;
+    return n;
+}
+
+TEST_F(PrefsFile, AStoreLockedAtStartShowsItsValuesAndWritesChangesWhenFree) {
+    {
+        Prefs p(file);
+        p.SetInt("HighScore", 2048);
+        p.SetString("Player", "Ada");
+    }
+    Locker lock(file, true);
+    LogCapture cap;
+    std::unique_ptr<Prefs> p;
+    EXPECT_LT(SecondsOf([&] { p = std::make_unique<Prefs>(file); }), 1.0);
+    EXPECT_TRUE(p->IsLocked());
+    EXPECT_EQ(p->GetInt("HighScore"), 2048);
+    EXPECT_EQ(p->GetString("Player"), "Ada");
+    EXPECT_LT(SecondsOf([&] {
+                  for (int i = 0; i < 20; ++i) p->SetInt("HighScore", 4096 + i);
+                  p->DeleteKey("Player");
+                  p->Save();
+              }),
+              0.5);
+    EXPECT_EQ(p->GetInt("HighScore"), 4115);
+    EXPECT_FALSE(p->HasKey("Player"));
+    EXPECT_EQ(LockLines(cap), 1);
+
+    lock.Release();
+    p->Save();  // the next attempt comes a second after the last
+    EXPECT_TRUE(p->IsLocked());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    p->Save();
+    EXPECT_FALSE(p->IsLocked());
+    EXPECT_EQ(p->PendingChanges(), 0u);
+    p->SetInt("Later", 1);  // straight to the file again
+    Prefs other(file);
+    EXPECT_EQ(other.GetInt("HighScore"), 4115);
+    EXPECT_FALSE(other.HasKey("Player"));
+    EXPECT_EQ(other.GetInt("Later"), 1);
+}
+
+TEST_F(PrefsFile, AStoreLockedDuringPlayKeepsItsChangesUntilTheEnd) {
+    LogCapture cap;
+    {
+        Prefs p(file);
+        p.SetInt("Coins", 10);
+        Locker lock(file, false);
+        EXPECT_LT(SecondsOf([&] {
+                      for (int i = 1; i <= 20; ++i) p.SetInt("Coins", 10 + i);
+                  }),
+                  0.5);
+        EXPECT_TRUE(p.IsLocked());
+        EXPECT_EQ(p.GetInt("Coins"), 30);
+        lock.Release();
+    }  // the store's end writes what was kept
+    EXPECT_EQ(LockLines(cap), 1);
+    EXPECT_EQ(Prefs(file).GetInt("Coins"), 30);
+}
+
+// The same rules as the other files of the data folder.
+TEST_F(PrefsFile, TheFileIsPrivateAndALinkOutOfItsFolderIsNotFollowed) {
+    {
+        Prefs p(file);
+        p.SetInt("a", 1);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    services_test::TempDir elsewhere;
+    const fs::path outside = elsewhere / "theirs.db";
+    { Prefs(outside).SetInt("b", 2); }
+    const std::string before = ReadBytes(outside);
+    fs::path link = dir / "linked.db";
+    fs::create_symlink(outside, link);
+    LogCapture cap;
+    Prefs p(link);
+    EXPECT_TRUE(p.IsInMemory());
+    EXPECT_TRUE(cap.Contains("a link that leads out of its folder"));
+    p.SetInt("b", 3);
+    EXPECT_EQ(ReadBytes(outside), before);
 }
 
 TEST(PrefsCurrent, SlotFollowsTheStoreThatWasSet) {

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/DataDir.h"
 #include "engine/services/Resources.h"
 
 namespace engine::sdl {
@@ -34,6 +36,55 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
     return tex;
 }
 
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// The size a picture's header claims, read before anything is decoded. Only
+// PNG and JPEG are taken: for them the header is easy to trust and every
+// picture we ship is one of them.
+bool HeaderSize(const unsigned char* d, size_t size, uint32_t& width, uint32_t& height,
+                std::string& why) {
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= 8 && std::memcmp(d, kPng, 8) == 0) {
+        // The first chunk must be IHDR: length, "IHDR", width, height.
+        if (size < 24 || std::memcmp(d + 12, "IHDR", 4) != 0) {
+            why = "no PNG header";
+            return false;
+        }
+        width = BigEndian32(d + 16);
+        height = BigEndian32(d + 20);
+        return true;
+    }
+    if (size >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) {
+        // Walks the segments up to the frame header (SOF0..SOF15 but DHT,
+        // JPG and DAC), which holds the height and then the width.
+        size_t i = 2;
+        while (i + 4 <= size) {
+            if (d[i] != 0xFF) break;
+            const unsigned char marker = d[i + 1];
+            if (marker == 0xFF) {  // fill byte
+                ++i;
+                continue;
+            }
+            const size_t length = (size_t{d[i + 2]} << 8) | d[i + 3];
+            if (length < 2) break;
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                marker != 0xCC) {
+                if (i + 9 > size) break;
+                height = (uint32_t{d[i + 5]} << 8) | d[i + 6];
+                width = (uint32_t{d[i + 7]} << 8) | d[i + 8];
+                return true;
+            }
+            i += 2 + length;
+        }
+        why = "no JPEG frame header";
+        return false;
+    }
+    why = "not a PNG or JPEG picture";
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> DecodePicture(const void* data, size_t size, std::string* error) {
@@ -41,8 +92,23 @@ std::shared_ptr<Texture> DecodePicture(const void* data, size_t size, std::strin
         SetError(error, "empty data");
         return nullptr;
     }
-    if (size > static_cast<size_t>(INT32_MAX)) {
-        SetError(error, "picture too large");
+    if (size > kMaxPictureFileBytes) {
+        SetError(error,
+                 "the file is larger than " + std::to_string(kMaxPictureFileBytes) + " bytes");
+        return nullptr;
+    }
+    // Refused before decoding: a header of a few bytes can claim a picture
+    // that would take gigabytes.
+    uint32_t width = 0, height = 0;
+    std::string why;
+    if (!HeaderSize(static_cast<const unsigned char*>(data), size, width, height, why)) {
+        SetError(error, why);
+        return nullptr;
+    }
+    if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+        SetError(error, "the picture claims " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels, more than " +
+                            std::to_string(kMaxPictureSide) + " a side");
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -78,21 +144,16 @@ bool IsPlaceholder(const Texture& texture) {
 }
 
 std::shared_ptr<Texture> LoadPngFile(const std::filesystem::path& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!rw) {
+    std::optional<std::string> bytes = ReadWholeFile(path, kMaxPictureFileBytes);
+    if (!bytes) {
         Log::Error("picture: cannot open " + path.string() + ", drawing a placeholder");
         return PlaceholderTexture();
     }
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
-    if (!surface) {
-        Log::Error("picture: " + path.string() + " does not decode (" + IMG_GetError() +
-                   "), drawing a placeholder");
-        return PlaceholderTexture();
-    }
-    auto tex = FromSurface(surface);
-    SDL_FreeSurface(surface);
+    std::string error;
+    auto tex = DecodePicture(bytes->data(), bytes->size(), &error);
     if (!tex) {
-        Log::Error("picture: " + path.string() + " could not be converted, drawing a placeholder");
+        Log::Error("picture: " + path.string() + " does not decode (" + error +
+                   "), drawing a placeholder");
         return PlaceholderTexture();
     }
     tex->sourcePath = path.string();

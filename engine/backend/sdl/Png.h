@@ -13,8 +13,16 @@
 
 namespace engine::sdl {
 
-// Decodes a picture (PNG, or any format SDL_image reads) from memory.
-// Returns nullptr and sets `error` when it does not decode.
+// The largest picture read: far above any content (the largest is 1200 a
+// side; a screenshot is 1080 x 1920), far below what would strain memory
+// (64 MiB of pixels at most).
+inline constexpr uint32_t kMaxPictureSide = 4096;
+// A PNG of that size compresses below its raw pixels.
+inline constexpr size_t kMaxPictureFileBytes = size_t{64} << 20;
+
+// Decodes a PNG or JPEG picture from memory. Returns nullptr and sets
+// `error` when it does not decode, or when its header claims more than
+// kMaxPictureSide pixels a side (checked before anything is decoded).
 std::shared_ptr<Texture> DecodePicture(const void* data, size_t size, std::string* error = nullptr);
 
 // Reads a picture file. A file that is missing or does not decode logs an

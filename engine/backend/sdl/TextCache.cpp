@@ -129,6 +129,10 @@ void HashMix(size_t& h, size_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
 
+size_t TextureBytes(const TextTexture& t) {
+    return t.texture ? static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4 : 0;
+}
+
 }  // namespace
 
 size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -158,6 +162,7 @@ void TextCache::Clear() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
     fits_.clear();
+    bytes_ = 0;
 }
 
 TextCache::KeyView TextCache::ViewOf(std::string_view text, const TextStyle& style) {
@@ -323,7 +328,16 @@ const TextTexture* TextCache::Get(std::string_view text, const TextStyle& style,
     if (text.empty() || style.pixelSize < 1) return nullptr;
     KeyView key = ViewOf(text, style);
     auto it = textures_.find(key);
-    if (it == textures_.end()) it = textures_.emplace(Own(key), Render(text, style)).first;
+    if (it == textures_.end()) {
+        TextTexture t = Render(text, style);
+        t.lastUsed = frame;
+        bytes_ += TextureBytes(t);
+        it = textures_.emplace(Own(key), t).first;
+        if (bytes_ > kMaxTextBytes || textures_.size() > kMaxTexts) {
+            Trim(frame);
+            it = textures_.find(key);  // kept: it was used in this frame
+        }
+    }
     it->second.lastUsed = frame;
     return it->second.texture ? &it->second : nullptr;
 }
@@ -362,9 +376,43 @@ int TextCache::BestFit(std::string_view text, const TextStyle& style, int minSiz
             }
         }
         it = fits_.emplace(Own(key), FitEntry{best, frame}).first;
+        if (fits_.size() > kMaxTexts) {
+            Trim(frame);
+            it = fits_.find(key);
+        }
     }
     it->second.lastUsed = frame;
     return it->second.size;
+}
+
+void TextCache::Trim(uint64_t frame) {
+    // Drops the older half by last use, so that a sweep runs only every so
+    // many new entries; if what is left is still over the limits, everything
+    // but what this frame drew goes.
+    std::vector<uint64_t> uses;
+    uses.reserve(textures_.size() + fits_.size());
+    for (const auto& [k, t] : textures_) uses.push_back(t.lastUsed);
+    for (const auto& [k, f] : fits_) uses.push_back(f.lastUsed);
+    if (uses.empty()) return;
+    std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2),
+                     uses.end());
+    const uint64_t median = std::min(uses[uses.size() / 2], frame);
+    auto drop = [&](uint64_t cut) {
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.lastUsed < cut) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                bytes_ -= TextureBytes(it->second);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = fits_.begin(); it != fits_.end();)
+            it = it->second.lastUsed < cut ? fits_.erase(it) : std::next(it);
+    };
+    drop(median);
+    if (bytes_ > kMaxTextBytes || textures_.size() > kMaxTexts || fits_.size() > kMaxTexts)
+        drop(frame);
 }
 
 void TextCache::Evict(uint64_t frame, uint64_t maxAge) {
@@ -373,6 +421,7 @@ void TextCache::Evict(uint64_t frame, uint64_t maxAge) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.lastUsed < oldest) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bytes_ -= TextureBytes(it->second);
             it = textures_.erase(it);
         } else {
             ++it;

@@ -2,7 +2,9 @@
 // line) and rendered into a texture once, then drawn from the cache every
 // frame until it changes. Entries are keyed by text, face, pixel size,
 // bold, wrap width, alignment and line spacing; entries unused for a while
-// are evicted. Lookups do not allocate.
+// are evicted, and so are the least recently used ones whenever the cache
+// holds more than kMaxTextBytes of pixels or kMaxTexts entries (a field
+// being typed into makes a new text every frame). Lookups do not allocate.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,10 @@ struct TextTexture {
 
 class TextCache {
   public:
+    // Many screens of text; far below what would strain memory.
+    static constexpr size_t kMaxTextBytes = size_t{48} << 20;
+    static constexpr size_t kMaxTexts = 2048;
+
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -57,6 +63,8 @@ class TextCache {
     void Clear();
 
     size_t size() const { return textures_.size(); }
+    // Pixel bytes of the cached textures.
+    size_t bytes() const { return bytes_; }
     // How many times a text was rasterized (cache misses), since creation.
     uint64_t renders() const { return renders_; }
 
@@ -127,12 +135,16 @@ class TextCache {
     static KeyView ViewOf(std::string_view text, const TextStyle& style);
     TextTexture Render(std::string_view text, const TextStyle& style);
     bool Fits(std::string_view text, const TextStyle& style, int size, int boxWidth, int boxHeight);
+    // Drops the least recently used entries not used in `frame` until both
+    // caches are within their limits.
+    void Trim(uint64_t frame);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     std::unordered_map<Key, TextTexture, Hash, Eq> textures_;
     std::unordered_map<Key, FitEntry, Hash, Eq> fits_;
     uint64_t renders_ = 0;
+    size_t bytes_ = 0;
     std::vector<std::string> lines_;  // scratch for layout
     std::vector<int> widths_;
     std::vector<Run> runs_;

@@ -151,6 +151,14 @@ TopicsRead ReadTopics(const std::string& text) {
 
 GallowsRead ReadGallows(const std::string& text) {
     GallowsRead read;
+    int skipped = 0;  // problems not reported one by one
+    bool tooManyPictures = false;
+    auto problem = [&](std::string p) {
+        if (static_cast<int>(read.problems.size()) < kMaxGallowsProblems)
+            read.problems.push_back(std::move(p));
+        else
+            ++skipped;
+    };
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
@@ -164,6 +172,14 @@ GallowsRead ReadGallows(const std::string& text) {
         std::string kind;
         fields >> kind;
         if (kind == "state") {
+            if (static_cast<int>(read.states.size()) >= kMaxPictures) {
+                if (!tooManyPictures)
+                    problem(where + ": more than " + std::to_string(kMaxPictures) +
+                            " pictures; the pictures from here on are skipped");
+                tooManyPictures = true;
+                current = nullptr;
+                continue;
+            }
             read.states.push_back(read.states.empty() ? Picture{} : read.states.back());
             current = &read.states.back();
             continue;
@@ -191,15 +207,21 @@ GallowsRead ReadGallows(const std::string& text) {
                      Finite({s.x1, s.y1, s.radius, s.width}) && s.radius > 0 && s.width > 0;
         }
         if (!parsed || !ParsePaint(paint, s.paint)) {
-            read.problems.push_back(where + ": skipped \"" + trimmed + "\"");
+            problem(where + ": skipped \"" + trimmed + "\"");
             continue;
         }
         if (!current) {
-            read.problems.push_back(where + ": a piece before the first \"state\"");
+            if (!tooManyPictures) problem(where + ": a piece before the first \"state\"");
+            continue;
+        }
+        if (static_cast<int>(current->size()) >= kMaxPieces) {
+            problem(where + ": more than " + std::to_string(kMaxPieces) +
+                    " pieces in one picture; skipped");
             continue;
         }
         current->push_back(s);
     }
+    if (skipped > 0) read.problems.push_back(std::to_string(skipped) + " more gallows problems");
     if (!read.ok()) {
         read.problems.push_back("gallows: " + std::to_string(read.states.size()) +
                                 " pictures, at least " + std::to_string(kMinPictures) +

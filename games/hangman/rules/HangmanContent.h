@@ -62,6 +62,13 @@ struct Shape {
 using Picture = std::vector<Shape>;
 
 inline constexpr int kMinPictures = 2;
+// Each picture repeats the one before it, so a drawing's size grows with
+// pictures x pieces: both are held to far more than a gallows needs (the
+// shipped one has 8 pictures of at most 35 pieces). Lines past a limit are
+// skipped with a problem, as are problems past kMaxGallowsProblems.
+inline constexpr int kMaxPictures = 32;
+inline constexpr int kMaxPieces = 256;
+inline constexpr int kMaxGallowsProblems = 20;
 // Board coordinates run from 0 to this.
 inline constexpr float kBoardUnits = 100;
 

@@ -84,8 +84,13 @@ GameObject* DrawPicture(const std::string& name, GameObject* board, const Pictur
     return root;
 }
 
+// Room above what the reader keeps (kMaxPictures x kMaxPieces short lines)
+// and far above the shipped files (2 KB and 6 KB).
+constexpr std::size_t kMaxGallowsBytes = 1 << 20;
+constexpr std::size_t kMaxTopicsBytes = 1 << 20;
+
 GallowsRead LoadGallows() {
-    const auto text = Resources::LoadText("Hangman/gallows.txt");
+    const auto text = Resources::LoadText("Hangman/gallows.txt", kMaxGallowsBytes);
     if (!text) Log::Error("Hangman: cannot read Hangman/gallows.txt; using the built-in drawing");
     GallowsRead read = ReadGallows(text ? *text : BuiltInGallows());
     for (const std::string& p : read.problems) Log::Warning("Hangman: " + p);
@@ -97,7 +102,7 @@ GallowsRead LoadGallows() {
 }
 
 void LoadTopics(HMGameController* game) {
-    const auto text = Resources::LoadText("Hangman/topics.txt");
+    const auto text = Resources::LoadText("Hangman/topics.txt", kMaxTopicsBytes);
     if (!text) {
         Log::Error("Hangman: cannot read Hangman/topics.txt");
         return;

@@ -1,8 +1,10 @@
 #include "games/trivia/rules/QuestionSetXml.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 
@@ -15,13 +17,21 @@ using Types::Question;
 
 namespace {
 
+// The text of every text and CDATA node below `node`, in document order.
+// Walks the tree with parent links instead of recursion, so a deeply nested
+// element cannot exhaust the stack.
 void CollectText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+    pugi::xml_node c = node.first_child();
+    while (c) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
             out += c.value();
-        } else if (c.type() == pugi::node_element) {
-            CollectText(c, out);
+        } else if (c.type() == pugi::node_element && c.first_child()) {
+            c = c.first_child();
+            continue;
         }
+        while (c && !c.next_sibling() && c != node) c = c.parent();
+        if (!c || c == node) break;
+        c = c.next_sibling();
     }
 }
 
@@ -152,17 +162,27 @@ struct Reader {
         return true;
     }
 
-    bool Walk(const pugi::xml_node& node, std::vector<Question>& out) {
-        for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element) continue;
-            if (std::string_view(c.name()) == "record") {
-                Question q;
-                if (!Record(c, q)) return false;
-                out.push_back(std::move(q));
-                ++read.recordsRead;
+    // Every <record> element at any depth is a question, in document order
+    // (records nested inside records count too). Iterative: nesting depth
+    // costs no stack.
+    bool Walk(const pugi::xml_node& root, std::vector<Question>& out) {
+        pugi::xml_node c = root.first_child();
+        while (c) {
+            if (c.type() == pugi::node_element) {
+                if (std::string_view(c.name()) == "record") {
+                    Question q;
+                    if (!Record(c, q)) return false;
+                    out.push_back(std::move(q));
+                    ++read.recordsRead;
+                }
+                if (c.first_child()) {
+                    c = c.first_child();
+                    continue;
+                }
             }
-            // Records nested inside records are questions of their own too.
-            if (!Walk(c, out)) return false;
+            while (c && !c.next_sibling() && c != root) c = c.parent();
+            if (!c || c == root) break;
+            c = c.next_sibling();
         }
         return true;
     }
@@ -258,6 +278,27 @@ std::string XmlEscapeText(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Bonus and Time in their shortest decimal form, never in exponent form
+// ("100000", not "1e+05"), so that the reader, which takes whole 32-bit
+// numbers, reads back every whole value it could have read. Whole values
+// are held to that range: the float nearest INT_MAX is 2^31, one past it.
+std::string WriteNumber(float value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == std::trunc(value)) {
+        const double whole = std::clamp(static_cast<double>(value), static_cast<double>(INT_MIN),
+                                        static_cast<double>(INT_MAX));
+        return std::to_string(static_cast<int>(whole));
+    }
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
+}
+
+}  // namespace
+
 std::string WriteQuestionSet(const std::vector<Question>& questions) {
     std::string x;
     x += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -282,8 +323,8 @@ std::string WriteQuestionSet(const std::vector<Question>& questions) {
         if (!q.followupImage.empty()) x += " image=\"" + XmlEscapeText(q.followupImage) + "\"";
         if (!q.followupSound.empty()) x += " sound=\"" + XmlEscapeText(q.followupSound) + "\"";
         x += ">" + XmlEscapeText(q.followup) + "</Followup>\n";
-        x += "    <Bonus>" + QuizRules::FormatNumber(q.bonus) + "</Bonus>\n";
-        x += "    <Time>" + QuizRules::FormatNumber(q.time) + "</Time>\n";
+        x += "    <Bonus>" + WriteNumber(q.bonus) + "</Bonus>\n";
+        x += "    <Time>" + WriteNumber(q.time) + "</Time>\n";
         x += "  </record>\n";
     }
     x += "</data-set>\n";

@@ -1,5 +1,8 @@
 #include "games/trivia/scene/OrbDynamicXML.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataDir.h"
@@ -13,6 +16,30 @@ namespace Orbet {
 
 using namespace engine;
 using Types::Question;
+
+namespace {
+
+// A set read from a file is held to the download limit; the cache, written
+// by us from an accepted download, to twice that (the writer's layout can be
+// longer than a compact download).
+const std::size_t kMaxSetBytes = HttpOptions{}.maxBytes;
+const std::size_t kMaxCacheBytes = 2 * kMaxSetBytes;
+
+// The old cache place lies outside the data folder, often in a shared one:
+// it is read only when it is a regular file (not a link) of this user that
+// no one else may write.
+std::optional<std::string> ReadOldCache(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & (S_IWGRP | S_IWOTH))) {
+        Log::Warning("[OrbDynamicXML] Ignored the old question list " + path +
+                     ": not a private file of this user");
+        return std::nullopt;
+    }
+    return ReadWholeFile(path, kMaxCacheBytes);
+}
+
+}  // namespace
 
 std::vector<Question>& OrbDynamicXML::questionsFromAddress() {
     static std::vector<Question> list;
@@ -53,12 +80,14 @@ void OrbDynamicXML::GetXMLFromAddress(const std::string& type) {
     if (xmlAddress.empty() || busy_) return;
     addressType = type == "Local" ? AddressType::Local : AddressType::Online;
     abandoned_ = false;
+    cacheTried_ = false;
     busy_ = true;
     if (addressType == AddressType::Local) {
         // A file of the app's content, or a path on this machine.
         const std::filesystem::path path(xmlAddress);
-        std::optional<std::string> text =
-            path.is_absolute() ? ReadWholeFile(path) : Resources::LoadText(xmlAddress);
+        std::optional<std::string> text = path.is_absolute()
+                                              ? ReadWholeFile(path, kMaxSetBytes)
+                                              : Resources::LoadText(xmlAddress, kMaxSetBytes);
         if (text) {
             OnReply(*text, "", false);
         } else {
@@ -98,6 +127,17 @@ void OrbDynamicXML::GetXMLFromAddress(const std::string& type) {
             me->OnReply("", error, false);
         },
         options);
+}
+
+void OrbDynamicXML::Abandon() {
+    if (busy_ && !abandoned_ && !cacheTried_) {
+        // A server that accepts and then hangs must not leave the quiz without
+        // questions for the whole HTTP time limit when a good copy is saved.
+        Log::Warning(
+            "[OrbDynamicXML] The question list did not arrive in time; trying the saved one");
+        LoadCache();
+    }
+    abandoned_ = true;
 }
 
 void OrbDynamicXML::OnReply(const std::string& body, const std::string& error, bool fromCache) {
@@ -146,13 +186,15 @@ bool OrbDynamicXML::Accept(const std::string& text, bool fromCache) {
 }
 
 void OrbDynamicXML::LoadCache() {
-    if (auto text = DataDir::ReadText(CacheName())) {
+    if (cacheTried_) return;
+    cacheTried_ = true;
+    if (auto text = DataDir::ReadText(CacheName(), kMaxCacheBytes)) {
         if (!Accept(*text, true))
             Log::Warning("[OrbDynamicXML] The cached question list is unusable");
         return;
     }
     // The old place, beside the data folder: read once and moved inside.
-    if (auto old = ReadWholeFile(OldCachePath())) {
+    if (auto old = ReadOldCache(OldCachePath())) {
         if (Accept(*old, true)) DataDir::WriteText(CacheName(), *old);
         return;
     }

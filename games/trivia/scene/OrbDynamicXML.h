@@ -40,9 +40,10 @@ class OrbDynamicXML : public engine::Component {
 
     // Starts loading; `addressType` names the kind ("Online" or "Local").
     void GetXMLFromAddress(const std::string& addressType);
-    // The quiz stopped waiting: a result still on its way goes to the cache
-    // (and the next game) only.
-    void Abandon() { abandoned_ = true; }
+    // The quiz stopped waiting. While the download is still on its way the
+    // saved copy, if there is a good one, is played at once; the download's
+    // result then goes to the cache (and the next game) only.
+    void Abandon();
     bool HasLateSet() const { return !lateSet_.empty(); }
     std::vector<Types::Question> TakeLateSet();
     bool busy() const { return busy_; }
@@ -66,6 +67,7 @@ class OrbDynamicXML : public engine::Component {
 
     bool busy_ = false;
     bool abandoned_ = false;
+    bool cacheTried_ = false;  // the saved copy was offered for this load
     std::vector<Types::Question> lateSet_;
     std::uint64_t request_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

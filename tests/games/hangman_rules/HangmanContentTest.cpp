@@ -87,6 +87,25 @@ TEST(ReadGallows, PicturesBuildOnEachOtherAndBadLinesAreSkipped) {
     EXPECT_TRUE(Mentions(read.problems, "before the first \"state\""));
 }
 
+// Every picture repeats the one before it: a long file must not make the
+// drawing grow with the square of its length.
+TEST(ReadGallows, ALongFileStaysWithinThePictureAndPieceLimits) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "state\nline 0 0 9 9 1 wood\n";
+    text += "win\n";
+    for (int i = 0; i < 3000; ++i) text += "disc 5 5 5 face\n";
+    const auto read = ReadGallows(text);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.states.size(), static_cast<size_t>(kMaxPictures));
+    EXPECT_EQ(read.states.back().size(), static_cast<size_t>(kMaxPictures));
+    // The win picture after the skipped pictures is still read, to its limit.
+    EXPECT_EQ(read.win.size(), static_cast<size_t>(kMaxPieces));
+    EXPECT_TRUE(Mentions(read.problems, "more than 32 pictures"));
+    EXPECT_TRUE(Mentions(read.problems, "more than 256 pieces in one picture"));
+    EXPECT_LE(read.problems.size(), static_cast<size_t>(kMaxGallowsProblems) + 1);
+    EXPECT_TRUE(Mentions(read.problems, "more gallows problems"));
+}
+
 TEST(ReadGallows, FewerThanTwoPicturesIsAnErrorAndTheBuiltInDrawingIsSound) {
     for (const char* text : {"", "state\nline 0 0 9 9 1 wood\n", "win\ndisc 5 5 5 face\n"}) {
         const auto read = ReadGallows(text);

@@ -46,6 +46,10 @@ std::string TwelveSet() {
     }
     return xml + "</data-set>";
 }
+constexpr const char* kCachedSet =
+    "<data-set><record><Question>Saved question?</Question><Answers>"
+    "<Answer1 correct=\"true\">Yes</Answer1><Answer2>No</Answer2></Answers>"
+    "<Bonus>100</Bonus><Time>5</Time></record></data-set>";
 
 void Handle(int fd, const Request& req, const std::atomic<bool>& stopping) {
     if (req.path == "/twelve") {
@@ -225,6 +229,25 @@ TEST(TriviaLoader, ALateSetGoesToTheCacheAndTheNextGameOnly) {
     }
 }
 
+TEST(TriviaLoader, AServerThatHangsLosesToAGoodCache) {
+    TestServer server(Handle);
+    Online o(server.Url("/slow"));
+    ASSERT_TRUE(engine::DataDir::WriteText("CS_Game.xml", kCachedSet));
+    o.Start();
+    // The wait ended before the server answered: the saved set is played.
+    ASSERT_TRUE(o.t.rules().askingQuestion);
+    EXPECT_EQ(o.t.rules().Current()->question, "Saved question?");
+    EXPECT_FALSE(o.t.Shown("emptyListCanvas"));
+    // The download still lands, in the cache and the next game only.
+    OrbDynamicXML* loader = o.t.game().loader.get();
+    ASSERT_NE(loader, nullptr);
+    for (int i = 0; i < 200 && loader->busy(); ++i) o.Run(0.05);
+    EXPECT_TRUE(loader->HasLateSet());
+    EXPECT_EQ(o.t.rules().Current()->question, "Saved question?");
+    ASSERT_TRUE(o.Cache().has_value());
+    EXPECT_NE(o.Cache()->find("Which month comes straight after March?"), std::string::npos);
+}
+
 TEST(TriviaLoader, TheCacheIsPlayedWhenTheServerIsDown) {
     std::string url;
     {
@@ -270,6 +293,35 @@ TEST(TriviaLoader, TheOldCachePlaceIsReadOnceAndMovedInside) {
     ASSERT_TRUE(o.Cache().has_value());
     EXPECT_EQ(*o.Cache(), OnlineSet());
     std::filesystem::remove(old);
+}
+
+// The old place is outside the data folder, often in a shared one: a file
+// there that others could have written, or a link, is not read.
+TEST(TriviaLoader, AnOldCacheOthersCouldHavePlantedIsIgnored) {
+    std::string url;
+    {
+        TestServer gone(Handle);
+        url = gone.Url("/good");
+    }
+    for (const bool link : {false, true}) {
+        Online o(url);
+        const std::string old = engine::DataDir::Root().string() + "CS_Game.xml";
+        const std::string real = engine::DataDir::Root().string() + "-planted.xml";
+        ASSERT_TRUE(engine::WriteFileAtomic(link ? real : old, OnlineSet()));
+        if (link) {
+            std::filesystem::create_symlink(real, old);
+        } else {
+            std::filesystem::permissions(old, std::filesystem::perms::others_write,
+                                         std::filesystem::perm_options::add);
+        }
+        engine::LogCapture log;
+        o.Start();
+        EXPECT_TRUE(o.t.rules().questions.empty()) << link;
+        EXPECT_FALSE(o.Cache().has_value()) << link;
+        EXPECT_TRUE(log.Contains("not a private file of this user")) << link;
+        std::filesystem::remove(old);
+        std::filesystem::remove(real);
+    }
 }
 
 TEST(TriviaLoader, ARefusedCacheIsNotPlayed) {

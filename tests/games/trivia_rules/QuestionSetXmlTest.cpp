@@ -1,6 +1,9 @@
 // Reading and writing question sets, and the checks on sets from outside.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "games/trivia/rules/QuestionSetXml.h"
 #include "tests/games/trivia_rules/QuizFixture.h"
 
@@ -29,6 +32,29 @@ TEST(QuestionSetRead, RootNameIsNotCheckedAndNestedRecordsCount) {
     std::vector<std::string> texts;
     for (const auto& q : read.questions) texts.push_back(q.question);
     EXPECT_EQ(texts, (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
+// Far deeper than any stack of recursive calls could go (a downloaded set of
+// a few megabytes can nest this deep).
+TEST(QuestionSetRead, DeepNestingIsReadWithoutRecursion) {
+    constexpr int kDepth = 300000;
+    std::string open, close;
+    for (int i = 0; i < kDepth; ++i) {
+        open += "<a>";
+        close += "</a>";
+    }
+    // A record at the bottom of the nesting, and a question text nested as deep.
+    const std::string xml = "<d>" + open + Record("<b>" + open + "deep" + close + "</b>", kTwo) +
+                            close + Record("after", kTwo) + "</d>";
+    auto read = ReadQuestionSet(xml);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_EQ(read.questions.size(), 2u);
+    EXPECT_EQ(read.questions[0].question, "deep");
+    EXPECT_EQ(read.questions[1].question, "after");
+    EXPECT_EQ(CheckOutsideSet(read), "");
+    // Deep nesting without any record is a set with no questions.
+    EXPECT_EQ(CheckOutsideSet(ReadQuestionSet("<d>" + open + close + "</d>")),
+              "The question list holds no questions");
 }
 
 TEST(QuestionSetRead, AnswerPositionsFlagsAndValues) {
@@ -202,6 +228,53 @@ TEST(QuestionSetWrite, RoundTripKeepsEverythingAndRenumbersAnswers) {
     EXPECT_EQ(second.questions, first.questions);
     EXPECT_EQ(second.questions[0].question, "A & B?");
     EXPECT_EQ(WriteQuestionSet(second.questions), written);
+}
+
+// Every value the reader accepts (a whole 32-bit number, held as a float) is
+// written so that the reader reads back the same float: no exponent form.
+TEST(QuestionSetWrite, EveryReadableNumberReadsBack) {
+    std::vector<int> values = {0,       1,        -1,      99999,   100000,       -100000,
+                               1000000, 16777217, INT_MAX, INT_MIN, INT_MAX - 64, INT_MIN + 1};
+    for (int shift = 0; shift < 31; ++shift) {
+        const int p = 1 << shift;
+        for (int v : {p, p - 1, p + 1, -p, -p - 1}) values.push_back(v);
+    }
+    for (int d = 1; d <= 9; ++d)
+        for (int v = d; v > 0 && v <= INT_MAX / 10; v *= 10)
+            values.push_back(v), values.push_back(-v);
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        values.push_back(static_cast<int>(seed));
+    }
+    std::string xml = "<d>";
+    for (int v : values)
+        xml += Record(
+            "q", kTwo,
+            "<Bonus>" + std::to_string(v) + "</Bonus><Time>" + std::to_string(v) + "</Time>");
+    xml += "</d>";
+    auto first = ReadQuestionSet(xml);
+    ASSERT_TRUE(first.ok) << first.error;
+    const std::string written = WriteQuestionSet(first.questions);
+    EXPECT_EQ(written.find("e+"), std::string::npos);
+    auto second = ReadQuestionSet(written);
+    ASSERT_TRUE(second.ok) << second.error;
+    ASSERT_EQ(second.questions.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(second.questions[i].bonus, first.questions[i].bonus) << values[i];
+        ASSERT_EQ(second.questions[i].time, first.questions[i].time) << values[i];
+    }
+    // What the reader could never have produced still writes as a plain number.
+    Question odd;
+    odd.question = "odd";
+    odd.answers = {{"a", "", "", true}};
+    for (auto [value, text] : std::initializer_list<std::pair<float, const char*>>{
+             {1e10f, "2147483647"}, {-1e10f, "-2147483648"}, {0.25f, "0.25"}, {-0.0f, "0"}}) {
+        odd.bonus = value;
+        EXPECT_NE(WriteQuestionSet({odd}).find(std::string("<Bonus>") + text + "</Bonus>"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST(QuestionSetCheck, OutsideSetsNeedACorrectAnswerEverywhere) {
