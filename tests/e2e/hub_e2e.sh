@@ -16,7 +16,8 @@ fail() {
 }
 # run NAME: runs the script $work/NAME.txt on the data folder.
 run() {
-    "$app" --headless --data-dir "$work/data" --script "$work/$1.txt" >"$work/$1.out" 2>"$work/$1.err" ||
+    # shellcheck disable=SC2086 # extra arguments are split on purpose
+    "$app" --headless --data-dir "$work/data" ${TOVANI_EXTRA_ARGS:-} --script "$work/$1.txt" >"$work/$1.out" 2>"$work/$1.err" ||
         fail "$1 run failed: $(tail -5 "$work/$1.err")"
     if grep -q '"ok":false' "$work/$1.out"; then fail "a step of the $1 run failed: $(grep '"ok":false' "$work/$1.out")"; fi
 }
@@ -60,7 +61,9 @@ SCRIPT
 run second
 if prefs second 1 | grep -q '"TovaniConsent"'; then fail "consent survived clear scores: $(prefs second 1)"; fi
 prefs second 2 | grep -q '"TovaniConsent":{"type":"int","value":1}' || fail "the notice was not shown again"
-# A headless run only logs the links it is asked to open.
+# A headless run only logs the links it is asked to open. No address is set
+# by default, so this run names one in a settings file of its own.
+printf '{"websiteUrl": "https://tovani.example/"}\n' >"$work/settings.json"
 cat >"$work/links.txt" <<SCRIPT
 frames 10
 tap-name ShareMenuTovani
@@ -69,7 +72,7 @@ tap-name TovaniWebsite
 frames 5
 quit
 SCRIPT
-run links
+TOVANI_EXTRA_ARGS="--config $work/settings.json" run links
 grep -q "the link is only logged, not opened" "$work/links.err" ||
     fail "the website link was not kept from the system: $(grep OpenUrl "$work/links.err")"
 echo "hub e2e: ok"
