@@ -38,7 +38,7 @@ using kit::kBottom;
 using kit::kCentre;
 using kit::kTop;
 
-const ShippedCategory kShippedCategories[9] = {
+const ShippedCategory kShippedCategories[10] = {
     {"Geography", "Trivia/Geography.xml", "globe", 0x2E86DE},
     {"Science", "Trivia/Science.xml", "lightbulb", 0x8E44AD},
     {"Arithmetic", "", "plus", 0xE67E22},
@@ -48,6 +48,7 @@ const ShippedCategory kShippedCategories[9] = {
     {"Sport", "Trivia/Sport.xml", "trophy", 0xC0392B},
     {"Music and art", "Trivia/MusicArt.xml", "sound_on", 0xD6336C},
     {"Food", "Trivia/Food.xml", "home", 0x16A085},
+    {"Words", "Trivia/Words.xml", "mail", 0x5D6D7E},
 };
 
 namespace {
