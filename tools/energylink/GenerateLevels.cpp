@@ -25,10 +25,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <string_view>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/energylink/rules/Clarity.h"
@@ -258,7 +258,8 @@ bool Fresh(const m::Graph& g, const Made& made) {
 
 // A walk over every line once, from a legal start (an odd node when there
 // are two), by Hierholzer's splicing; empty when the lines are not connected.
-std::vector<int> EulerWalk(int n, const std::vector<std::pair<int, int>>& edges, std::mt19937& rng) {
+std::vector<int> EulerWalk(int n, const std::vector<std::pair<int, int>>& edges,
+                           std::mt19937& rng) {
     std::vector<std::vector<std::pair<int, int>>> adj(n);
     for (int e = 0; e < static_cast<int>(edges.size()); ++e) {
         adj[edges[e].first].push_back({edges[e].second, e});

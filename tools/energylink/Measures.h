@@ -117,7 +117,8 @@ inline std::vector<int> RefinedColours(const Graph& g) {
         for (int v = 0; v < g.n; ++v) {
             sig[static_cast<size_t>(v)].push_back(colour[static_cast<size_t>(v)]);
             std::vector<int> around;
-            for (int w : adj[static_cast<size_t>(v)]) around.push_back(colour[static_cast<size_t>(w)]);
+            for (int w : adj[static_cast<size_t>(v)])
+                around.push_back(colour[static_cast<size_t>(w)]);
             std::sort(around.begin(), around.end());
             sig[static_cast<size_t>(v)].insert(sig[static_cast<size_t>(v)].end(), around.begin(),
                                                around.end());
@@ -151,16 +152,23 @@ inline bool Isomorphic(const Graph& a, const Graph& b) {
     std::sort(sa.begin(), sa.end());
     std::sort(sb.begin(), sb.end());
     if (sa != sb) return false;
-    std::vector<std::vector<char>> ma(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(n))),
+    std::vector<std::vector<char>> ma(static_cast<size_t>(n),
+                                      std::vector<char>(static_cast<size_t>(n))),
         mb = ma;
-    for (auto [x, y] : a.edges) ma[static_cast<size_t>(x)][static_cast<size_t>(y)] = ma[static_cast<size_t>(y)][static_cast<size_t>(x)] = 1;
-    for (auto [x, y] : b.edges) mb[static_cast<size_t>(x)][static_cast<size_t>(y)] = mb[static_cast<size_t>(y)][static_cast<size_t>(x)] = 1;
+    for (auto [x, y] : a.edges)
+        ma[static_cast<size_t>(x)][static_cast<size_t>(y)] =
+            ma[static_cast<size_t>(y)][static_cast<size_t>(x)] = 1;
+    for (auto [x, y] : b.edges)
+        mb[static_cast<size_t>(x)][static_cast<size_t>(y)] =
+            mb[static_cast<size_t>(y)][static_cast<size_t>(x)] = 1;
     std::vector<int> map(static_cast<size_t>(n), -1);
     std::vector<char> taken(static_cast<size_t>(n), 0);
     auto place = [&](auto&& self, int v) -> bool {
         if (v == n) return true;
         for (int w = 0; w < n; ++w) {
-            if (taken[static_cast<size_t>(w)] || cb[static_cast<size_t>(w)] != ca[static_cast<size_t>(v)]) continue;
+            if (taken[static_cast<size_t>(w)] ||
+                cb[static_cast<size_t>(w)] != ca[static_cast<size_t>(v)])
+                continue;
             bool ok = true;
             for (int u = 0; u < v && ok; ++u)
                 ok = ma[static_cast<size_t>(u)][static_cast<size_t>(v)] ==

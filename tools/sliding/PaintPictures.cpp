@@ -188,8 +188,7 @@ Rgb Mountains(float x, float y) {
             if (std::abs(x - tx) < half) return Hex(0x0E1A14);
         }
     }
-    if (y > shore)
-        return Mix(Mix(Hex(0x2A3B1E), Hex(0x122018), x), Hex(0x07100B), (y - shore) * 6);
+    if (y > shore) return Mix(Mix(Hex(0x2A3B1E), Hex(0x122018), x), Hex(0x07100B), (y - shore) * 6);
     return c;
 }
 
@@ -201,7 +200,8 @@ Rgb Lighthouse(float x, float y) {
     const float sea = 0.58f;
     Rgb c;
     if (y < sea) {
-        c = Mix(Mix(Hex(0x2F7FD0), Hex(0x5A6FD8), x), Mix(Hex(0xBFE6FF), Hex(0xFFE4C2), x), y / sea);
+        c = Mix(Mix(Hex(0x2F7FD0), Hex(0x5A6FD8), x), Mix(Hex(0xBFE6FF), Hex(0xFFE4C2), x),
+                y / sea);
         const float cloud = Fbm(x * 5 + 3, y * 11);
         // Clouds thin out towards the horizon.
         const float high = std::clamp((0.46f - y) / 0.12f, 0.f, 1.f);
@@ -331,8 +331,9 @@ Rgb City(float x, float y) {
                 sky = Mix(sky, Hex(0xE0E1FF), 0.35f * (1 - by));
         }
         // Violet haze over the east of the city.
-        sky = Mix(sky, Hex(0x5A2A82), 0.55f * std::clamp((x - 0.55f) / 0.4f, 0.f, 1.f) *
-                                          std::clamp((0.55f - y) / 0.3f, 0.f, 1.f));
+        sky = Mix(sky, Hex(0x5A2A82),
+                  0.55f * std::clamp((x - 0.55f) / 0.4f, 0.f, 1.f) *
+                      std::clamp((0.55f - y) / 0.3f, 0.f, 1.f));
         // A band of northern light across the top, brighter to the right.
         const float band =
             std::exp(-std::pow((y - 0.12f - 0.08f * std::sin(x * 5.f)) / 0.05f, 2.f));
@@ -465,7 +466,8 @@ Rgb Balloons(float x, float y) {
     for (const B& b : balloons) {
         const float dx = (x - b.x) / b.r, dy = (y - b.y) / b.r;
         // A round top narrowing to a point below.
-        const float width = dy < 0 ? std::sqrt(std::max(0.f, 1 - dy * dy)) : std::max(0.f, 1 - dy * 0.8f);
+        const float width =
+            dy < 0 ? std::sqrt(std::max(0.f, 1 - dy * dy)) : std::max(0.f, 1 - dy * 0.8f);
         if (dy > -1 && dy < 1.05f && std::abs(dx) < width) {
             const float lon = std::asin(std::clamp(dx / std::max(width, 0.01f), -1.f, 1.f));
             const int band = static_cast<int>(std::floor((lon / kPi + 0.5f) * b.stripes));
@@ -473,7 +475,8 @@ Rgb Balloons(float x, float y) {
             return Scale(col, 0.75f + 0.25f * std::cos(lon) - 0.1f * dy);
         }
         if (dy > 1.25f && dy < 1.5f && std::abs(dx) < 0.22f) return Hex(0x7F5539);
-        if (dy > 1.05f && dy < 1.25f && std::abs(std::abs(dx) - (0.2f - (dy - 1.05f) * 0.1f)) < 0.02f)
+        if (dy > 1.05f && dy < 1.25f &&
+            std::abs(std::abs(dx) - (0.2f - (dy - 1.05f) * 0.1f)) < 0.02f)
             return Hex(0x3D2B1F);
     }
     return c;
@@ -536,7 +539,8 @@ Rgb Reef(float x, float y) {
             if (Dist(u, v, 0.55f, -0.12f) < 0.1f) return Hex(0x111111);
             return std::abs(u + 0.1f) < 0.12f ? Hex(f.stripe) : Hex(f.body);
         }
-        if (u < -0.8f && u > -1.45f && std::abs(v) < (-0.8f - u) * 0.9f) return Scale(Hex(f.body), 0.8f);
+        if (u < -0.8f && u > -1.45f && std::abs(v) < (-0.8f - u) * 0.9f)
+            return Scale(Hex(f.body), 0.8f);
     }
     // A sea turtle gliding on the left: shell, head and flippers.
     {
@@ -608,7 +612,8 @@ Closest ClosestPieces(const std::vector<uint32_t>& px, int side, int n) {
     for (size_t i = 0; i < thumbs.size(); ++i)
         for (size_t j = i + 1; j < thumbs.size(); ++j) {
             double d = 0;
-            for (size_t k = 0; k < thumbs[i].size(); ++k) d += std::fabs(thumbs[i][k] - thumbs[j][k]);
+            for (size_t k = 0; k < thumbs[i].size(); ++k)
+                d += std::fabs(thumbs[i][k] - thumbs[j][k]);
             d /= static_cast<double>(thumbs[i].size());
             if (d < best.difference) best = {d, static_cast<int>(i), static_cast<int>(j)};
         }
@@ -627,7 +632,8 @@ int Measure(const std::filesystem::path& content) {
         fields >> n;
         for (std::string name; fields >> name;) {
             std::ifstream f(content / (name + ".png"), std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+            const std::string bytes((std::istreambuf_iterator<char>(f)),
+                                    std::istreambuf_iterator<char>());
             std::string error;
             const auto tex = engine::sdl::DecodePicture(bytes.data(), bytes.size(), &error);
             if (!tex) {
@@ -636,8 +642,8 @@ int Measure(const std::filesystem::path& content) {
                 continue;
             }
             const Closest c = ClosestPieces(tex->pixels, tex->width, n);
-            std::printf("%-28s %d x %d  closest pieces %2d and %2d differ by %.3f\n", name.c_str(), n,
-                        n, c.a + 1, c.b + 1, c.difference);
+            std::printf("%-28s %d x %d  closest pieces %2d and %2d differ by %.3f\n", name.c_str(),
+                        n, n, c.a + 1, c.b + 1, c.difference);
         }
     }
     return failures == 0 ? 0 : 1;
@@ -653,12 +659,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     // Level by level, easy to expert; a level with two pictures shows one of
     // them in each game.
-    const std::vector<Picture> pictures = {{"mountains", 3, Mountains},
-                                           {"lighthouse", 4, Lighthouse},
-                                           {"balloons", 4, Balloons},
-                                           {"city", 5, City},
-                                           {"reef", 5, Reef},
-                                           {"mosaic", 6, Mosaic}};
+    const std::vector<Picture> pictures = {
+        {"mountains", 3, Mountains}, {"lighthouse", 4, Lighthouse},
+        {"balloons", 4, Balloons},   {"city", 5, City},
+        {"reef", 5, Reef},           {"mosaic", 6, Mosaic}};
     std::string list =
         "# Sliding puzzle levels, easy to expert: the grid size (pieces per\n"
         "# side) and the resource names of the level's pictures; a game shows\n"

@@ -332,9 +332,8 @@ int main(int argc, char** argv) {
         Picture p(kPaper);
         const float cx = kW / 2.0f, cy = 110;
         // The hook: a thick ring open at the lower left, ending in a stem.
-        p.Paint(kInk, And(Ring(cx, cy, 38, 70), [=](float x, float y) {
-                    return y < cy || x > cx;
-                }));
+        p.Paint(kInk,
+                And(Ring(cx, cy, 38, 70), [=](float x, float y) { return y < cy || x > cx; }));
         p.Paint(kInk, Circle(cx - 54, cy, 16));  // the hook's round end
         p.Paint(kInk, Line(cx + 2, cy + 54, cx, 200, 32));
         p.Paint(kInk, Circle(cx, 262, 22));

@@ -45,17 +45,16 @@ LevelList ParseLevelList(std::string_view text) {
         const auto [ptr, ec] =
             std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), e.size);
         std::vector<std::string> names;
-        for (std::string_view rest =
-                 space == std::string_view::npos ? std::string_view{} : Trim(s.substr(space));
+        for (std::string_view rest = space == std::string_view::npos ? std::string_view{}
+                                                                     : Trim(s.substr(space));
              !rest.empty();) {
             const size_t gap = rest.find_first_of(" \t");
             names.emplace_back(rest.substr(0, gap));
             rest = gap == std::string_view::npos ? std::string_view{} : Trim(rest.substr(gap));
         }
-        const bool namesOk = !names.empty() && std::all_of(names.begin(), names.end(),
-                                                           [](const std::string& n) {
-                                                               return SafeName(n);
-                                                           });
+        const bool namesOk =
+            !names.empty() && std::all_of(names.begin(), names.end(),
+                                          [](const std::string& n) { return SafeName(n); });
         if (ec != std::errc{} || ptr != sizeText.data() + sizeText.size() || e.size < kMinSize ||
             e.size > kMaxSize || !namesOk) {
             out.refusedLines.push_back(line);

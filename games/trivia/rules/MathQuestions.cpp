@@ -75,7 +75,8 @@ std::vector<Question> CreateMathQuestions(const MathSettings& s, const RandomRan
         for (int k = 0; k < count; ++k) {
             if (k == rung) continue;
             Answer wrong;
-            wrong.answer = MathNumber(result + direction * static_cast<double>(k * k - rung * rung));
+            wrong.answer =
+                MathNumber(result + direction * static_cast<double>(k * k - rung * rung));
             q.answers.push_back(wrong);
         }
         out.push_back(std::move(q));

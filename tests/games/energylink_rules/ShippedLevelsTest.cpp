@@ -215,7 +215,8 @@ bool SameGraph(const Graph& a, const Graph& b) {
     std::function<bool(int)> place = [&](int v) {
         if (v == a.n) return true;
         for (int w = 0; w < a.n; ++w) {
-            if (used[static_cast<size_t>(w)] || db[static_cast<size_t>(w)] != da[static_cast<size_t>(v)])
+            if (used[static_cast<size_t>(w)] ||
+                db[static_cast<size_t>(w)] != da[static_cast<size_t>(v)])
                 continue;
             bool ok = true;
             for (int u : na[static_cast<size_t>(v)])
@@ -252,7 +253,8 @@ TEST(ShippedLevelsTest, NoGraphComesTwiceAndRingsOnlyOpenTheGame) {
     }
     EXPECT_LE(rings, 3);
     // The check itself: a ring renumbered is the same graph, a path is not.
-    const Graph ring{4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}}, renumbered{4, {{2, 0}, {0, 3}, {3, 1}, {1, 2}}},
+    const Graph ring{4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}},
+        renumbered{4, {{2, 0}, {0, 3}, {3, 1}, {1, 2}}},
         bowtie{5, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 2}}},
         house{5, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 1}}};
     EXPECT_TRUE(SameGraph(ring, renumbered));
@@ -275,7 +277,9 @@ double StrokeShare(const Graph& g, bool greedy, std::mt19937& rng) {
     for (int t = 0; t < kStrokes; ++t) {
         std::set<std::pair<int, int>> left;
         for (auto [a, b] : g.edges) left.insert({std::min(a, b), std::max(a, b)});
-        auto untraced = [&](int a, int b) { return left.count({std::min(a, b), std::max(a, b)}) > 0; };
+        auto untraced = [&](int a, int b) {
+            return left.count({std::min(a, b), std::max(a, b)}) > 0;
+        };
         auto linesLeft = [&](int v) {
             int k = 0;
             for (int w : adj[static_cast<size_t>(v)]) k += untraced(v, w);
@@ -324,8 +328,8 @@ TEST(ShippedLevelsTest, StrokesThatPlayLikeAPersonSolveLessAndLessOften) {
     double previous = 1;
     for (size_t band = 0; band < 10; ++band) {
         const double share = mean(random, band * 26, band * 26 + 26);
-        std::cout << "levels " << band * 26 + 1 << "-" << band * 26 + 26 << ": random "
-                  << share << ", greedy " << mean(greedy, band * 26, band * 26 + 26) << "\n";
+        std::cout << "levels " << band * 26 + 1 << "-" << band * 26 + 26 << ": random " << share
+                  << ", greedy " << mean(greedy, band * 26, band * 26 + 26) << "\n";
         EXPECT_LE(share, previous + 0.01) << "band " << band + 1;
         previous = share;
     }

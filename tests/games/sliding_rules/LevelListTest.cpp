@@ -17,7 +17,7 @@ TEST(LevelList, ReadsGoodLinesAndRefusesTheRest) {
         "5\n"                            // 8: no picture
         "5 ../outside\n"                 // 9
         "5 /etc/passwd\n"                // 10
-        "5 SlidingPuzzle/city ../up\n"    // 11: one unsafe name spoils the line
+        "5 SlidingPuzzle/city ../up\n"   // 11: one unsafe name spoils the line
         "4x SlidingPuzzle/bad_number\n"  // 12
         "5 SlidingPuzzle/city \t SlidingPuzzle/reef  SlidingPuzzle/more\n"
         "6 SlidingPuzzle/mosaic");

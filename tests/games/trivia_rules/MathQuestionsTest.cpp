@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -80,21 +81,23 @@ TEST(MathQuestions, SevenDividedByThreeOnEachRungOfTheLadder) {
     };
     // The shown values are always four rungs 1, 3 and 5 apart; 2.33 sits on
     // any of them, the ladder going up or down from the lowest rung.
-    const Case cases[] = {{0, 1, {"3.33", "6.33", "11.33"}},
-                          {1, 1, {"1.33", "5.33", "10.33"}},
-                          {2, 1, {"-1.67", "-0.67", "7.33"}},
-                          {3, 1, {"-6.67", "-5.67", "-2.67"}},
-                          {0, 0, {"1.33", "-1.67", "-6.67"}},
-                          {3, 0, {"11.33", "10.33", "7.33"}}};
+    const Case cases[] = {{0, 1, {"3.33", "6.33", "11.33"}},  {1, 1, {"1.33", "5.33", "10.33"}},
+                          {2, 1, {"-1.67", "-0.67", "7.33"}}, {3, 1, {"-6.67", "-5.67", "-2.67"}},
+                          {0, 0, {"1.33", "-1.67", "-6.67"}}, {3, 0, {"11.33", "10.33", "7.33"}}};
     for (const Case& c : cases) {
         int call = 0;
         auto random = [&](int lo, int) {
             switch (call++) {
-                case 0: return 7;
-                case 1: return lo;  // the one operator
-                case 2: return 3;
-                case 3: return c.rung;
-                default: return c.up;
+                case 0:
+                    return 7;
+                case 1:
+                    return lo;  // the one operator
+                case 2:
+                    return 3;
+                case 3:
+                    return c.rung;
+                default:
+                    return c.up;
             }
         };
         auto q = CreateMathQuestions(s, random);
@@ -128,8 +131,8 @@ TEST(MathQuestions, ShownValuesGiveNoHintOfTheRightOne) {
             const double right = v[0];
             std::vector<double> sorted = v;
             std::sort(sorted.begin(), sorted.end());
-            const int rank = static_cast<int>(
-                std::find(sorted.begin(), sorted.end(), right) - sorted.begin());
+            const int rank =
+                static_cast<int>(std::find(sorted.begin(), sorted.end(), right) - sorted.begin());
             ++total;
             for (int r = 0; r < 4; ++r) hits["rank " + std::to_string(r)] += rank == r;
             auto distancesAre149 = [&](double x) {
@@ -139,8 +142,8 @@ TEST(MathQuestions, ShownValuesGiveNoHintOfTheRightOne) {
                 std::sort(d.begin(), d.end());
                 return d == std::vector<long>{1, 4, 9};
             };
-            hits["old tell"] += distancesAre149(right) &&
-                                std::count_if(v.begin(), v.end(), distancesAre149) == 1;
+            hits["old tell"] +=
+                distancesAre149(right) && std::count_if(v.begin(), v.end(), distancesAre149) == 1;
             const double mean = (v[0] + v[1] + v[2] + v[3]) / 4;
             double nearest = sorted[0];
             for (double x : sorted)
@@ -154,7 +157,10 @@ TEST(MathQuestions, ShownValuesGiveNoHintOfTheRightOne) {
     }
     ASSERT_EQ(total, 200000);
     // A guess hits 25 %; 200,000 questions put three standard errors at 0.3 %.
-    for (const auto& [rule, n] : hits) EXPECT_NEAR(n / double(total), 0.25, 0.01) << rule;
+    for (const auto& [rule, n] : hits) {
+        std::cout << rule << " finds the right answer in " << 100.0 * n / total << " %\n";
+        EXPECT_NEAR(n / double(total), 0.25, 0.01) << rule;
+    }
     EXPECT_EQ(rankByShape.size(), 2u) << "the ladder up and the ladder down";
     for (const auto& [shape, ranks] : rankByShape) {
         const int n = ranks[0] + ranks[1] + ranks[2] + ranks[3];

@@ -120,11 +120,11 @@ namespace {
 // more, without the small words every question shares.
 std::set<std::string> Words(const std::string& text) {
     static const std::set<std::string> kCommon = {
-        "the",  "and",  "for",   "from", "with", "what", "which", "who",  "whom", "how",
-        "many", "much", "does",  "did",  "was",  "were", "are",   "its",  "this", "that",
-        "these", "those", "into", "has", "have", "had",  "than",  "then", "there", "their",
-        "they", "them", "his",   "her",  "she",  "our",  "you",   "your", "one",  "called",
-        "name", "named", "known", "most"};
+        "the",  "and",   "for",   "from",   "with", "what",  "which", "who", "whom",
+        "how",  "many",  "much",  "does",   "did",  "was",   "were",  "are", "its",
+        "this", "that",  "these", "those",  "into", "has",   "have",  "had", "than",
+        "then", "there", "their", "they",   "them", "his",   "her",   "she", "our",
+        "you",  "your",  "one",   "called", "name", "named", "known", "most"};
     std::set<std::string> out;
     std::string word;
     for (size_t i = 0; i <= text.size(); ++i) {
@@ -140,13 +140,12 @@ std::set<std::string> Words(const std::string& text) {
 }
 
 bool IsCount(const std::string& answer) {
-    static const std::set<std::string> kNumbers = {"one",   "two",   "three", "four", "five",
-                                                   "six",   "seven", "eight", "nine", "ten",
+    static const std::set<std::string> kNumbers = {"one",    "two",    "three",  "four", "five",
+                                                   "six",    "seven",  "eight",  "nine", "ten",
                                                    "eleven", "twelve", "fifteen"};
     std::string lower;
     for (unsigned char c : answer) lower += static_cast<char>(std::tolower(c));
-    return kNumbers.count(lower) ||
-           lower.find_first_not_of("0123456789.,-") == std::string::npos;
+    return kNumbers.count(lower) || lower.find_first_not_of("0123456789.,-") == std::string::npos;
 }
 
 struct Asked {
@@ -215,13 +214,15 @@ TEST(ShippedQuestionSets, NearDuplicateRuleCatchesAQuestionAskedTwice) {
          true},
         {asked("Science", "What force pulls objects towards the Earth?",
                {"Gravity", "Magnetism", "Friction", "Static electricity"}),
-         asked("Space", "What is the name of the force that keeps the planets in orbit around the Sun?",
+         asked("Space",
+               "What is the name of the force that keeps the planets in orbit around the Sun?",
                {"Gravity", "Magnetism", "Friction", "Wind"}),
          true},
         // A shared count is no shared fact.
         {asked("Music", "How many strings does a standard guitar have?",
                {"Six", "Four", "Five", "Eight"}),
-         asked("Nature", "How many arms does this snowflake have?", {"Six", "Four", "Eight", "Five"}),
+         asked("Nature", "How many arms does this snowflake have?",
+               {"Six", "Four", "Eight", "Five"}),
          false},
         // Same answer, different questions.
         {asked("Food", "Which Italian city is the home of the pizza margherita?",
