@@ -474,13 +474,14 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     sliceImg->sprite = Sprite::MakeCircle();
     sliceImg->raycastTarget = false;
     kit::Icon("Icon", wheelEntry, kCentre, {0, 340}, 70, "question", Color::white());
-    // Narrow enough to stay inside a slice of nine.
-    Text* wheelLabel = kit::PlaceLabel("Text", wheelEntry, "", 30, Color::white(), kCentre,
-                                       {0, 255}, {190, 70}, true);
+    // Narrow enough to stay inside a slice of ten (36 degrees are 160 units
+    // across where the label stands), small enough for the longest name.
+    Text* wheelLabel = kit::PlaceLabel("Text", wheelEntry, "", 26, Color::white(), kCentre,
+                                       {0, 255}, {172, 70}, true);
     wheelLabel->wrap = true;
     wheelLabel->resizeTextForBestFit = true;
     wheelLabel->resizeTextMinSize = 18;
-    wheelLabel->resizeTextMaxSize = 30;
+    wheelLabel->resizeTextMaxSize = 26;
     GameObject* hub = Place("Hub", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
     hub->AddComponent<Image>()->sprite = Sprite::MakeCircle();
     hub->GetComponent<Image>()->color = Th().bar;
