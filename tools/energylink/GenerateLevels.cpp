@@ -362,6 +362,13 @@ bool MakeLevel(int index, Made& made, std::string& line) {
         auto judge = [&](const std::set<std::pair<int, int>>& ls, Level* out, double* quick) {
             const std::vector<std::pair<int, int>> edges(ls.begin(), ls.end());
             if (static_cast<int>(edges.size()) > energylink::kMaxLinks) return false;
+            // Lines at a node keep the walk's margin over the clarity rule's angle.
+            std::vector<std::vector<int>> at(static_cast<size_t>(t.nodes));
+            for (auto [a, b] : edges) {
+                if (!AngleOk(pts, a, b, at) || !AngleOk(pts, b, a, at)) return false;
+                at[static_cast<size_t>(a)].push_back(b);
+                at[static_cast<size_t>(b)].push_back(a);
+            }
             std::vector<int> path = EulerWalk(t.nodes, edges, rng);
             if (path.empty()) return false;
             Level level = Build(pts, path);
