@@ -328,5 +328,16 @@ int main(int argc, char** argv) {
         p.Save(dir + "/trivia_pizza.png");
     }
     std::cout << "pictures written to " << dir << "\n";
+    {  // A question mark in ink on paper: a hook, a short stem and a dot.
+        Picture p(kPaper);
+        const float cx = kW / 2.0f, cy = 110;
+        // The hook: a thick ring open at the lower left, ending in a stem.
+        p.Paint(kInk,
+                And(Ring(cx, cy, 38, 70), [=](float x, float y) { return y < cy || x > cx; }));
+        p.Paint(kInk, Circle(cx - 54, cy, 16));  // the hook's round end
+        p.Paint(kInk, Line(cx + 2, cy + 54, cx, 200, 32));
+        p.Paint(kInk, Circle(cx, 262, 22));
+        p.Save(dir + "/trivia_question_mark.png");
+    }
     return 0;
 }

@@ -1,9 +1,9 @@
 // The level list of the sliding puzzle (content/SlidingPuzzle/levels.txt):
 // one level per line, easy first: the grid size (pieces per side) and the
-// picture's resource name, separated by spaces. Blank lines and lines
-// starting with '#' are skipped; a line with a size outside [kMinSize,
-// kMaxSize], no name, or a name that is absolute or climbs out of the
-// content folder is refused.
+// resource names of the level's pictures, separated by spaces; a game of the
+// level shows one of them. Blank lines and lines starting with '#' are
+// skipped; a line with a size outside [kMinSize, kMaxSize], no name, or a
+// name that is absolute or climbs out of the content folder is refused.
 #pragma once
 
 #include <string>
@@ -14,7 +14,12 @@ namespace sliding {
 
 struct LevelEntry {
     int size = 3;
-    std::string picture;
+    std::string picture;                    // the first picture named
+    std::vector<std::string> morePictures;  // the others, in order
+
+    int PictureCount() const { return 1 + static_cast<int>(morePictures.size()); }
+    // Picture i of the level (0 is `picture`), i brought into range.
+    const std::string& Picture(int i) const;
 };
 
 struct LevelList {

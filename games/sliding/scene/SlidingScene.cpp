@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/Png.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -124,19 +125,22 @@ std::vector<puzzle> LoadPuzzles(const char* listName, std::optional<int> picture
             out.push_back({nullptr, e.size});
             continue;
         }
+        // A level with several pictures shows one of them, a new one for each game.
+        const std::string& name =
+            e.PictureCount() > 1 ? e.Picture(Random::Range(0, e.PictureCount())) : e.picture;
         std::shared_ptr<Texture> tex;
-        if (!e.picture.empty()) {
-            if (!Resources::Exists(e.picture)) {
-                Log::Warning("[SlidingPuzzle] picture " + e.picture +
+        if (!name.empty()) {
+            if (!Resources::Exists(name)) {
+                Log::Warning("[SlidingPuzzle] picture " + name +
                              " is missing; a painted one stands in");
             } else {
-                tex = tovani::kit::PictureStore::Load(e.picture);
+                tex = tovani::kit::PictureStore::Load(name);
                 if (!tex || sdl::IsPlaceholder(*tex)) {
-                    Log::Warning("[SlidingPuzzle] picture " + e.picture +
+                    Log::Warning("[SlidingPuzzle] picture " + name +
                                  " does not load; a painted one stands in");
                     tex = nullptr;
                 } else if (tex->width != tex->height || tex->width < e.size) {
-                    Log::Warning("[SlidingPuzzle] picture " + e.picture +
+                    Log::Warning("[SlidingPuzzle] picture " + name +
                                  " is not square; a painted one stands in");
                     tex = nullptr;
                 }
@@ -149,7 +153,7 @@ std::vector<puzzle> LoadPuzzles(const char* listName, std::optional<int> picture
 
 namespace {
 
-// The pictures of the level list, the one of level `first` (clamped as the
+// The pictures of the level list, those of level `first` (clamped as the
 // game clamps it) first, or alone.
 std::vector<std::string> PictureNames(const char* listName, int first, bool onlyFirst) {
     std::vector<std::string> names;
@@ -157,13 +161,17 @@ std::vector<std::string> PictureNames(const char* listName, int first, bool only
     if (!text) return names;  // the scene logs it when it opens
     const std::vector<LevelEntry> levels = ParseLevelList(*text).levels;
     if (levels.empty()) return names;
-    const std::string& firstName =
-        levels[static_cast<size_t>(ClampLevel(first, static_cast<int>(levels.size())))].picture;
-    if (!firstName.empty()) names.push_back(firstName);
+    auto add = [&](const LevelEntry& e) {
+        for (int i = 0; i < e.PictureCount(); ++i) {
+            const std::string& name = e.Picture(i);
+            if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    };
+    // Every picture of the first level: which one a game shows is drawn when it opens.
+    add(levels[static_cast<size_t>(ClampLevel(first, static_cast<int>(levels.size())))]);
     if (onlyFirst) return names;
-    for (const LevelEntry& e : levels)
-        if (!e.picture.empty() && std::find(names.begin(), names.end(), e.picture) == names.end())
-            names.push_back(e.picture);
+    for (const LevelEntry& e : levels) add(e);
     return names;
 }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kLevelList = "SlidingPuzzle/levels.txt";
 
 void BuildSlidingScene(engine::Scene& scene);
 
-// The levels of the list, each with its picture. A level whose picture is
+// The levels of the list, each with its picture (one drawn at random for a
+// level that names several). A level whose picture is
 // missing, does not load or is not square is logged and gets a picture
 // painted here instead; a missing or empty list gives the four standard
 // sizes with painted pictures. With `pictureOf`, only the picture of that
@@ -26,7 +27,7 @@ void BuildSlidingScene(engine::Scene& scene);
 std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList,
                                 std::optional<int> pictureOf = std::nullopt);
 
-// Starts decoding, on a worker, the picture of the level the scene will open
+// Starts decoding, on a worker, the pictures of the level the scene will open
 // with, so opening it later costs no decoding (see kit::PictureStore); false
 // if nothing was started.
 bool DrawPicturesAhead(const char* listName = kLevelList);

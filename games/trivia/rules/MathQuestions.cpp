@@ -65,12 +65,18 @@ std::vector<Question> CreateMathQuestions(const MathSettings& s, const RandomRan
         right.answer = MathNumber(result);
         right.isCorrect = true;
         q.answers.push_back(right);
-        // result ± k² for k = 1, 2, ...: never equal to the result or to
-        // each other, whatever the signs.
-        for (int k = 1; k < s.answersPerQuestion; ++k) {
-            const double step = static_cast<double>(k) * k;
+        // The answers are result + d·(k² − r²) for k = 0, 1, 2, ...: the same
+        // ladder of values every time (gaps 1, 3, 5, ...), turned up or down
+        // (d = ±1), with the result on a random rung r. Which of the shown
+        // values is right cannot be read from the values themselves.
+        const int count = std::max(1, s.answersPerQuestion);
+        const int rung = std::clamp(random(0, count), 0, count - 1);
+        const double direction = random(0, 2) == 1 ? 1.0 : -1.0;
+        for (int k = 0; k < count; ++k) {
+            if (k == rung) continue;
             Answer wrong;
-            wrong.answer = MathNumber(random(0, 2) == 1 ? result + step : result - step);
+            wrong.answer =
+                MathNumber(result + direction * static_cast<double>(k * k - rung * rung));
             q.answers.push_back(wrong);
         }
         out.push_back(std::move(q));

@@ -46,8 +46,11 @@ double MathResult(double first, const std::string& op, double second);
 // Two decimals at most, in the shortest form: 4, -3, 0.33, 2.33.
 std::string MathNumber(double value);
 
-// `random(min, maxExclusive)`. The sign of each wrong answer is one draw of
-// random(0, 2): 1 adds k squared, 0 subtracts it.
+// `random(min, maxExclusive)`. Answer 0 is the result. The wrong answers
+// come from two more draws after the operands: the result's rung r =
+// random(0, answersPerQuestion) on the ladder k² (k = 0, 1, 2, ...), and its
+// direction random(0, 2) (1 up, 0 down); answer values are result ± (k² − r²)
+// for every k other than r, in order of k.
 std::vector<Types::Question> CreateMathQuestions(const MathSettings& s, const RandomRange& random);
 
 // Wheel slices: 360 / n in whole degrees (0 for no category).

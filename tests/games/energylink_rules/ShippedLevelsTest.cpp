@@ -5,12 +5,16 @@
 // rules. Also the text tables: every key the game looks up, in every language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -164,6 +168,174 @@ TEST(ShippedLevelsTest, EveryLevelIsSoundClearAndSolvable) {
     EXPECT_GE(maxNodes, 12);
     EXPECT_GE(maxCrossings, 6);
     EXPECT_GE(openLevels, 100);
+}
+
+// A level as a plain graph: nodes 0 .. n-1 and their lines.
+struct Graph {
+    int n = 0;
+    std::vector<std::pair<int, int>> edges;
+};
+
+std::vector<Graph> ShippedGraphs() {
+    std::vector<Graph> out;
+    std::stringstream s(ReadFile(kContent / "datas"));
+    for (std::string line; std::getline(s, line);) {
+        auto doc = nlohmann::json::parse(line, nullptr, false);
+        Graph g;
+        g.n = static_cast<int>(doc[0].size());
+        for (const auto& l : doc[1]) g.edges.push_back({l[0].get<int>() - 1, l[1].get<int>() - 1});
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::vector<std::vector<int>> Neighbours(const Graph& g) {
+    std::vector<std::vector<int>> adj(static_cast<size_t>(g.n));
+    for (auto [a, b] : g.edges) {
+        adj[static_cast<size_t>(a)].push_back(b);
+        adj[static_cast<size_t>(b)].push_back(a);
+    }
+    return adj;
+}
+
+// Plain backtracking: map the nodes of `a` one by one onto unused nodes of
+// `b` of the same degree, keeping every line between mapped nodes.
+bool SameGraph(const Graph& a, const Graph& b) {
+    if (a.n != b.n || a.edges.size() != b.edges.size()) return false;
+    const auto na = Neighbours(a), nb = Neighbours(b);
+    std::vector<int> da, db;
+    for (const auto& v : na) da.push_back(static_cast<int>(v.size()));
+    for (const auto& v : nb) db.push_back(static_cast<int>(v.size()));
+    if (std::multiset<int>(da.begin(), da.end()) != std::multiset<int>(db.begin(), db.end()))
+        return false;
+    std::set<std::pair<int, int>> eb;
+    for (auto [x, y] : b.edges) eb.insert({std::min(x, y), std::max(x, y)});
+    std::vector<int> map(static_cast<size_t>(a.n), -1);
+    std::vector<bool> used(static_cast<size_t>(a.n), false);
+    std::function<bool(int)> place = [&](int v) {
+        if (v == a.n) return true;
+        for (int w = 0; w < a.n; ++w) {
+            if (used[static_cast<size_t>(w)] ||
+                db[static_cast<size_t>(w)] != da[static_cast<size_t>(v)])
+                continue;
+            bool ok = true;
+            for (int u : na[static_cast<size_t>(v)])
+                if (u < v && !eb.count({std::min(map[static_cast<size_t>(u)], w),
+                                        std::max(map[static_cast<size_t>(u)], w)}))
+                    ok = false;
+            if (!ok) continue;
+            map[static_cast<size_t>(v)] = w;
+            used[static_cast<size_t>(w)] = true;
+            if (place(v + 1)) return true;
+            used[static_cast<size_t>(w)] = false;
+        }
+        return false;
+    };
+    return place(0);
+}
+
+TEST(ShippedLevelsTest, NoGraphComesTwiceAndRingsOnlyOpenTheGame) {
+    const std::vector<Graph> graphs = ShippedGraphs();
+    ASSERT_EQ(graphs.size(), 260u);
+    int rings = 0;
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        const auto adj = Neighbours(graphs[i]);
+        const bool ring = static_cast<int>(graphs[i].edges.size()) == graphs[i].n &&
+                          std::all_of(adj.begin(), adj.end(),
+                                      [](const std::vector<int>& v) { return v.size() == 2; });
+        if (ring) {
+            ++rings;
+            EXPECT_LT(i, 10u) << "a bare ring late in the game";
+        }
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(SameGraph(graphs[i], graphs[j]))
+                << "level " << i + 1 << " is level " << j + 1 << " drawn again";
+    }
+    EXPECT_LE(rings, 3);
+    // The check itself: a ring renumbered is the same graph, a path is not.
+    const Graph ring{4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}},
+        renumbered{4, {{2, 0}, {0, 3}, {3, 1}, {1, 2}}},
+        bowtie{5, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 4}, {4, 2}}},
+        house{5, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 1}}};
+    EXPECT_TRUE(SameGraph(ring, renumbered));
+    EXPECT_FALSE(SameGraph(bowtie, house));
+}
+
+// The share of strokes that solve a level when the player starts on a legal
+// node (an odd one when there are two) and then takes any untraced line, or
+// with `greedy` the line towards the node with the most untraced lines.
+double StrokeShare(const Graph& g, bool greedy, std::mt19937& rng) {
+    const auto adj = Neighbours(g);
+    std::vector<int> starts, odd;
+    for (int v = 0; v < g.n; ++v) {
+        starts.push_back(v);
+        if (adj[static_cast<size_t>(v)].size() % 2) odd.push_back(v);
+    }
+    if (!odd.empty()) starts = odd;
+    constexpr int kStrokes = 2000;
+    int solved = 0;
+    for (int t = 0; t < kStrokes; ++t) {
+        std::set<std::pair<int, int>> left;
+        for (auto [a, b] : g.edges) left.insert({std::min(a, b), std::max(a, b)});
+        auto untraced = [&](int a, int b) {
+            return left.count({std::min(a, b), std::max(a, b)}) > 0;
+        };
+        auto linesLeft = [&](int v) {
+            int k = 0;
+            for (int w : adj[static_cast<size_t>(v)]) k += untraced(v, w);
+            return k;
+        };
+        int at = starts[rng() % starts.size()];
+        for (;;) {
+            std::vector<int> options;
+            int best = -1;
+            for (int w : adj[static_cast<size_t>(at)]) {
+                if (!untraced(at, w)) continue;
+                if (greedy) {
+                    const int k = linesLeft(w);
+                    if (k < best) continue;
+                    if (k > best) options.clear();
+                    best = k;
+                }
+                options.push_back(w);
+            }
+            if (options.empty()) break;
+            const int next = options[rng() % options.size()];
+            left.erase({std::min(at, next), std::max(at, next)});
+            at = next;
+        }
+        solved += left.empty();
+    }
+    return solved / double(kStrokes);
+}
+
+TEST(ShippedLevelsTest, StrokesThatPlayLikeAPersonSolveLessAndLessOften) {
+    const std::vector<Graph> graphs = ShippedGraphs();
+    ASSERT_EQ(graphs.size(), 260u);
+    std::mt19937 rng(2027);
+    std::vector<double> random, greedy;
+    for (const Graph& g : graphs) {
+        random.push_back(StrokeShare(g, false, rng));
+        greedy.push_back(StrokeShare(g, true, rng));
+    }
+    auto mean = [](const std::vector<double>& v, size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += v[i];
+        return sum / static_cast<double>(to - from);
+    };
+    // Ten bands of 26 levels: each one is solved less often than the one
+    // before by random strokes (within what 2000 strokes can tell apart).
+    double previous = 1;
+    for (size_t band = 0; band < 10; ++band) {
+        const double share = mean(random, band * 26, band * 26 + 26);
+        std::cout << "levels " << band * 26 + 1 << "-" << band * 26 + 26 << ": random " << share
+                  << ", greedy " << mean(greedy, band * 26, band * 26 + 26) << "\n";
+        EXPECT_LE(share, previous + 0.01) << "band " << band + 1;
+        previous = share;
+    }
+    EXPECT_GE(mean(random, 0, 26), 0.75) << "the first levels are easy";
+    EXPECT_LE(mean(random, 210, 260), 0.10) << "the last fifty";
+    EXPECT_LT(mean(greedy, 210, 260), mean(greedy, 0, 26) / 3) << "a careful player too";
 }
 
 TEST(ShippedLevelsTest, ReaderTakesAllLevelsQuickly) {

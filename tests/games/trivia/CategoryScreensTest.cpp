@@ -89,15 +89,15 @@ TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
     ASSERT_TRUE(t.Shown("CategoryWheel"));
     auto* wheel = t.h.Find("GameUI/CategoryWheel")->GetComponent<OrbCategorySelector>();
     ASSERT_NE(wheel, nullptr);
-    ASSERT_EQ(wheel->categories.size(), 9u);
-    EXPECT_FLOAT_EQ(wheel->sliceAngle, 40);  // 360 / 9
-    EXPECT_FLOAT_EQ(wheel->sliceSize, 1.0f / 9);
+    ASSERT_EQ(wheel->categories.size(), 10u);
+    EXPECT_FLOAT_EQ(wheel->sliceAngle, 36);  // 360 / 10
+    EXPECT_FLOAT_EQ(wheel->sliceSize, 1.0f / 10);
     EXPECT_NEAR(wheel->WheelAngle(), 0, 0.01);
     // Entry i stands i slices round the wheel.
     for (size_t i = 0; i < wheel->categories.size(); ++i) {
         engine::GameObject* entry = wheel->categories[i]->categoryObject.get();
         ASSERT_NE(entry, nullptr);
-        EXPECT_FLOAT_EQ(entry->transform()->localRotation(), 40.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(entry->transform()->localRotation(), 36.0f * static_cast<float>(i));
     }
     const std::string first = wheel->categories[0]->categoryName;
     const std::string second = wheel->categories[1]->categoryName;
@@ -119,7 +119,7 @@ TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
     t.h.StepSeconds(1.5);
     ASSERT_TRUE(t.Shown("CategoryWheel")) << first;
     EXPECT_FALSE(t.Shown("victoryCanvas"));
-    EXPECT_NEAR(wheel->WheelAngle(), -40, 0.01) << second;
+    EXPECT_NEAR(wheel->WheelAngle(), -36, 0.01) << second;
     EXPECT_FALSE(wheel->categories[0]->categoryObject->activeSelf());
     EXPECT_EQ(wheel->currentCategory, 1);
 }

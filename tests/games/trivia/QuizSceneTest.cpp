@@ -228,15 +228,16 @@ TEST(TriviaScene, TimeRunningOutCostsALife) {
 }
 
 TEST(TriviaScene, PictureQuestionsOpenTheLargerPicture) {
-    TriviaGame t(17);
+    TriviaGame t(5);
     ASSERT_TRUE(t.Load());
     ASSERT_TRUE(t.Choose("Geography"));
     // Walk to a question with a picture (answered right on the way).
-    for (int i = 0; i < 10 && t.rules().Current()->image.empty(); ++i) {
+    for (int i = 0; i < 9 && t.rules().Current() && t.rules().Current()->image.empty(); ++i) {
         t.Answer(true);
         t.Continue();
     }
-    if (t.rules().Current()->image.empty()) GTEST_SKIP() << "no picture question in this order";
+    ASSERT_TRUE(t.rules().Current() && !t.rules().Current()->image.empty())
+        << "this seed asks no picture question early: pick another";
     EXPECT_TRUE(t.Shown("questionObject/Image"));
     ASSERT_TRUE(t.h.TapObject("questionObject"));
     t.h.Step(2);

@@ -1,6 +1,11 @@
 // The arithmetic generator and the category screens' arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -62,7 +67,7 @@ TEST(MathQuestions, HundredQuestionsWithinEachOperatorsRanges) {
     EXPECT_FLOAT_EQ(questions[30].bonus, 400);
 }
 
-TEST(MathQuestions, SevenDividedByThree) {
+TEST(MathQuestions, SevenDividedByThreeOnEachRungOfTheLadder) {
     MathSettings s;
     s.totalLevels = 1;
     s.questionsPerLevel = 1;
@@ -70,22 +75,97 @@ TEST(MathQuestions, SevenDividedByThree) {
     s.useAdditionAtLevel = 100;  // only "÷" at question 1
     s.useSubtractionAtLevel = 100;
     s.useMultiplicationAtLevel = 100;
-    for (int signs = 0; signs < 8; ++signs) {
+    struct Case {
+        int rung, up;
+        std::vector<std::string> wrong;
+    };
+    // The shown values are always four rungs 1, 3 and 5 apart; 2.33 sits on
+    // any of them, the ladder going up or down from the lowest rung.
+    const Case cases[] = {{0, 1, {"3.33", "6.33", "11.33"}},  {1, 1, {"1.33", "5.33", "10.33"}},
+                          {2, 1, {"-1.67", "-0.67", "7.33"}}, {3, 1, {"-6.67", "-5.67", "-2.67"}},
+                          {0, 0, {"1.33", "-1.67", "-6.67"}}, {3, 0, {"11.33", "10.33", "7.33"}}};
+    for (const Case& c : cases) {
         int call = 0;
         auto random = [&](int lo, int) {
-            const int c = call++;
-            if (c == 0) return 7;
-            if (c == 1) return lo;  // the one operator
-            if (c == 2) return 3;
-            return (signs >> (c - 3)) & 1;
+            switch (call++) {
+                case 0:
+                    return 7;
+                case 1:
+                    return lo;  // the one operator
+                case 2:
+                    return 3;
+                case 3:
+                    return c.rung;
+                default:
+                    return c.up;
+            }
         };
         auto q = CreateMathQuestions(s, random);
         ASSERT_EQ(q.size(), 1u);
         EXPECT_EQ(q[0].question, "7 \xC3\xB7 3");
+        ASSERT_EQ(q[0].answers.size(), 4u);
         EXPECT_EQ(q[0].answers[0].answer, "2.33");
-        EXPECT_EQ(q[0].answers[1].answer, signs & 1 ? "3.33" : "1.33");
-        EXPECT_EQ(q[0].answers[2].answer, signs & 2 ? "6.33" : "-1.67");
-        EXPECT_EQ(q[0].answers[3].answer, signs & 4 ? "11.33" : "-6.67");
+        EXPECT_TRUE(q[0].answers[0].isCorrect);
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(q[0].answers[k + 1].answer, c.wrong[k]) << c.rung << c.up << k;
+    }
+}
+
+// Over many generated quizzes, no rule that looks only at the four shown
+// values finds the right one more often than a guess: not its rank among
+// them, not the old tell (the only value 1, 4 and 9 away from the others),
+// not the one nearest the middle, nor the rank within each spacing shape.
+TEST(MathQuestions, ShownValuesGiveNoHintOfTheRightOne) {
+    MathSettings s;
+    std::mt19937 rng(2027);
+    auto random = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi - 1)(rng);
+    };
+    std::map<std::string, int> hits;
+    std::map<std::string, std::array<int, 4>> rankByShape;
+    int total = 0;
+    for (int quiz = 0; quiz < 2000; ++quiz) {
+        for (const auto& q : CreateMathQuestions(s, random)) {
+            std::vector<double> v;
+            for (const auto& a : q.answers) v.push_back(std::stod(a.answer));
+            const double right = v[0];
+            std::vector<double> sorted = v;
+            std::sort(sorted.begin(), sorted.end());
+            const int rank =
+                static_cast<int>(std::find(sorted.begin(), sorted.end(), right) - sorted.begin());
+            ++total;
+            for (int r = 0; r < 4; ++r) hits["rank " + std::to_string(r)] += rank == r;
+            auto distancesAre149 = [&](double x) {
+                std::vector<long> d;
+                for (double y : v)
+                    if (y != x) d.push_back(std::lround(std::fabs(y - x)));
+                std::sort(d.begin(), d.end());
+                return d == std::vector<long>{1, 4, 9};
+            };
+            hits["old tell"] +=
+                distancesAre149(right) && std::count_if(v.begin(), v.end(), distancesAre149) == 1;
+            const double mean = (v[0] + v[1] + v[2] + v[3]) / 4;
+            double nearest = sorted[0];
+            for (double x : sorted)
+                if (std::fabs(x - mean) < std::fabs(nearest - mean)) nearest = x;
+            hits["nearest the mean"] += nearest == right;
+            std::string shape;
+            for (int g = 0; g < 3; ++g)
+                shape += std::to_string(std::lround(sorted[g + 1] - sorted[g]));
+            ++rankByShape[shape][static_cast<size_t>(rank)];
+        }
+    }
+    ASSERT_EQ(total, 200000);
+    // A guess hits 25 %; 200,000 questions put three standard errors at 0.3 %.
+    for (const auto& [rule, n] : hits) {
+        std::cout << rule << " finds the right answer in " << 100.0 * n / total << " %\n";
+        EXPECT_NEAR(n / double(total), 0.25, 0.01) << rule;
+    }
+    EXPECT_EQ(rankByShape.size(), 2u) << "the ladder up and the ladder down";
+    for (const auto& [shape, ranks] : rankByShape) {
+        const int n = ranks[0] + ranks[1] + ranks[2] + ranks[3];
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(ranks[static_cast<size_t>(r)] / double(n), 0.25, 0.01) << shape << r;
     }
 }
 
