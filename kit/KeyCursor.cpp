@@ -85,6 +85,26 @@ bool ClearPressed() {
     return ClearPressed(engine::Input::State());
 }
 
+HistoryKey HistoryKeyPressed(const InputState& input, bool rRedoes) {
+    if (input.GetChordDown(KeyCode::Z, engine::kModCtrl) || input.GetKeyDown(KeyCode::U))
+        return HistoryKey::Undo;
+    if (input.GetChordDown(KeyCode::Z, engine::kModCtrl | engine::kModShift) ||
+        input.GetChordDown(KeyCode::Y, engine::kModCtrl) ||
+        (rRedoes && input.GetKeyDown(KeyCode::R)))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
+}
+HistoryKey HistoryKeyPressed(bool rRedoes) {
+    return HistoryKeyPressed(engine::Input::State(), rRedoes);
+}
+
+bool NewGamePressed(const InputState& input) {
+    return input.GetKeyDown(KeyCode::N) || input.GetKeyDown(KeyCode::F2);
+}
+bool NewGamePressed() {
+    return NewGamePressed(engine::Input::State());
+}
+
 namespace {
 // The frame a DefaultButton last took the Return key; frames count from 1.
 uint64_t panelKeyFrame = 0;

@@ -68,6 +68,15 @@ int DigitPressed();
 bool ClearPressed(const engine::InputState& input);
 bool ClearPressed();
 
+// The history keys: Ctrl+Z or U undo; Ctrl+Shift+Z, Ctrl+Y and, in a game
+// where the letter R has no other meaning (`rRedoes`), R redo.
+enum class HistoryKey { None, Undo, Redo };
+HistoryKey HistoryKeyPressed(const engine::InputState& input, bool rRedoes = true);
+HistoryKey HistoryKeyPressed(bool rRedoes = true);
+// N or F2 went down this frame: the new-game key.
+bool NewGamePressed(const engine::InputState& input);
+bool NewGamePressed();
+
 // False while an in-app dialog (an alert or the rating prompt) covers the
 // screen, or in the frame one (or a panel's DefaultButton) took the Return
 // key: the keys belong to it.
