@@ -17,6 +17,7 @@
 #include "games/2048classic/scene/TouchInputManager2048C.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -243,7 +244,10 @@ void Build2048ClassicScene(Scene&) {
         "tile's value to your score.",
         "After every move a new 2 or 4 appears. Make a 2048 tile to win. The game is over when the "
         "board is full and no neighbours match.",
+        "U or Ctrl+Z takes back a move, as many as you like; R, Ctrl+Y or Ctrl+Shift+Z makes it "
+        "again. N or F2 starts a new game. A game you leave is kept for next time.",
     };
+    gm->confirmPanel = tovani::kit::BuildConfirmPanel(canvas, palette::kTheme);
     gm->helpPanel = tovani::BuildTutorialPanel(tutorial, help);
 }
 
