@@ -85,17 +85,18 @@ bool ClearPressed() {
     return ClearPressed(engine::Input::State());
 }
 
-HistoryKey HistoryKeyPressed(const InputState& input, bool rRedoes) {
-    if (input.GetChordDown(KeyCode::Z, engine::kModCtrl) || input.GetKeyDown(KeyCode::U))
+HistoryKey HistoryKeyPressed(const InputState& input, bool lettersFree) {
+    if (input.GetChordDown(KeyCode::Z, engine::kModCtrl) ||
+        (lettersFree && input.GetKeyDown(KeyCode::U)))
         return HistoryKey::Undo;
     if (input.GetChordDown(KeyCode::Z, engine::kModCtrl | engine::kModShift) ||
         input.GetChordDown(KeyCode::Y, engine::kModCtrl) ||
-        (rRedoes && input.GetKeyDown(KeyCode::R)))
+        (lettersFree && input.GetKeyDown(KeyCode::R)))
         return HistoryKey::Redo;
     return HistoryKey::None;
 }
-HistoryKey HistoryKeyPressed(bool rRedoes) {
-    return HistoryKeyPressed(engine::Input::State(), rRedoes);
+HistoryKey HistoryKeyPressed(bool lettersFree) {
+    return HistoryKeyPressed(engine::Input::State(), lettersFree);
 }
 
 bool NewGamePressed(const InputState& input) {

@@ -68,11 +68,11 @@ int DigitPressed();
 bool ClearPressed(const engine::InputState& input);
 bool ClearPressed();
 
-// The history keys: Ctrl+Z or U undo; Ctrl+Shift+Z, Ctrl+Y and, in a game
-// where the letter R has no other meaning (`rRedoes`), R redo.
+// The history keys: Ctrl+Z or U undo; Ctrl+Shift+Z, Ctrl+Y or R redo. In a
+// game where letters are typed (`lettersFree` false) only the chords count.
 enum class HistoryKey { None, Undo, Redo };
-HistoryKey HistoryKeyPressed(const engine::InputState& input, bool rRedoes = true);
-HistoryKey HistoryKeyPressed(bool rRedoes = true);
+HistoryKey HistoryKeyPressed(const engine::InputState& input, bool lettersFree = true);
+HistoryKey HistoryKeyPressed(bool lettersFree = true);
 // N or F2 went down this frame: the new-game key.
 bool NewGamePressed(const engine::InputState& input);
 bool NewGamePressed();
