@@ -247,7 +247,13 @@ void Build2048ClassicScene(Scene&) {
         "U or Ctrl+Z takes back a move, as many as you like; R, Ctrl+Y or Ctrl+Shift+Z makes it "
         "again. N or F2 starts a new game. A game you leave is kept for next time.",
     };
-    gm->confirmPanel = tovani::kit::BuildConfirmPanel(canvas, palette::kTheme);
+    // The question's card is the light background: dark words on it, and
+    // the second answer on an empty slot's colour so the two stand apart.
+    tovani::kit::Theme question = palette::kTheme;
+    question.text = palette::kDarkText;
+    question.textMuted = palette::kDarkText;
+    question.cardHigh = palette::kEmptySlot;
+    gm->confirmPanel = tovani::kit::BuildConfirmPanel(canvas, question);
     gm->helpPanel = tovani::BuildTutorialPanel(tutorial, help);
 }
 
