@@ -17,8 +17,8 @@ const std::map<std::string, KeyCode>& Names() {
         {"Tab", KeyCode::Tab},          {"Space", KeyCode::Space},
         {"Delete", KeyCode::Delete},    {"Left", KeyCode::LeftArrow},
         {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
-        {"Down", KeyCode::DownArrow},   {"F11", KeyCode::F11},         {"F2", KeyCode::F2},
-        {"Shift", KeyCode::LeftShift},
+        {"Down", KeyCode::DownArrow},   {"F11", KeyCode::F11},
+        {"F2", KeyCode::F2},            {"Shift", KeyCode::LeftShift},
     };
     return names;
 }

@@ -154,8 +154,10 @@ void GameManager2048C::SaveResume() const {
     Json grid = Json::array();
     for (const auto& row : s.grid)
         for (int v : row) grid.push_back(v);
-    tovani::kit::WriteResume(tovani::kit::resume::k2048Classic,
-                             Json{{"version", kResumeVersion}, {"moves", movesMade_}, {"score", s.score}, {"grid", grid}});
+    tovani::kit::WriteResume(tovani::kit::resume::k2048Classic, Json{{"version", kResumeVersion},
+                                                                     {"moves", movesMade_},
+                                                                     {"score", s.score},
+                                                                     {"grid", grid}});
 }
 
 bool GameManager2048C::LoadResume() {

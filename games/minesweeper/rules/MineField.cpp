@@ -135,7 +135,8 @@ std::optional<MineField> MineField::Restore(int rows, int cols, const Saved& sav
     std::vector<Cell> mines;
     for (size_t i = 0; i < n; ++i) {
         if (saved.mines[i] && saved.visited[i]) return std::nullopt;
-        if (saved.mines[i]) mines.push_back({static_cast<int>(i) / cols, static_cast<int>(i) % cols});
+        if (saved.mines[i])
+            mines.push_back({static_cast<int>(i) / cols, static_cast<int>(i) % cols});
     }
     MineField field = WithMines(rows, cols, mines);
     for (size_t i = 0; i < n; ++i) {

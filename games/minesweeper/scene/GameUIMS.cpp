@@ -94,14 +94,10 @@ void GameUIMS::SaveResume() const {
     }
     const MineField& f = board->field();
     const MineField::Saved s = f.Save();
-    lastSaved_ = engine::Json{{"version", kResumeVersion},
-                                          {"rows", f.Rows()},
-                                          {"cols", f.Cols()},
-                                          {"ms", clock_.ElapsedMs()},
-                                          {"exploded", s.exploded},
-                                          {"mines", s.mines},
-                                          {"visited", s.visited},
-                                          {"flagged", s.flagged}};
+    lastSaved_ =
+        engine::Json{{"version", kResumeVersion}, {"rows", f.Rows()},       {"cols", f.Cols()},
+                     {"ms", clock_.ElapsedMs()},  {"exploded", s.exploded}, {"mines", s.mines},
+                     {"visited", s.visited},      {"flagged", s.flagged}};
     tovani::kit::WriteResume(tovani::kit::resume::kMinesweeper, lastSaved_);
 }
 

@@ -22,7 +22,7 @@ class Tile : public engine::Component, public IListener {
     // Awake, by the rules' MineField::DrawMine.
     std::array<engine::SpritePtr, 9> numbers;  // by neighbour count 0..8
     engine::SpritePtr mine;
-    engine::SpritePtr closed;  // a tile not yet opened
+    engine::SpritePtr closed;               // a tile not yet opened
     engine::Ref<engine::GameObject> flag;   // shown while flagged
     engine::Ref<engine::GameObject> burst;  // shown when the mines explode
     bool isVisited = false;

@@ -382,7 +382,8 @@ bool Sudoku::LoadResume() {
     }
     resumed_ = PuzzleSession::Restore(s, c, e);
     if (!resumed_) {
-        tovani::kit::SetResumeAside(tovani::kit::resume::kSudoku, "not a puzzle that can be played");
+        tovani::kit::SetResumeAside(tovani::kit::resume::kSudoku,
+                                    "not a puzzle that can be played");
         return false;
     }
     return true;

@@ -17,7 +17,9 @@ struct CrosswordUndo : ::testing::Test {
     std::string Row(int r) const {
         std::string out;
         for (const CrosswordCell& cell : c.cells[r])
-            out += cell.isBlock ? '#' : cell.setCharacter ? char(cell.setCharacter - 'a' + 'A') : '.';
+            out += cell.isBlock        ? '#'
+                   : cell.setCharacter ? char(cell.setCharacter - 'a' + 'A')
+                                       : '.';
         return out;
     }
 };
@@ -33,7 +35,8 @@ TEST_F(CrosswordUndo, EachKindOfEntryStepsBackWithItsSelection) {
         const char* row1;
         Pos selected;
     };
-    const Expect back[] = {{"XQ...", {1, 2}}, {"X....", {1, 1}}, {"XY...", {1, 2}}, {".....", {1, 0}}};
+    const Expect back[] = {
+        {"XQ...", {1, 2}}, {"X....", {1, 1}}, {"XY...", {1, 2}}, {".....", {1, 0}}};
     for (const Expect& e : back) {
         ASSERT_EQ(s.Undo(), Step::Changed);
         EXPECT_EQ(Row(1), e.row1);

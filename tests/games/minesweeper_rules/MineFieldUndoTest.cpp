@@ -123,8 +123,7 @@ TEST(MineFieldSaved, RoundTripAndDamageRefused) {
         {"a tile short", with([](auto& s) { s.mines.pop_back(); }), 3, 5},
         {"a flag list too long", with([](auto& s) { s.flagged.push_back(false); }), 3, 5},
         {"an open mine", with([](auto& s) { s.visited[0] = true; }), 3, 5},
-        {"every safe tile open",
-         with([](auto& s) {
+        {"every safe tile open", with([](auto& s) {
              for (size_t i = 0; i < s.visited.size(); ++i) s.visited[i] = !s.mines[i];
          }),
          3, 5},

@@ -33,8 +33,11 @@ TEST_F(SlidingFixture, UndoAndRedoKeysSlideThePiecesBack) {
     // The pieces glide back onto their cells.
     for (const tile& t : game().tiles) {
         const engine::Vector2 at = t.mainTile->transform()->anchoredPosition;
-        const engine::Vector2 cell = game().baseTiles[static_cast<size_t>(
-            board().CellOf(t.originalBaseTile))]->transform()->anchoredPosition;
+        const engine::Vector2 cell =
+            game()
+                .baseTiles[static_cast<size_t>(board().CellOf(t.originalBaseTile))]
+                ->transform()
+                ->anchoredPosition;
         EXPECT_LT((at - cell).magnitude(), 0.5f) << t.originalBaseTile;
     }
     h.Key(KeyCode::R);

@@ -12,8 +12,8 @@ TEST(SlidingUndo, NothingAtTheStartAndSlidesTakenBackInOrder) {
     SlidingBoard b(3);
     EXPECT_FALSE(b.Undo());
     const std::vector<int> home = b.Cells();
-    ASSERT_TRUE(b.SlideTowardsGap(0, 1));   // the piece left of the gap moves right
-    ASSERT_TRUE(b.SlideTowardsGap(1, 0));   // the piece above moves down
+    ASSERT_TRUE(b.SlideTowardsGap(0, 1));  // the piece left of the gap moves right
+    ASSERT_TRUE(b.SlideTowardsGap(1, 0));  // the piece above moves down
     const std::vector<int> twoMoves = b.Cells();
     auto undone = b.Undo();
     ASSERT_TRUE(undone);

@@ -104,7 +104,8 @@ TEST(SudokuResume, DamagedFilesAreSetAside) {
     // A valid grid: row r, column c holds (3r + r/3 + c) mod 9 + 1.
     std::vector<int> grid(kCells), clues(kCells, 0), entries(kCells, 0);
     for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) grid[static_cast<size_t>(CellAt(r, c))] = (3 * r + r / 3 + c) % 9 + 1;
+        for (int c = 0; c < 9; ++c)
+            grid[static_cast<size_t>(CellAt(r, c))] = (3 * r + r / 3 + c) % 9 + 1;
     for (int i = 0; i < 30; ++i) clues[static_cast<size_t>(i * 2)] = 1;
     auto file = [&](std::vector<int> s, std::vector<int> cl, std::vector<int> e) {
         return engine::WriteJson(

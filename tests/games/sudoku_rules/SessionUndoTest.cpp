@@ -33,7 +33,7 @@ TEST_F(SudokuUndo, StepsBackAndForthThroughEntries) {
         int aAfter, bAfter;
     };
     const Step steps[] = {
-        {true, a, 5, 7}, {true, b, 5, 0}, {true, a, 3, 0}, {true, a, 0, 0},
+        {true, a, 5, 7},  {true, b, 5, 0},  {true, a, 3, 0},  {true, a, 0, 0},
         {false, a, 3, 0}, {false, a, 5, 0}, {false, b, 5, 7}, {false, a, 0, 7},
     };
     for (const Step& s : steps) {
