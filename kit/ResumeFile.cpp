@@ -1,6 +1,7 @@
 // The resume files of games in progress; see ResumeFile.h.
 #include "kit/ResumeFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Clock.h"
@@ -84,13 +85,24 @@ void ClearAllResumeFiles() {
         ClearResume(name);
 }
 
+namespace {
+// An integer within [lo, hi]; a number past what a long long holds is out of
+// range, not wrapped round into it.
+bool IntegerIn(const engine::Json& v, long long lo, long long hi, int& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() &&
+        v.get<unsigned long long>() > static_cast<unsigned long long>(std::max(hi, 0LL)))
+        return false;
+    const long long x = v.get<long long>();
+    if (x < lo || x > hi) return false;
+    out = static_cast<int>(x);
+    return true;
+}
+}  // namespace
+
 bool ReadInt(const engine::Json& j, const char* key, long long lo, long long hi, int& out) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) return false;
-    const long long v = it->get<long long>();
-    if (v < lo || v > hi) return false;
-    out = static_cast<int>(v);
-    return true;
+    return it != j.end() && IntegerIn(*it, lo, hi, out);
 }
 
 bool ReadBool(const engine::Json& j, const char* key, bool& out) {
@@ -107,10 +119,9 @@ bool ReadInts(const engine::Json& j, const char* key, size_t count, long long lo
     out.clear();
     out.reserve(count);
     for (const engine::Json& v : *it) {
-        if (!v.is_number_integer()) return false;
-        const long long x = v.get<long long>();
-        if (x < lo || x > hi) return false;
-        out.push_back(static_cast<int>(x));
+        int x = 0;
+        if (!IntegerIn(v, lo, hi, x)) return false;
+        out.push_back(x);
     }
     return true;
 }

@@ -94,6 +94,9 @@ TEST_F(SlidingFixture, DamagedResumeFilesAreSetAside) {
                                               {"cells", cells}});
     };
     const std::vector<int> fine{0, 1, 2, 3, kGap, 4, 6, 7, 5};
+    // The gap written as the largest unsigned number: it must not wrap round to -1.
+    std::string wrapped = file(0, 3, 4, fine);
+    wrapped.replace(wrapped.find("-1"), 2, "18446744073709551615");
     const struct {
         const char* what;
         std::string text;
@@ -104,6 +107,7 @@ TEST_F(SlidingFixture, DamagedResumeFilesAreSetAside) {
         {"eight cells", file(0, 3, 4, {0, 1, 2, 3, kGap, 4, 6, 7})},
         {"a piece twice", file(0, 3, 4, {0, 0, 2, 3, kGap, 4, 6, 7, 5})},
         {"a piece out of range", file(0, 3, 4, {0, 1, 2, 3, kGap, 4, 6, 7, 9})},
+        {"a number past any integer", wrapped},
         {"two pieces swapped", file(0, 3, 4, {1, 0, 2, 3, kGap, 4, 6, 7, 5})},
         {"already solved", file(0, 3, 4, {0, 1, 2, 3, 4, 5, 6, 7, kGap})},
         {"a negative clock", file(0, 3, -1, fine)},
