@@ -131,6 +131,13 @@ void DefaultButton::Update() {
     b->Press();
 }
 
+void DefaultButton::OnDestroy() {
+    // Destroys happen after every Update of their frame, so the press has
+    // been kept from the game already; a later engine (the next scene's
+    // frames count afresh in a test) must not find the old frame number.
+    panelKeyFrame = 0;
+}
+
 DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button) {
     if (!panel || !button) return nullptr;
     auto* d = panel->AddComponent<DefaultButton>();

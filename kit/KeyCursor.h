@@ -92,6 +92,7 @@ class DefaultButton : public engine::Component {
 
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     uint64_t shownFrame_ = 0;
