@@ -60,9 +60,12 @@ void Sudoku::Start() {
     }
     if (IsCheckCorrectLabelsONToggle) IsCorrectLabelon = IsCheckCorrectLabelsONToggle->isOn();
 
-    // Every scene start is an attempt, also one the player leaves without playing. The
-    // counters are clamped as they are read: attempts never below 0, wins within 0..attempts.
-    const int attempts = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
+    // Every scene start is an attempt, also one the player leaves without playing; a puzzle
+    // continued from its resume file was counted when it began. The counters are clamped as
+    // they are read: attempts never below 0, wins within 0..attempts.
+    const bool resumable = LoadResume();
+    tovani::kit::StoredCounter attempted(keys::kAttemptScore);
+    const int attempts = resumable ? attempted.Read() : attempted.Add();
     const int wins = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(attempts);
     StorePercent(attempts, wins);
     ShowCounters(attempts, wins);
@@ -82,7 +85,7 @@ void Sudoku::Start() {
     if (maxCluesText) maxCluesText->text = std::to_string(maxClues);
     SetHandleColour(static_cast<float>(maxClues));
 
-    if (LoadResume()) {
+    if (resumable) {
         engine::Ref<Sudoku> self = this;
         if (tovani::kit::ConfirmPanel* ask = confirmPanel.get()) {
             ask->Ask(
@@ -94,6 +97,12 @@ void Sudoku::Start() {
                     if (!self) return;
                     self->resumed_.reset();
                     tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
+                    // A new puzzle is a new attempt.
+                    const int tries = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
+                    const int won =
+                        tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
+                    self->StorePercent(tries, won);
+                    self->ShowCounters(tries, won);
                     self->generate();
                 });
             return;

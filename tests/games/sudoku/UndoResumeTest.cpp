@@ -71,6 +71,7 @@ TEST(SudokuResume, LeftWithEscapeContinuedAndSolved) {
     g.h.Key(KeyCode::Return);
     g.WaitForPlay();
     Sudoku& game = g.game();
+    EXPECT_EQ(g.Attempts(), 1) << "a continued puzzle is the same attempt";
     EXPECT_EQ(game.session().SolutionDigits(), solution);
     EXPECT_EQ(game.notClues, open);
     EXPECT_EQ(g.CellText(open[0]), std::to_string(g.WrongDigit(open[0])));
@@ -96,6 +97,7 @@ TEST(SudokuResume, NewGameOnTheQuestionMakesAFreshPuzzle) {
     ASSERT_TRUE(g.h.Load(kScene));
     ASSERT_TRUE(g.h.TapObject("ConfirmNo"));
     g.WaitForPlay();
+    EXPECT_EQ(g.Attempts(), 2);
     EXPECT_NE(g.game().session().SolutionDigits(), first);
     EXPECT_FALSE(engine::DataDir::Exists(tovani::kit::resume::kSudoku));
 }
