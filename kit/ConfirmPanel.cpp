@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "kit/Chrome.h"
 #include "kit/KeyCursor.h"
+#include "kit/Widgets.h"
 
 namespace tovani::kit {
 
@@ -24,6 +25,14 @@ void ConfirmPanel::Ask(const std::string& question, const std::string& detail,
     no_ = std::move(no);
     shownFrame_ = engine::Time::frameCount();
     gameObject()->SetActive(true);
+    Focus(0);
+}
+
+void ConfirmPanel::Focus(int answer) {
+    focused_ = answer == 1 ? 1 : 0;
+    if (engine::GameObject* r = yesRing.get()) r->SetActive(focused_ == 0);
+    if (engine::GameObject* r = noRing.get()) r->SetActive(focused_ == 1);
+    if (DefaultButton* d = returnKey.get()) d->button = focused_ == 0 ? yesButton : noButton;
 }
 
 bool ConfirmPanel::IsUp() const {
@@ -53,7 +62,17 @@ void ConfirmPanel::No() {
 void ConfirmPanel::Update() {
     // The key that opened the panel does not answer it.
     if (engine::Time::frameCount() == shownFrame_ || !KeysFreeForGame()) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace)) No();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace)) {
+        No();
+        return;
+    }
+    using engine::KeyCode;
+    for (KeyCode k : {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow,
+                      KeyCode::RightArrow, KeyCode::Tab})
+        if (engine::Input::GetKeyDown(k)) {
+            Focus(1 - focused_);
+            return;
+        }
 }
 
 ConfirmPanel* BuildConfirmPanel(engine::GameObject* canvas, const Theme& theme,
@@ -77,7 +96,23 @@ ConfirmPanel* BuildConfirmPanel(engine::GameObject* canvas, const Theme& theme,
     out.buttons[1]->onClick.AddListener([self] {
         if (ConfirmPanel* p = self.get()) p->No();
     });
-    SetDefaultButton(out.panel, out.buttons[0]);
+    panel->returnKey = SetDefaultButton(out.panel, out.buttons[0]);
+    // A ring round each answer, behind its face: the focused one shows.
+    auto ring = [&](engine::Button* b, const std::string& ringName) {
+        engine::Transform* t = b->transform();
+        constexpr float kRingWidth = 8;
+        // The button's own anchor is its pivot: move the ring out by its width from there.
+        const Vector2 out2{(t->pivot.x * 2 - 1) * kRingWidth, (t->pivot.y * 2 - 1) * kRingWidth};
+        engine::Image* img = Panel(ringName, out.card, t->pivot, t->anchoredPosition + out2,
+                                   t->sizeDelta + Vector2{2 * kRingWidth, 2 * kRingWidth},
+                                   theme.text, theme.buttonRadius + kRingWidth);
+        img->raycastTarget = false;
+        img->transform()->SetSiblingIndex(t->GetSiblingIndex());
+        return img->gameObject();
+    };
+    panel->yesRing = ring(out.buttons[0], "ConfirmYesFocus");
+    panel->noRing = ring(out.buttons[1], "ConfirmNoFocus");
+    panel->Focus(0);
     return panel;
 }
 

@@ -95,7 +95,12 @@ TEST(SudokuResume, NewGameOnTheQuestionMakesAFreshPuzzle) {
     g.game().Select(g.game().notClues[0]);
     g.h.Key(DigitKey(1));
     ASSERT_TRUE(g.h.Load(kScene));
-    ASSERT_TRUE(g.h.TapObject("ConfirmNo"));
+    // By keys: the focus moves to NEW GAME, Return presses it.
+    g.h.Key(KeyCode::DownArrow);
+    EXPECT_TRUE(g.h.IsActive("ConfirmNoFocus"));
+    EXPECT_FALSE(g.h.IsActive("ConfirmYesFocus"));
+    g.h.Key(KeyCode::Return);
+    EXPECT_FALSE(g.h.IsActive("confirmPanel"));
     g.WaitForPlay();
     EXPECT_EQ(g.Attempts(), 2);
     EXPECT_NE(g.game().session().SolutionDigits(), first);
