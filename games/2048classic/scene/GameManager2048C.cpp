@@ -99,7 +99,7 @@ void GameManager2048C::ShowWholeBoard() {
 }
 
 bool GameManager2048C::TakesHistoryKeys() const {
-    if (state == GameState2048C::WaitingForMoveToEnd) return false;
+    if (leaving_ || state == GameState2048C::WaitingForMoveToEnd) return false;
     const GameObject* help = helpPanel.get();
     if (help && help->activeInHierarchy()) return false;
     const tovani::kit::ConfirmPanel* ask = confirmPanel.get();
@@ -146,6 +146,7 @@ constexpr int kResumeVersion = 1;
 }
 
 void GameManager2048C::SaveResume() const {
+    if (leaving_) return;
     const BoardState s = board_.State();
     if (s.won || s.lost || movesMade_ <= 0) {
         tovani::kit::ClearResume(tovani::kit::resume::k2048Classic);
@@ -368,6 +369,7 @@ void GameManager2048C::YouWin() {
 
 void GameManager2048C::NewGameButtonHandler() {
     tovani::kit::ClearResume(tovani::kit::resume::k2048Classic);
+    leaving_ = true;
     tovani::kit::Play(&SoundManager2048C::PlayClickButton);
     Invoke([] { SceneManager::LoadScene(kScene2048Classic); }, kNewGameDelay);
 }

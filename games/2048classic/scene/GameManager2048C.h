@@ -106,6 +106,9 @@ class GameManager2048C : public engine::Component {
     // Moves in the game so far (undone ones taken off): a game with none
     // loses nothing, so it needs no resume file and no question.
     int movesMade_ = 0;
+    // A new game is on its way (the scene reloads after a short delay): the
+    // board takes no more moves and writes no resume file.
+    bool leaving_ = false;
 };
 
 }  // namespace classic2048

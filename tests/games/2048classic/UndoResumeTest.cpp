@@ -102,6 +102,10 @@ TEST(NewGame2048C, TheKeyAsksOnlyWhenMovesWouldBeLost) {
     g.h.Key(KeyCode::N);
     ASSERT_TRUE(PanelUp(g));
     g.h.Key(KeyCode::Return);
+    g.Key(MoveDirection::Right);  // in the moment before the new board: no move, nothing kept
+    g.Key(MoveDirection::Down);
+    EXPECT_EQ(g.Shown(), played);
+    EXPECT_FALSE(engine::DataDir::Exists(tovani::kit::resume::k2048Classic));
     g.h.StepSeconds(0.7);
     EXPECT_EQ(g.gm().board().Score(), 0);
     EXPECT_FALSE(PanelUp(g));
