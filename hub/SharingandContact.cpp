@@ -11,6 +11,7 @@
 #include "engine/services/RatePrompt.h"
 #include "kit/MenuAnimation.h"
 #include "kit/PrefKeys.h"
+#include "kit/ResumeFile.h"
 
 namespace tovani {
 
@@ -177,6 +178,7 @@ void SharingandContact::DeleteAllScores() {
         "OK",
         [self] {
             Prefs::Current().DeleteAll();
+            kit::ClearAllResumeFiles();
             Log::Info("[SharingandContact] Every stored score and setting was cleared.");
             // The sound setting is back to on: let the switch say so.
             if (self) self->ShowSoundState();

@@ -85,6 +85,27 @@ bool ClearPressed() {
     return ClearPressed(engine::Input::State());
 }
 
+HistoryKey HistoryKeyPressed(const InputState& input, bool lettersFree) {
+    if (input.GetChordDown(KeyCode::Z, engine::kModCtrl) ||
+        (lettersFree && input.GetKeyDown(KeyCode::U)))
+        return HistoryKey::Undo;
+    if (input.GetChordDown(KeyCode::Z, engine::kModCtrl | engine::kModShift) ||
+        input.GetChordDown(KeyCode::Y, engine::kModCtrl) ||
+        (lettersFree && input.GetKeyDown(KeyCode::R)))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
+}
+HistoryKey HistoryKeyPressed(bool lettersFree) {
+    return HistoryKeyPressed(engine::Input::State(), lettersFree);
+}
+
+bool NewGamePressed(const InputState& input) {
+    return input.GetKeyDown(KeyCode::N) || input.GetKeyDown(KeyCode::F2);
+}
+bool NewGamePressed() {
+    return NewGamePressed(engine::Input::State());
+}
+
 namespace {
 // The frame a DefaultButton last took the Return key; frames count from 1.
 uint64_t panelKeyFrame = 0;
@@ -108,6 +129,13 @@ void DefaultButton::Update() {
     if (!b || !b->gameObject()->activeInHierarchy()) return;
     panelKeyFrame = engine::Time::frameCount();
     b->Press();
+}
+
+void DefaultButton::OnDestroy() {
+    // Destroys happen after every Update of their frame, so the press has
+    // been kept from the game already; a later engine (the next scene's
+    // frames count afresh in a test) must not find the old frame number.
+    panelKeyFrame = 0;
 }
 
 DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button) {

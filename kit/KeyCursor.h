@@ -68,6 +68,15 @@ int DigitPressed();
 bool ClearPressed(const engine::InputState& input);
 bool ClearPressed();
 
+// The history keys: Ctrl+Z or U undo; Ctrl+Shift+Z, Ctrl+Y or R redo. In a
+// game where letters are typed (`lettersFree` false) only the chords count.
+enum class HistoryKey { None, Undo, Redo };
+HistoryKey HistoryKeyPressed(const engine::InputState& input, bool lettersFree = true);
+HistoryKey HistoryKeyPressed(bool lettersFree = true);
+// N or F2 went down this frame: the new-game key.
+bool NewGamePressed(const engine::InputState& input);
+bool NewGamePressed();
+
 // False while an in-app dialog (an alert or the rating prompt) covers the
 // screen, or in the frame one (or a panel's DefaultButton) took the Return
 // key: the keys belong to it.
@@ -83,6 +92,7 @@ class DefaultButton : public engine::Component {
 
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     uint64_t shownFrame_ = 0;

@@ -164,6 +164,25 @@ Json ScriptRunner::TapObject(std::string_view needle, bool byText) {
 }
 
 Json ScriptRunner::Key(std::string_view name) {
+    // "Ctrl+z", "ctrl+shift+z", "Alt+x": a chord, which types nothing.
+    uint8_t mods = kModNone;
+    for (;;) {
+        const size_t plus = name.find('+');
+        if (plus == std::string_view::npos || plus + 1 == name.size()) break;
+        std::string m(name.substr(0, plus));
+        std::transform(m.begin(), m.end(), m.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (m == "ctrl")
+            mods |= kModCtrl;
+        else if (m == "alt")
+            mods |= kModAlt;
+        else if (m == "shift")
+            mods |= kModShift;
+        else
+            return Error("unknown modifier '" + m + "'");
+        name.remove_prefix(plus + 1);
+    }
+    if (mods == kModShift) return Error("a chord needs Ctrl or Alt");
     std::string n(name);
     KeyCode k = KeyCodeFromName(n);
     if (k == KeyCode::None && n.size() > 1) {
@@ -176,8 +195,10 @@ Json ScriptRunner::Key(std::string_view name) {
     if (k == KeyCode::None) return Error("unknown key '" + std::string(name) + "'");
     InputEvent down(InputEvent::Type::KeyDown);
     down.key = k;
+    down.mods = mods;
     if (name.size() == 1 && k != KeyCode::None) down.text = std::string(name);
     if (k == KeyCode::Space) down.text = " ";
+    if (mods) down.text.clear();
     if (hooks_.push) {
         hooks_.push(down);
         // A printable key types its character too, as a keyboard does.

@@ -18,7 +18,7 @@ const std::map<std::string, KeyCode>& Names() {
         {"Delete", KeyCode::Delete},    {"Left", KeyCode::LeftArrow},
         {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
         {"Down", KeyCode::DownArrow},   {"F11", KeyCode::F11},
-        {"Shift", KeyCode::LeftShift},
+        {"F2", KeyCode::F2},            {"Shift", KeyCode::LeftShift},
     };
     return names;
 }
@@ -57,6 +57,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
     down_.clear();
     up_.clear();
     keysDownOrder_.clear();
+    chords_.clear();
     inputString_.clear();
     mouseDown_ = mouseUp_ = false;
     secondaryDown_ = secondaryUp_ = false;
@@ -82,6 +83,10 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
     for (const InputEvent& e : events) {
         switch (e.type) {
             case InputEvent::Type::KeyDown:
+                if (e.mods & (kModCtrl | kModAlt)) {
+                    chords_.push_back({e.key, e.mods});
+                    break;
+                }
                 if (!Contains(held_, e.key)) {
                     held_.push_back(e.key);
                     down_.push_back(e.key);
@@ -89,6 +94,8 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
                 keysDownOrder_.push_back(e.key);
                 break;
             case InputEvent::Type::KeyUp:
+                // The release of a chord's key was never a plain press.
+                if (!Contains(held_, e.key)) break;
                 held_.erase(std::remove(held_.begin(), held_.end(), e.key), held_.end());
                 up_.push_back(e.key);
                 break;
@@ -159,6 +166,11 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
 bool InputState::GetKeyDown(KeyCode k) const {
     return Contains(down_, k);
 }
+bool InputState::GetChordDown(KeyCode k, uint8_t mods) const {
+    for (const Chord& c : chords_)
+        if (c.key == k && c.mods == mods) return true;
+    return false;
+}
 bool InputState::GetKey(KeyCode k) const {
     return Contains(held_, k);
 }
@@ -195,6 +207,9 @@ bool Input::GetKeyUp(KeyCode k) {
 }
 const std::string& Input::inputString() {
     return State().inputString();
+}
+bool Input::GetChordDown(KeyCode k, uint8_t mods) {
+    return State().GetChordDown(k, mods);
 }
 const std::vector<KeyCode>& Input::keysDownThisFrame() {
     return State().keysDownThisFrame();

@@ -59,6 +59,7 @@ enum class KeyCode : uint16_t {
     DownArrow,
     RightArrow,
     LeftArrow,
+    F2 = 283,
     F11 = 292,
     LeftShift = 304,
     Mouse0 = 323,
@@ -67,6 +68,11 @@ enum class KeyCode : uint16_t {
 // "Escape", "Return", "Left", "a", "7" ... → KeyCode; None if unknown.
 KeyCode KeyCodeFromName(const std::string& name);
 const char* KeyCodeName(KeyCode key);
+
+// Modifier keys held with a key press. A press with Ctrl or Alt is a chord:
+// it never reaches GetKeyDown or keysDownThisFrame as a plain key, so Ctrl+Z
+// cannot type a "z" into a game; ask for it with GetChordDown.
+enum KeyMod : uint8_t { kModNone = 0, kModCtrl = 1, kModAlt = 2, kModShift = 4 };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
@@ -100,6 +106,7 @@ struct InputEvent {
     Type type = Type::KeyDown;
     KeyCode key = KeyCode::None;
     std::string text;   // typed characters (Text) or the key's character (KeyDown)
+    uint8_t mods = kModNone;  // KeyMod bits held with a KeyDown
     int pointerId = 0;  // 0 = mouse / first touch
     Vector2 position;   // canvas units, y up
     Vector2 scroll;
@@ -114,6 +121,9 @@ class InputState {
     bool GetKeyUp(KeyCode k) const;
     const std::vector<KeyCode>& keysDownThisFrame() const { return keysDownOrder_; }
     const std::string& inputString() const { return inputString_; }
+    // A key pressed this frame with exactly these modifiers (KeyMod bits, at
+    // least Ctrl or Alt among them).
+    bool GetChordDown(KeyCode k, uint8_t mods) const;
 
     // Button 0 is the primary (left) button or first touch, 1 the right button.
     bool GetMouseButtonDown(int b) const {
@@ -147,6 +157,11 @@ class InputState {
     std::vector<KeyCode> down_;
     std::vector<KeyCode> up_;
     std::vector<KeyCode> keysDownOrder_;
+    struct Chord {
+        KeyCode key;
+        uint8_t mods;
+    };
+    std::vector<Chord> chords_;
     std::string inputString_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
     bool secondaryDown_ = false, secondaryHeld_ = false, secondaryUp_ = false;
@@ -162,6 +177,7 @@ class Input {
     static bool GetKey(KeyCode k);
     static bool GetKeyUp(KeyCode k);
     static const std::string& inputString();
+    static bool GetChordDown(KeyCode k, uint8_t mods);
     static const std::vector<KeyCode>& keysDownThisFrame();
     static bool GetMouseButtonDown(int b);
     static bool GetMouseButton(int b);

@@ -96,6 +96,18 @@ void Harness::Key(KeyCode key) {
     Step();
 }
 
+void Harness::Chord(KeyCode key, uint8_t mods) {
+    InputEvent down{InputEvent::Type::KeyDown};
+    down.key = key;
+    down.mods = mods;
+    backend_->Push(down);
+    Step();
+    InputEvent up{InputEvent::Type::KeyUp};
+    up.key = key;
+    backend_->Push(up);
+    Step();
+}
+
 void Harness::Type(const std::string& text) {
     InputEvent e{InputEvent::Type::Text};
     e.text = text;

@@ -51,6 +51,8 @@ class Harness {
     // Press, move in steps over `seconds`, release.
     void Drag(float x1, float y1, float x2, float y2, double seconds = 0.2);
     void Key(KeyCode key);  // down this frame, up the next
+    // The key pressed with modifiers (KeyMod bits), e.g. Ctrl+Z.
+    void Chord(KeyCode key, uint8_t mods);
     void Type(const std::string& text);
 
     // The object by path ("A/B/C") or name, active or not; nullptr if none.

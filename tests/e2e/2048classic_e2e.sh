@@ -3,7 +3,9 @@
 # the start menu with an empty data folder, open the 2048 games and the
 # classic game, close the first-launch help, play two moves by key and two
 # by swipe, take a screenshot, then press the back key and land on the
-# start menu again.
+# start menu again. A second run opens the game again: the board left behind
+# is offered (CONTINUE), comes back as it was, and Ctrl+Z takes the moves
+# made since back to it.
 #
 #   2048classic_e2e.sh PATH/TO/tovani WORK_DIR
 set -u
@@ -95,5 +97,80 @@ if objects["Canvas2048C/Board/gameOverPanel"]["active"]:
 
 if not os.path.getsize(sys.argv[2]):
     fail("no screenshot")
+json.dump({"%d,%d" % k: v for k, v in values.items()}, open(sys.argv[1] + ".board", "w"))
+PY
+
+[ -f "$work/data/resume_2048classic.json" ] || fail "no resume file after leaving a game in play"
+cat >"$work/again.txt" <<SCRIPT
+frames 5
+tap-name MoreTwoOFourEightGames
+frames 5
+tap-name Classic2048Card
+wait 1.2
+dump
+key Return
+frames 5
+dump
+key Left
+frames 20
+key Up
+frames 20
+key Right
+frames 20
+key Down
+frames 20
+dump
+key Ctrl+z
+key Ctrl+z
+key Ctrl+z
+key Ctrl+z
+frames 5
+dump
+quit
+SCRIPT
+"$app" --headless --seed 4 --data-dir "$work/data" --script "$work/again.txt" >"$work/again.out" 2>"$work/again.err" ||
+    fail "the second run failed: $(cat "$work/again.err")"
+grep -q '"ok":false' "$work/again.out" && fail "a step failed: $(grep '"ok":false' "$work/again.out")"
+
+python3 - "$work/again.out" "$work/play.out.board" <<'PY' || exit 1
+import json, sys
+
+def fail(message):
+    print("2048classic e2e: " + message, file=sys.stderr)
+    sys.exit(1)
+
+dumps = [json.loads(line) for line in open(sys.argv[1]) if '"objects"' in line]
+if len(dumps) != 4:
+    fail("expected four dumps, got %d" % len(dumps))
+left = json.load(open(sys.argv[2]))
+
+def board(dump):
+    objects = {o["path"]: o for o in dump["objects"]}
+    cells = "Canvas2048C/Board/Cells/"
+    shown = {}
+    for r in range(4):
+        for c in range(4):
+            tile = objects["%sCell_%d_%d/NumberedCell" % (cells, r, c)]
+            if tile["active"]:
+                shown["%d,%d" % (r, c)] = int(objects[
+                    "%sCell_%d_%d/NumberedCell/Number" % (cells, r, c)]["text"])
+    return shown, objects
+
+asked, objects = board(dumps[0])
+if not objects["Canvas2048C/confirmPanel"]["active"]:
+    fail("the game left behind was not offered")
+if objects["Canvas2048C/confirmPanel/Card/ConfirmYes/Text"]["text"] != "CONTINUE":
+    fail("the first answer is not CONTINUE")
+if asked != left:
+    fail("the offered board %s is not the one left behind %s" % (asked, left))
+continued, objects = board(dumps[1])
+if objects["Canvas2048C/confirmPanel"]["active"] or continued != left:
+    fail("Return did not continue the board left behind: %s" % continued)
+moved, _ = board(dumps[2])
+undone, _ = board(dumps[3])
+if moved == left:
+    fail("four moves changed nothing")
+if undone != left:
+    fail("Ctrl+Z did not take the four moves back: %s" % undone)
 PY
 echo "2048classic e2e: ok"

@@ -172,6 +172,30 @@ TEST(UiInputTest, KeysAndTypedTextArriveForOneFrame) {
     EXPECT_EQ(k->typed, "ab");
 }
 
+// Ctrl+Z is a chord: it is never a plain Z, neither down nor up, and the
+// plain key still is.
+TEST(UiInputTest, ChordsAreNotPlainKeys) {
+    InputState s;
+    InputEvent down(InputEvent::Type::KeyDown);
+    down.key = KeyCode::Z;
+    down.mods = kModCtrl;
+    s.BeginFrame({down});
+    EXPECT_FALSE(s.GetKeyDown(KeyCode::Z));
+    EXPECT_FALSE(s.GetKey(KeyCode::Z));
+    EXPECT_TRUE(s.keysDownThisFrame().empty());
+    EXPECT_TRUE(s.GetChordDown(KeyCode::Z, kModCtrl));
+    EXPECT_FALSE(s.GetChordDown(KeyCode::Z, kModCtrl | kModShift));
+    InputEvent up(InputEvent::Type::KeyUp);
+    up.key = KeyCode::Z;
+    s.BeginFrame({up});
+    EXPECT_FALSE(s.GetKeyUp(KeyCode::Z));
+    EXPECT_FALSE(s.GetChordDown(KeyCode::Z, kModCtrl));  // one frame only
+    down.mods = kModNone;
+    s.BeginFrame({down});
+    EXPECT_TRUE(s.GetKeyDown(KeyCode::Z));
+    EXPECT_FALSE(s.GetChordDown(KeyCode::Z, kModCtrl));
+}
+
 }  // namespace
 
 namespace {

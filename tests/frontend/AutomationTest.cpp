@@ -129,6 +129,8 @@ TEST_F(AutomationFixture, DragScrollsAndKeysTypeIntoAField) {
     EXPECT_TRUE(Run("type Ab 9")["ok"]);
     EXPECT_TRUE(Run("key Backspace")["ok"]);
     EXPECT_TRUE(Run("key z")["ok"]);
+    EXPECT_TRUE(Run("key Ctrl+z")["ok"]);  // a chord types nothing
+    EXPECT_TRUE(Run("key alt+Shift+x")["ok"]);
     EXPECT_TRUE(Run("type \"  \\u00e9\"")["ok"]);
     EXPECT_EQ(h.Find("NameField")->GetComponent<InputField>()->text(), "Ab z  \xc3\xa9");
     EXPECT_TRUE(Run("key Return")["ok"]);
@@ -156,6 +158,9 @@ TEST_F(AutomationFixture, BadLinesAnswerAnErrorAndTheRunGoesOn) {
         {"drag 1 2 3 4", "drag needs 5 numbers"},
         {"key", "key needs one key name"},
         {"key Hyper", "unknown key 'Hyper'"},
+        {"key Meta+z", "unknown modifier 'meta'"},
+        {"key Shift+z", "a chord needs Ctrl or Alt"},
+        {"key Ctrl+Hyper", "unknown key 'Hyper'"},
         {"tap-name", "tap-name: missing argument"},
         {"tap-name Nobody", "no active object named 'Nobody'"},
         {"tap-text Nothing shows this", "no active object named or showing 'Nothing shows this'"},

@@ -237,6 +237,7 @@ TEST_F(StartMenuTest, ClearScoresDeletesEveryKeyButNoSaveFile) {
     prefs.SetString("KESTREL_NAME", "x");
     ASSERT_TRUE(DataDir::WriteText("/save.dat", "word game progress"));
     ASSERT_TRUE(DataDir::WriteText("/save_data.json", "{}"));
+    ASSERT_TRUE(DataDir::WriteText("resume_sudoku.json", "{}"));
     Reload();
     ASSERT_TRUE(h.TapObject("SettingsMenuTovani"));
     ASSERT_TRUE(h.TapObject("DeleteAllScores"));
@@ -250,6 +251,7 @@ TEST_F(StartMenuTest, ClearScoresDeletesEveryKeyButNoSaveFile) {
     EXPECT_TRUE(h.IsActive("TovaniMSoundONBTN"));  // sound is back on
     EXPECT_EQ(DataDir::ReadText("/save.dat").value_or(""), "word game progress");
     EXPECT_TRUE(DataDir::Exists("/save_data.json"));
+    EXPECT_FALSE(DataDir::Exists("resume_sudoku.json"));  // games in progress are forgotten
 
     // The tutorials and the privacy notice come back.
     h.engine().LoadNow("MSGame");

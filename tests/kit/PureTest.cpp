@@ -5,6 +5,7 @@
 #include "kit/pure/RandomRange.h"
 #include "kit/pure/Swipe.h"
 #include "kit/pure/TimeText.h"
+#include "kit/pure/UndoStack.h"
 
 namespace tovani::kit {
 namespace {
@@ -75,6 +76,21 @@ TEST(ClockText, MinutesAndSecondsNeverNegative) {
     EXPECT_EQ(ClockText(83.45), "01:23");
     EXPECT_EQ(ClockText(3725), "62:05");
     EXPECT_EQ(ClockText(-4), "00:00");
+}
+
+TEST(UndoStack, OldestChangesGoPastTheCapAndANewChangeClearsRedo) {
+    UndoStack<int> s(3);
+    for (int i = 1; i <= 5; ++i) s.Push(i);
+    EXPECT_EQ(s.UndoCount(), 3u);
+    EXPECT_EQ(s.Undo(), 5);
+    EXPECT_EQ(s.Undo(), 4);
+    EXPECT_EQ(s.Undo(), 3);
+    EXPECT_EQ(s.Undo(), std::nullopt);  // 1 and 2 were forgotten
+    EXPECT_EQ(s.Redo(), 3);
+    s.Push(9);
+    EXPECT_FALSE(s.CanRedo());
+    EXPECT_EQ(s.Undo(), 9);
+    EXPECT_EQ(s.Undo(), 3);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ KeyCode MapKey(SDL_Keycode k) {
             return KeyCode::LeftShift;
         case SDLK_F11:
             return KeyCode::F11;
+        case SDLK_F2:
+            return KeyCode::F2;
         default:
             return KeyCode::None;
     }
@@ -427,11 +429,19 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             InputEvent ev(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown
                                                 : InputEvent::Type::KeyUp);
             ev.key = k;
-            if (e.type == SDL_KEYDOWN) ev.text = KeyText(k);
+            // Left Alt only: Right Alt is AltGr, which types characters on
+            // many layouts.
+            const SDL_Keymod mod = static_cast<SDL_Keymod>(e.key.keysym.mod);
+            if (mod & KMOD_CTRL) ev.mods |= kModCtrl;
+            if (mod & KMOD_LALT) ev.mods |= kModAlt;
+            if (ev.mods && (mod & KMOD_SHIFT)) ev.mods |= kModShift;
+            if (e.type == SDL_KEYDOWN && !ev.mods) ev.text = KeyText(k);
             out.push_back(ev);
             return;
         }
         case SDL_TEXTINPUT: {
+            // A chord types nothing, whatever the platform's text input says.
+            if (SDL_GetModState() & (KMOD_CTRL | KMOD_LALT)) return;
             InputEvent ev(InputEvent::Type::Text);
             ev.text = e.text.text;
             out.push_back(ev);

@@ -111,6 +111,7 @@ int Board::Draw(int minInclusive, int maxExclusive) {
 }
 
 std::vector<Spawn> Board::NewGame() {
+    history_.Clear();
     grid_ = Grid{};
     score_ = 0;
     won_ = false;
@@ -140,6 +141,7 @@ MoveResult Board::Move(MoveDirection direction) {
     MoveResult result;
     if (IsOver()) return result;
 
+    const BoardState before = State();
     MoveWork work;
     work.values = grid_;
     work.consumedBy.fill(kNoTile);
@@ -176,7 +178,55 @@ MoveResult Board::Move(MoveDirection direction) {
         lost_ = true;
         result.lost = true;
     }
+    history_.Push({before, State()});
     return result;
+}
+
+void Board::Apply(const BoardState& state) {
+    grid_ = state.grid;
+    score_ = state.score;
+    won_ = state.won;
+    lost_ = state.lost;
+}
+
+bool Board::Undo() {
+    auto change = history_.Undo();
+    if (!change) return false;
+    Apply(change->before);
+    return true;
+}
+
+bool Board::Redo() {
+    auto change = history_.Redo();
+    if (!change) return false;
+    Apply(change->after);
+    return true;
+}
+
+bool Board::Valid(const BoardState& state) {
+    if (state.score < 0) return false;
+    bool hasWinningTile = false;
+    for (const auto& row : state.grid) {
+        for (int v : row) {
+            if (v == 0) continue;
+            if (v < 2 || v > kMaxTile || (v & (v - 1)) != 0) return false;
+            if (v >= kWinningValue) hasWinningTile = true;
+        }
+    }
+    if (state.won && state.lost) return false;
+    if (state.won && !hasWinningTile) return false;
+    if (state.lost) {
+        Board probe(nullptr, state.grid);
+        if (probe.CanMove()) return false;
+    }
+    return true;
+}
+
+bool Board::Restore(const BoardState& state) {
+    if (!Valid(state)) return false;
+    history_.Clear();
+    Apply(state);
+    return true;
 }
 
 bool Board::CanMove() const {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "kit/pure/UndoStack.h"
+
 namespace classic2048 {
 
 // Integer in [minInclusive, maxExclusive). The scene passes the engine RNG
@@ -59,6 +61,15 @@ struct MoveResult {
 inline constexpr int kSize = 4;
 using Grid = std::array<std::array<int, kSize>, kSize>;  // [row][col], 0 = empty
 
+// Everything a move changes: what undo puts back and a resume file holds.
+struct BoardState {
+    Grid grid{};
+    int score = 0;
+    bool won = false;
+    bool lost = false;
+    friend bool operator==(const BoardState&, const BoardState&) = default;
+};
+
 class Board {
   public:
     static constexpr int kWinningValue = 2048;
@@ -82,6 +93,24 @@ class Board {
     // An empty cell, or two equal neighbours in a row or a column.
     bool CanMove() const;
 
+    // Takes back the last move (its new tile too), as many moves as were
+    // made since the game began; a lost game plays on. Redo makes an undone
+    // move again, with the same new tile. A new move forgets what could be
+    // redone. False when there is nothing to take back or make again.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+
+    BoardState State() const { return {grid_, score_, won_, lost_}; }
+    // Puts a saved game on the board, with no history. Refused (false, the
+    // board unchanged) unless every tile is empty or a power of two from 2
+    // to kMaxTile, the score is not negative, and won and lost agree with
+    // the tiles.
+    bool Restore(const BoardState& state);
+    static bool Valid(const BoardState& state);
+    static constexpr int kMaxTile = 1 << 17;  // the largest tile a 4 x 4 board can hold
+
     int At(int row, int col) const { return grid_[row][col]; }
     const Grid& Values() const { return grid_; }
     int Score() const { return score_; }
@@ -90,6 +119,13 @@ class Board {
 
   private:
     int Draw(int minInclusive, int maxExclusive);
+    void Apply(const BoardState& state);
+
+    struct Change {
+        BoardState before;
+        BoardState after;
+    };
+    tovani::kit::UndoStack<Change> history_;
 
     RandomRange random_;
     Grid grid_{};

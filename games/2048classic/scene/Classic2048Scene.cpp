@@ -17,6 +17,7 @@
 #include "games/2048classic/scene/TouchInputManager2048C.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -241,7 +242,16 @@ void Build2048ClassicScene(Scene&) {
         "tile's value to your score.",
         "After every move a new 2 or 4 appears. Make a 2048 tile to win. The game is over when the "
         "board is full and no neighbours match.",
+        "U or Ctrl+Z takes back a move, as many as you like; R, Ctrl+Y or Ctrl+Shift+Z makes it "
+        "again. N or F2 starts a new game. A game you leave is kept for next time.",
     };
+    // The question's card is the light background: dark words on it, and
+    // the second answer on an empty slot's colour so the two stand apart.
+    tovani::kit::Theme question = palette::kTheme;
+    question.text = palette::kDarkText;
+    question.textMuted = palette::kDarkText;
+    question.cardHigh = palette::kEmptySlot;
+    gm->confirmPanel = tovani::kit::BuildConfirmPanel(canvas, question);
     gm->helpPanel = tovani::BuildTutorialPanel(tutorial, help);
 }
 

@@ -13,6 +13,7 @@
 #include "games/2048classic/scene/ScoreTracker2048C.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
 #include "kit/PrefKeys.h"
+#include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 
 namespace classic2048 {
@@ -55,8 +56,137 @@ void GameManager2048C::Start() {
         }
     }
     ShowSoundButtons(Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn));
+    if (LoadResume()) {
+        ShowWholeBoard();
+        Ref<GameManager2048C> self = this;
+        if (tovani::kit::ConfirmPanel* ask = confirmPanel.get())
+            ask->Ask("Continue?", "Your last game is still here.", "CONTINUE", "NEW GAME", {},
+                     [self] {
+                         if (self) self->StartNewBoard();
+                     });
+        return;
+    }
     Generate();
     Generate();
+}
+
+void GameManager2048C::StartNewBoard() {
+    board_.NewGame();
+    movesMade_ = 0;
+    scoreNotShown_ = 0;
+    state = GameState2048C::Playing;
+    ShowWholeBoard();
+    SaveResume();
+}
+
+void GameManager2048C::ShowWholeBoard() {
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            if (Tile2048C* tile = AllTiles[r][c].get()) {
+                tile->SetSlideOffset({0, 0});
+                tile->SetNumber(board_.At(r, c));
+            }
+        }
+    }
+    RebuildEmptyTiles();
+    ShowScore();
+    const bool over = board_.IsOver();
+    if (gameOverText) gameOverText->SetActive(!board_.HasWon());
+    if (youWinText) youWinText->SetActive(board_.HasWon());
+    if (over) ShowFinalScore();
+    if (gameOverPanel) gameOverPanel->SetActive(over);
+    state = over ? GameState2048C::GameOver : GameState2048C::Playing;
+}
+
+bool GameManager2048C::TakesHistoryKeys() const {
+    if (leaving_ || state == GameState2048C::WaitingForMoveToEnd) return false;
+    const GameObject* help = helpPanel.get();
+    if (help && help->activeInHierarchy()) return false;
+    const tovani::kit::ConfirmPanel* ask = confirmPanel.get();
+    return !ask || !ask->IsUp();
+}
+
+void GameManager2048C::Undo() {
+    if (!TakesHistoryKeys() || !board_.Undo()) return;
+    --movesMade_;
+    scoreNotShown_ = 0;
+    ShowWholeBoard();
+    SaveResume();
+}
+
+void GameManager2048C::Redo() {
+    if (!TakesHistoryKeys() || !board_.Redo()) return;
+    ++movesMade_;
+    scoreNotShown_ = 0;
+    const bool over = board_.IsOver();
+    ShowWholeBoard();
+    if (over) {
+        // The move that ended the game, made again, ends it again.
+        tovani::kit::Play(board_.HasWon() ? &SoundManager2048C::PlayGameWin
+                                          : &SoundManager2048C::PlayGameOver);
+    }
+    SaveResume();
+}
+
+void GameManager2048C::RequestNewGame() {
+    if (!TakesHistoryKeys()) return;
+    if (board_.IsOver() || movesMade_ <= 0) {
+        NewGameButtonHandler();
+        return;
+    }
+    Ref<GameManager2048C> self = this;
+    if (tovani::kit::ConfirmPanel* ask = confirmPanel.get())
+        ask->Ask("New game?", "This game will be lost.", "NEW GAME", "KEEP PLAYING", [self] {
+            if (self) self->NewGameButtonHandler();
+        });
+}
+
+namespace {
+constexpr int kResumeVersion = 1;
+}
+
+void GameManager2048C::SaveResume() const {
+    if (leaving_) return;
+    const BoardState s = board_.State();
+    if (s.won || s.lost || movesMade_ <= 0) {
+        tovani::kit::ClearResume(tovani::kit::resume::k2048Classic);
+        return;
+    }
+    Json grid = Json::array();
+    for (const auto& row : s.grid)
+        for (int v : row) grid.push_back(v);
+    tovani::kit::WriteResume(tovani::kit::resume::k2048Classic, Json{{"version", kResumeVersion},
+                                                                     {"moves", movesMade_},
+                                                                     {"score", s.score},
+                                                                     {"grid", grid}});
+}
+
+bool GameManager2048C::LoadResume() {
+    auto saved = tovani::kit::ReadResume(tovani::kit::resume::k2048Classic);
+    if (!saved) return false;
+    BoardState s;
+    int version = 0;
+    std::vector<int> cells;
+    if (!tovani::kit::ReadInt(*saved, "version", kResumeVersion, kResumeVersion, version) ||
+        !tovani::kit::ReadInt(*saved, "moves", 1, 100'000'000, movesMade_) ||
+        !tovani::kit::ReadInt(*saved, "score", 0, 1'000'000'000, s.score) ||
+        !tovani::kit::ReadInts(*saved, "grid", kSize * kSize, 0, Board::kMaxTile, cells)) {
+        movesMade_ = 0;
+        tovani::kit::SetResumeAside(tovani::kit::resume::k2048Classic,
+                                    "a field is missing or out of range");
+        return false;
+    }
+    for (int i = 0; i < kSize * kSize; ++i)
+        s.grid[i / kSize][i % kSize] = cells[static_cast<size_t>(i)];
+    bool any = false;
+    for (int v : cells) any = any || v != 0;
+    if (!any || !board_.Restore(s)) {
+        movesMade_ = 0;
+        tovani::kit::SetResumeAside(tovani::kit::resume::k2048Classic,
+                                    "not a board that can be played");
+        return false;
+    }
+    return true;
 }
 
 Tile2048C* GameManager2048C::TileAt(Cell cell) const {
@@ -84,9 +214,7 @@ int GameManager2048C::LineOf(Cell cell, MoveDirection direction) const {
 }
 
 bool GameManager2048C::TakesInput() const {
-    if (state != GameState2048C::Playing) return false;
-    const GameObject* help = helpPanel.get();
-    return !help || !help->activeInHierarchy();
+    return state == GameState2048C::Playing && TakesHistoryKeys();
 }
 
 void GameManager2048C::Move(MoveDirection direction) {
@@ -98,6 +226,7 @@ void GameManager2048C::Move(MoveDirection direction) {
     }
     MoveResult result = board_.Move(direction);
     if (!result.changed) return;
+    ++movesMade_;
     // The board has the whole move's score already; the lines show theirs as they land.
     scoreNotShown_ = result.scoreGained;
 
@@ -172,6 +301,7 @@ void GameManager2048C::FinishMove(const MoveResult& result) {
     if (result.lost) GameOver();
     // A win shows the panel mid-move; merges of later lines still scored.
     if (state == GameState2048C::GameOver) ShowFinalScore();
+    SaveResume();
 }
 
 Routine GameManager2048C::MoveLineRoutine(int line, MoveResult result, MoveDirection direction) {
@@ -238,6 +368,8 @@ void GameManager2048C::YouWin() {
 }
 
 void GameManager2048C::NewGameButtonHandler() {
+    tovani::kit::ClearResume(tovani::kit::resume::k2048Classic);
+    leaving_ = true;
     tovani::kit::Play(&SoundManager2048C::PlayClickButton);
     Invoke([] { SceneManager::LoadScene(kScene2048Classic); }, kNewGameDelay);
 }

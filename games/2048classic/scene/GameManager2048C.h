@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "games/2048classic/rules/Board.h"
 #include "games/2048classic/scene/Tile2048C.h"
+#include "kit/ConfirmPanel.h"
 
 namespace classic2048 {
 
@@ -45,6 +46,9 @@ class GameManager2048C : public engine::Component {
     engine::Ref<engine::GameObject> soundOffButton;  // shown while they are off
     // The help panel lies over the board; while it is up the board takes no moves.
     engine::Ref<engine::GameObject> helpPanel;
+    // Asks before the new-game key throws a game away, and offers to
+    // continue the game left last time.
+    engine::Ref<tovani::kit::ConfirmPanel> confirmPanel;
 
     GameManager2048C();
 
@@ -57,6 +61,15 @@ class GameManager2048C : public engine::Component {
     void GameOver();
     void YouWin();
     void NewGameButtonHandler();
+    // The new-game key: asks first while a game with moves in it is going on.
+    void RequestNewGame();
+    // Take back the last move or make it again; also from the end panel,
+    // which an undone move closes.
+    void Undo();
+    void Redo();
+    // True when the history and new-game keys may act: no move gliding, no
+    // help or question over the board.
+    bool TakesHistoryKeys() const;
     void CheckSoundFxHandler();
 
     void Start() override;
@@ -77,6 +90,12 @@ class GameManager2048C : public engine::Component {
     void ShowSpawn(const Spawn& spawn);
     void ShowSoundButtons(int tovaniSound);
     void RebuildEmptyTiles();
+    // Shows every cell, the score and the end panel as the Board has them.
+    void ShowWholeBoard();
+    void StartNewBoard();
+    // Keeps the game in progress in its resume file; a finished game has none.
+    void SaveResume() const;
+    bool LoadResume();
     engine::Routine MoveLineRoutine(int line, MoveResult result, MoveDirection direction);
     engine::Routine WaitForMoveToEnd(MoveResult result);
 
@@ -84,6 +103,12 @@ class GameManager2048C : public engine::Component {
     void ShowScore();
     Board board_;
     int scoreNotShown_ = 0;
+    // Moves in the game so far (undone ones taken off): a game with none
+    // loses nothing, so it needs no resume file and no question.
+    int movesMade_ = 0;
+    // A new game is on its way (the scene reloads after a short delay): the
+    // board takes no more moves and writes no resume file.
+    bool leaving_ = false;
 };
 
 }  // namespace classic2048

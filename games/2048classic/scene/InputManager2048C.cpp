@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
+#include "kit/KeyCursor.h"
 #include "kit/Sound.h"
 
 namespace classic2048 {
@@ -22,7 +23,24 @@ void InputManager2048C::Start() {
 }
 
 void InputManager2048C::Update() {
-    if (!gameManager || !gameManager->TakesInput()) return;
+    if (!gameManager) return;
+    if (gameManager->TakesHistoryKeys() && tovani::kit::KeysFreeForGame()) {
+        switch (tovani::kit::HistoryKeyPressed()) {
+            case tovani::kit::HistoryKey::Undo:
+                gameManager->Undo();
+                return;
+            case tovani::kit::HistoryKey::Redo:
+                gameManager->Redo();
+                return;
+            case tovani::kit::HistoryKey::None:
+                break;
+        }
+        if (tovani::kit::NewGamePressed()) {
+            gameManager->RequestNewGame();
+            return;
+        }
+    }
+    if (!gameManager->TakesInput()) return;
     std::optional<MoveDirection> direction;
     if (Input::GetKeyDown(KeyCode::RightArrow)) {
         direction = MoveDirection::Right;

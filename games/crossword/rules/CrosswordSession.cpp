@@ -15,6 +15,7 @@ void CrosswordSession::Open(Crossword* crossword) {
     crossword_ = crossword;
     selected_.reset();
     direction_ = Direction::Across;
+    history_.Clear();
     incorrect_.assign(crossword ? static_cast<size_t>(crossword->size * crossword->size) : 0, 0);
 }
 
@@ -121,7 +122,81 @@ void CrosswordSession::DeselectSelectedCell() {
     selected_.reset();
 }
 
+std::vector<char16_t> CrosswordSession::Letters() const {
+    std::vector<char16_t> letters;
+    if (!crossword_) return letters;
+    for (const auto& row : crossword_->cells)
+        for (const CrosswordCell& c : row) letters.push_back(c.setCharacter);
+    return letters;
+}
+
+void CrosswordSession::Record(const std::vector<char16_t>& before, std::optional<Pos> selected,
+                              Direction direction) {
+    Entry e;
+    size_t i = 0;
+    for (const auto& row : crossword_->cells)
+        for (const CrosswordCell& c : row) {
+            if (i < before.size() && before[i] != c.setCharacter)
+                e.edits.push_back({c.thisPos, before[i], c.setCharacter});
+            ++i;
+        }
+    if (e.edits.empty()) return;
+    e.selectedBefore = selected;
+    e.directionBefore = direction;
+    e.selectedAfter = selected_;
+    e.directionAfter = direction_;
+    history_.Push(std::move(e));
+}
+
+void CrosswordSession::ShowIncorrectAt(Pos p) {
+    const CrosswordCell& c = crossword_->at(p);
+    incorrect_[Index(p)] = crossword_->showIncorrect && c.setCharacter != c.correctCharacter;
+}
+
+bool CrosswordSession::CanUndo() const {
+    return crossword_ && !crossword_->completed && history_.CanUndo();
+}
+
+CrosswordSession::Step CrosswordSession::Undo() {
+    if (!crossword_ || crossword_->completed) return Step::Nothing;
+    auto e = history_.Undo();
+    if (!e) return Step::Nothing;
+    for (const CellEdit& edit : e->edits) {
+        crossword_->at(edit.pos).setCharacter = edit.before;
+        ShowIncorrectAt(edit.pos);
+    }
+    selected_ = e->selectedBefore;
+    direction_ = e->directionBefore;
+    return Step::Changed;
+}
+
+CrosswordSession::Step CrosswordSession::Redo() {
+    if (!crossword_ || crossword_->completed) return Step::Nothing;
+    auto e = history_.Redo();
+    if (!e) return Step::Nothing;
+    for (const CellEdit& edit : e->edits) {
+        crossword_->at(edit.pos).setCharacter = edit.after;
+        ShowIncorrectAt(edit.pos);
+    }
+    selected_ = e->selectedAfter;
+    direction_ = e->directionAfter;
+    if (!IsBoardComplete()) return Step::Changed;
+    crossword_->completed = true;
+    DeselectSelectedCell();
+    return Step::Completed;
+}
+
 bool CrosswordSession::SetCharacters(std::string_view text) {
+    if (!crossword_ || !selected_) return false;
+    const std::vector<char16_t> before = Letters();
+    const std::optional<Pos> selected = selected_;
+    const Direction direction = direction_;
+    const bool completed = SetCharactersNow(text);
+    Record(before, selected, direction);
+    return completed;
+}
+
+bool CrosswordSession::SetCharactersNow(std::string_view text) {
     if (!crossword_ || !selected_) return false;
     for (char ch : text) {
         if (!IsValidCharacter(ch)) continue;  // only letters go into the grid
@@ -139,15 +214,26 @@ bool CrosswordSession::SetCharacters(std::string_view text) {
 
 void CrosswordSession::DeleteCharacter() {
     if (!crossword_ || !selected_) return;
+    const std::vector<char16_t> before = Letters();
+    const std::optional<Pos> selected = selected_;
+    const Direction direction = direction_;
+    DeleteCharacterNow();
+    Record(before, selected, direction);
+}
+
+void CrosswordSession::DeleteCharacterNow() {
+    if (!crossword_ || !selected_) return;
     if (crossword_->at(*selected_).setCharacter == 0) MoveSelectedCellBack();
     crossword_->at(*selected_).setCharacter = 0;
 }
 
 void CrosswordSession::OnClearButtonClicked() {
     if (!crossword_ || !selected_) return;
+    const std::vector<char16_t> before = Letters();
     const Pos s = HighlightStart(), e = HighlightEnd();
     for (int r = s.rowIndex; r <= e.rowIndex; ++r)
         for (int c = s.colIndex; c <= e.colIndex; ++c) crossword_->cells[r][c].setCharacter = 0;
+    Record(before, selected_, direction_);
 }
 
 void CrosswordSession::OnShowIncorrectButtonClicked() {
@@ -161,6 +247,10 @@ void CrosswordSession::OnShowIncorrectButtonClicked() {
 
 bool CrosswordSession::ApplyHardwareKeys(const std::vector<HardwareKey>& keys) {
     if (!crossword_ || !selected_) return false;
+    // The whole frame is one entry to take back.
+    const std::vector<char16_t> before = Letters();
+    const std::optional<Pos> selected = selected_;
+    const Direction direction = direction_;
     std::string buffer;
     for (const HardwareKey& k : keys) {
         switch (k.kind) {
@@ -187,7 +277,7 @@ bool CrosswordSession::ApplyHardwareKeys(const std::vector<HardwareKey>& keys) {
                 }
                 break;
             case HardwareKey::Kind::Backspace:
-                DeleteCharacter();
+                DeleteCharacterNow();
                 break;
             case HardwareKey::Kind::Character:
                 if (IsValidCharacter(k.character)) buffer.push_back(k.character);
@@ -196,7 +286,9 @@ bool CrosswordSession::ApplyHardwareKeys(const std::vector<HardwareKey>& keys) {
                 break;
         }
     }
-    return !buffer.empty() && SetCharacters(buffer);
+    const bool completed = !buffer.empty() && SetCharactersNow(buffer);
+    Record(before, selected, direction);
+    return completed;
 }
 
 bool CrosswordSession::IsBoardComplete() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/crossword/rules/Crossword.h"
+#include "kit/pure/UndoStack.h"
 
 namespace crossword {
 
@@ -53,6 +54,15 @@ class CrosswordSession {
     // no letter was typed).
     bool ApplyHardwareKeys(const std::vector<HardwareKey>& keys);
 
+    // Takes back the last letter entry (a frame's letters, a deletion, a
+    // cleared word) with the selection it was made from, or makes it again.
+    // A new entry forgets what could be redone; a completed puzzle is final.
+    enum class Step { Nothing, Changed, Completed };
+    Step Undo();
+    // Completed when the entry made again finishes the board (as SetCharacters).
+    Step Redo();
+    bool CanUndo() const;
+
     bool IsBoardComplete() const;
     static bool IsValidCharacter(char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -71,6 +81,25 @@ class CrosswordSession {
     Pos HighlightEnd() const;
 
   private:
+    struct CellEdit {
+        Pos pos;
+        char16_t before;
+        char16_t after;
+    };
+    struct Entry {
+        std::vector<CellEdit> edits;
+        std::optional<Pos> selectedBefore, selectedAfter;
+        Direction directionBefore = Direction::Across, directionAfter = Direction::Across;
+    };
+    std::vector<char16_t> Letters() const;
+    // Records the change from `before` (letters and selection) to now, if any.
+    void Record(const std::vector<char16_t>& before, std::optional<Pos> selected,
+                Direction direction);
+    void ShowIncorrectAt(Pos p);
+    bool SetCharactersNow(std::string_view text);
+    void DeleteCharacterNow();
+    tovani::kit::UndoStack<Entry> history_;
+
     const CrosswordCell& SelectedCell() const { return crossword_->at(*selected_); }
     bool WordIsOneCell() const { return HighlightStart() == HighlightEnd(); }
     std::optional<Pos> FirstCellNumbered(int number) const;

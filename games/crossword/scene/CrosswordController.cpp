@@ -14,6 +14,7 @@
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "games/crossword/scene/PuzzleCache.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/KeyCursor.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "uifw/ProgressRing.h"
@@ -697,6 +698,26 @@ void CrosswordController::SetCharacters(const std::string& text) {
         Refresh();
 }
 
+void CrosswordController::UndoEntry() {
+    if (!TakesGameInput() || session_.Undo() == CrosswordSession::Step::Nothing) return;
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    Refresh();
+    Save();
+}
+
+void CrosswordController::RedoEntry() {
+    if (!TakesGameInput()) return;
+    const CrosswordSession::Step step = session_.Redo();
+    if (step == CrosswordSession::Step::Nothing) return;
+    if (step == CrosswordSession::Step::Completed) {
+        OnCompleted();
+        return;
+    }
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    Refresh();
+    Save();
+}
+
 void CrosswordController::DeleteCharacter() {
     if (!TakesGameInput()) return;
     session_.DeleteCharacter();
@@ -843,6 +864,19 @@ void CrosswordController::Update() {
     if (!active_->completed) {
         active_->timer += dt;
         ShowTimer();
+    }
+    if (TakesGameInput() && kit::KeysFreeForGame()) {
+        // Letters are typed here, so only the chords undo and redo.
+        switch (kit::HistoryKeyPressed(false)) {
+            case kit::HistoryKey::Undo:
+                UndoEntry();
+                return;
+            case kit::HistoryKey::Redo:
+                RedoEntry();
+                return;
+            case kit::HistoryKey::None:
+                break;
+        }
     }
     if (!TakesGameInput() || !session_.selectedCellPos()) return;
     keys_.clear();

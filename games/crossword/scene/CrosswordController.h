@@ -83,6 +83,9 @@ class CrosswordController : public engine::Component {
     void OnKeyPressed(Keyboard::KeyId id, char character);
     void SetCharacters(const std::string& text);
     void DeleteCharacter();
+    // Ctrl+Z takes back the last letter entry; Ctrl+Y or Ctrl+Shift+Z makes it again.
+    void UndoEntry();
+    void RedoEntry();
     void MoveSelectedCellForward();
     void MoveSelectedCellBack();
     void OnClearButtonClicked();

@@ -285,7 +285,8 @@ void BuildMain(UIScreen* screen, CrosswordController* ctl) {
     // Two sentences that wrap inside the screen.
     kit::PlaceLabel("Hint", g,
                     "Tap a square, then type on the keys below the grid or on your keyboard.\n"
-                    "Arrow keys move and turn, Backspace erases, Escape leaves.",
+                    "Arrow keys move and turn, Backspace erases, Ctrl+Z takes back a letter "
+                    "(Ctrl+Y puts it again), Escape leaves.",
                     34, pal::kMuted, kTop, {0, -1480}, {1000, 160})
         ->wrap = true;
 }

@@ -2,6 +2,7 @@
 #include "games/minesweeper/rules/MineField.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace minesweeper {
 
@@ -77,6 +78,77 @@ bool MineField::IsFlagged(int row, int col) const {
 }
 
 TapResult MineField::Tap(int row, int col, bool flagMode) {
+    Snapshot before = Take();
+    TapResult result = TapNow(row, col, flagMode);
+    if (result.outcome != TapOutcome::Ignored) history_.Push({std::move(before), Take()});
+    if (result.outcome == TapOutcome::Lost) exploded_ = true;
+    return result;
+}
+
+TapResult MineField::Chord(int row, int col) {
+    Snapshot before = Take();
+    TapResult result = ChordNow(row, col);
+    if (result.outcome != TapOutcome::Ignored) history_.Push({std::move(before), Take()});
+    if (result.outcome == TapOutcome::Lost) exploded_ = true;
+    return result;
+}
+
+void MineField::Put(const Snapshot& s) {
+    tiles_ = s.tiles;
+    over_ = s.over;
+    won_ = s.won;
+}
+
+bool MineField::Undo() {
+    if (won_) return false;
+    auto c = history_.Undo();
+    if (!c) return false;
+    Put(c->before);
+    return true;
+}
+
+bool MineField::Redo() {
+    if (won_) return false;
+    auto c = history_.Redo();
+    if (!c) return false;
+    Put(c->after);
+    if (IsLost()) exploded_ = true;
+    return true;
+}
+
+MineField::Saved MineField::Save() const {
+    Saved s;
+    for (const TileState& t : tiles_) {
+        s.mines.push_back(t.mine);
+        s.visited.push_back(t.visited);
+        s.flagged.push_back(t.flagged);
+    }
+    s.exploded = exploded_;
+    return s;
+}
+
+std::optional<MineField> MineField::Restore(int rows, int cols, const Saved& saved) {
+    if (rows <= 0 || cols <= 0) return std::nullopt;
+    const size_t n = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    if (saved.mines.size() != n || saved.visited.size() != n || saved.flagged.size() != n)
+        return std::nullopt;
+    std::vector<Cell> mines;
+    for (size_t i = 0; i < n; ++i) {
+        if (saved.mines[i] && saved.visited[i]) return std::nullopt;
+        if (saved.mines[i])
+            mines.push_back({static_cast<int>(i) / cols, static_cast<int>(i) % cols});
+    }
+    MineField field = WithMines(rows, cols, mines);
+    for (size_t i = 0; i < n; ++i) {
+        field.tiles_[i].visited = saved.visited[i];
+        field.tiles_[i].flagged = saved.flagged[i];
+    }
+    if (field.IsFinished()) return std::nullopt;
+    field.exploded_ = saved.exploded;
+    return field;
+}
+
+TapResult MineField::TapNow(int row, int col, bool flagMode) {
     TapResult result;
     if (over_ || !Contains(row, col)) return result;
     TileState& tile = At(row, col);
@@ -118,7 +190,7 @@ int MineField::AdjacentFlags(int row, int col) const {
     return flags;
 }
 
-TapResult MineField::Chord(int row, int col) {
+TapResult MineField::ChordNow(int row, int col) {
     TapResult result;
     if (over_ || !Contains(row, col)) return result;
     const TileState& tile = At(row, col);

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "kit/pure/UndoStack.h"
 
 namespace minesweeper {
 
@@ -102,6 +105,29 @@ class MineField {
 
     bool IsOver() const { return over_; }
     bool IsWon() const { return won_; }
+    bool IsLost() const { return over_ && !won_; }
+
+    // Takes back the last tap, chord or flag (a fatal one too: the game goes
+    // on) or makes an undone one again. A won game is final. A new move
+    // forgets what could be redone. False when there is nothing to do.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !won_ && history_.CanUndo(); }
+    // A mine went off in this game, even if the tap was taken back since:
+    // the game counts as lost whatever happens next.
+    bool HasExploded() const { return exploded_; }
+
+    // A game in play as a resume file keeps it: one entry per tile, row by
+    // row, of the mines, the opened tiles and the flags.
+    struct Saved {
+        std::vector<bool> mines, visited, flagged;
+        bool exploded = false;
+    };
+    Saved Save() const;
+    // A saved game on a board of this size, with no history; nothing unless
+    // every list holds one entry per tile, no mine is open, and some safe
+    // tile is still closed (a finished game is not continued).
+    static std::optional<MineField> Restore(int rows, int cols, const Saved& saved);
 
   private:
     struct TileState {
@@ -110,6 +136,23 @@ class MineField {
         bool flagged = false;
         int adjacent = 0;
     };
+    struct Snapshot {
+        std::vector<TileState> tiles;
+        bool over = false;
+        bool won = false;
+    };
+    struct Change {
+        Snapshot before;
+        Snapshot after;
+    };
+    Snapshot Take() const { return {tiles_, over_, won_}; }
+    void Put(const Snapshot& s);
+    TapResult TapNow(int row, int col, bool flagMode);
+    TapResult ChordNow(int row, int col);
+    tovani::kit::UndoStack<Change> history_{kHistoryCap};
+    bool exploded_ = false;
+    // Each change holds two copies of the board; far more moves than a board has tiles.
+    static constexpr size_t kHistoryCap = 2000;
 
     MineField(int rows, int cols);
     void CountNeighbours();

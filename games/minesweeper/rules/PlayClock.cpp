@@ -52,6 +52,16 @@ void PlayClock::Stop() {
     state_ = State::Stopped;
 }
 
+void PlayClock::Continue() {
+    if (state_ != State::Stopped) return;
+    StartAt(static_cast<int>(std::min<std::int64_t>(frozen_, std::numeric_limits<int>::max())));
+}
+
+void PlayClock::StartAt(int elapsedMs) {
+    Start();
+    start_ -= std::max(0, elapsedMs);
+}
+
 std::int64_t PlayClock::PlayedUntil(std::int64_t instant) const {
     return std::max<std::int64_t>(0, instant - start_ - pausedTotal_);
 }

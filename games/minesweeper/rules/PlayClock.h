@@ -25,6 +25,11 @@ class PlayClock {
     void Resume();
     // Freezes the play time for good (end of game).
     void Stop();
+    // Runs on from where Stop froze it (the end was taken back). Ignored
+    // unless stopped.
+    void Continue();
+    // Runs from `elapsedMs` already played (a game continued from its save).
+    void StartAt(int elapsedMs);
 
     bool IsRunning() const { return state_ == State::Running; }
     bool IsPaused() const { return state_ == State::Paused; }

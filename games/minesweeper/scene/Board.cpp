@@ -151,7 +151,43 @@ Tile* Board::TileAtWorld(engine::Vector2 world) const {
     return TileAt(row, col);
 }
 
+void Board::ShowAll() {
+    for (int i = 0; i < boardWidth; ++i)
+        for (int j = 0; j < boardHeight; ++j)
+            if (Tile* t = TileAt(i, j)) t->ShowState(field_);
+}
+
+bool Board::Undo() {
+    if (!field_.Undo()) return false;
+    ++changes_;
+    ShowAll();
+    return true;
+}
+
+bool Board::Redo() {
+    if (!field_.Redo()) return false;
+    ++changes_;
+    ShowAll();
+    return true;
+}
+
+void Board::Continue(const MineField& saved) {
+    if (saved.Rows() != boardWidth || saved.Cols() != boardHeight) return;
+    field_ = saved;
+    mineCount = field_.MineCount();
+    for (int i = 0; i < boardWidth; ++i) {
+        for (int j = 0; j < boardHeight; ++j) {
+            if (Tile* t = TileAt(i, j)) {
+                t->isMine = field_.CheckMine(i, j);
+                t->adjacentMine = field_.AdjacentCount(i, j);
+            }
+        }
+    }
+    ShowAll();
+}
+
 void Board::ShowResult(const TapResult& result, int row, int col) {
+    if (result.outcome != TapOutcome::Ignored) ++changes_;
     switch (result.outcome) {
         case TapOutcome::FlagChanged:
             if (Tile* t = TileAt(row, col)) {

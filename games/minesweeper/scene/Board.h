@@ -52,6 +52,14 @@ class Board : public engine::Component {
     Tile* TileAtWorld(engine::Vector2 world) const;
 
     Tile* TileAt(int row, int col) const;
+    // Take back the last move or make it again (see MineField::Undo) and
+    // show every tile as it now is.
+    bool Undo();
+    bool Redo();
+    // Puts a saved game on the tiles: its mines, what was opened and flagged.
+    void Continue(const MineField& saved);
+    // Counts every change to the board, so the screen knows when to save.
+    int changes() const { return changes_; }
     const MineField& field() const { return field_; }
 
   private:
@@ -60,6 +68,8 @@ class Board : public engine::Component {
     void LayMinesAvoiding(int row, int col);
     bool minesLaid_ = false;
     void ShowRevealed(const std::vector<RevealedTile>& revealed);
+    void ShowAll();
+    int changes_ = 0;
 
     MineField field_ = MineField::WithMines(0, 0, {});
 };

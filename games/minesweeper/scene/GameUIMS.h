@@ -12,11 +12,13 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Json.h"
 #include "engine/ui/Canvas.h"
 #include "games/minesweeper/rules/PlayClock.h"
 #include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
+#include "kit/ConfirmPanel.h"
 
 namespace minesweeper {
 
@@ -39,6 +41,9 @@ class GameUIMS : public engine::Component, public IListener {
     engine::Ref<engine::Text> bestTime;
     engine::Ref<engine::Text> mineText;
     engine::Ref<BestTimeLabel> bestTimeLabel;  // told the new best after a win
+    // Asks before the new-game key throws a game away, and offers to
+    // continue the game left last time.
+    engine::Ref<tovani::kit::ConfirmPanel> confirmPanel;
     int playTime = 0;  // milliseconds played, pauses left out (the clock's reading)
 
     // Button handlers.
@@ -48,6 +53,13 @@ class GameUIMS : public engine::Component, public IListener {
     void Resume();
     void Restart();
     void GoTop();
+    // Take back the last move (after a mine went off too: the game goes on,
+    // its clock with it) or make it again.
+    void UndoMove();
+    void RedoMove();
+    // The new-game key: asks first while a game with moves in it is going on.
+    void RequestNewGame();
+    bool QuestionUp() const;
 
     // Shows playTime on the clock.
     void UpdateTime();
@@ -58,6 +70,7 @@ class GameUIMS : public engine::Component, public IListener {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Milliseconds on the clock the screen measures with.
     static std::int64_t Now();
@@ -66,6 +79,12 @@ class GameUIMS : public engine::Component, public IListener {
     PlayClock clock_{&GameUIMS::Now};
     engine::Routine ShowLost();
     engine::Routine ShowWon();
+    void SaveResume() const;
+    bool LoadResume();
+    bool InProgress() const;
+    engine::RoutineHandle result_;
+    int savedChanges_ = 0;
+    mutable engine::Json lastSaved_;  // what the resume file holds; null: no game to keep
 };
 
 }  // namespace minesweeper

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/World.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
+#include "games/minesweeper/scene/GameUIMS.h"
 
 namespace minesweeper {
 
@@ -46,6 +47,7 @@ GameObject* KeyPlayMS::BuildMarker(Board* board, float tileSize, engine::Color c
 }
 
 void KeyPlayMS::Start() {
+    screen_ = engine::FindObjectOfType<GameUIMS>(true);
     if (Board* b = board.get()) {
         // Rows run left to right and columns bottom to top on screen.
         kit::ArrowSteps steps;
@@ -93,6 +95,29 @@ void KeyPlayMS::Flag(Tile* tile) {
 }
 
 void KeyPlayMS::Update() {
+    // The history and new-game keys work on the end panel too (an undone
+    // mine), but not under the pause panel, the help or a question.
+    const GameManagerMS* hub = GameManagerMS::Instance();
+    GameUIMS* screen = screen_.get();
+    if (hub && screen && !hub->IsPause && !screen->QuestionUp() &&
+        !(helpPanel && helpPanel->activeInHierarchy()) && kit::KeysFreeForGame()) {
+        switch (kit::HistoryKeyPressed()) {
+            case kit::HistoryKey::Undo:
+                screen->UndoMove();
+                ShowMarker();
+                return;
+            case kit::HistoryKey::Redo:
+                screen->RedoMove();
+                ShowMarker();
+                return;
+            case kit::HistoryKey::None:
+                break;
+        }
+        if (kit::NewGamePressed()) {
+            screen->RequestNewGame();
+            return;
+        }
+    }
     if (!TakesInput()) return;
     if (Input::GetMouseButtonDown(0)) {
         if (Tile* t = TileUnderMouse()) cursor_.MoveTo({t->row, t->col});

@@ -14,6 +14,8 @@
 
 namespace minesweeper {
 
+class GameUIMS;
+
 class KeyPlayMS : public engine::Component {
   public:
     engine::Ref<Board> board;
@@ -38,6 +40,7 @@ class KeyPlayMS : public engine::Component {
     void ShowMarker();
 
     tovani::kit::KeyCursor cursor_;
+    engine::Ref<GameUIMS> screen_;  // undo, redo and the new-game question
 };
 
 }  // namespace minesweeper

@@ -23,6 +23,7 @@
 #include "games/minesweeper/scene/TopUIMS.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/KeyCursor.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
@@ -135,6 +136,7 @@ World BuildWorld(const MSArt& art, const Preset& preset) {
     auto* tile = tmpl->AddComponent<Tile>();
     tile->numbers = art.numbers;
     tile->mine = art.mine;
+    tile->closed = art.closed;
     tile->render = render;
 
     GameObject* flag = GameObject::Create("flag", tmpl);
@@ -253,6 +255,7 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     const auto resume = kit::Bind(screen, &GameUIMS::Resume);
     const auto restart = kit::Bind(screen, &GameUIMS::Restart);
     const auto menu = kit::Bind(screen, &GameUIMS::GoTop);
+    const auto undo = kit::Bind(screen, &GameUIMS::UndoMove);
 
     kit::PanelDesign pause;
     pause.name = "pausePanel";
@@ -290,10 +293,13 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     over.title = "BOOM!";
     over.titleColor = palette::kLose;
     over.note = "You stepped on a mine.";
-    over.buttons = {{"Restart", "TRY AGAIN", restart, true}, {"GoTop", "MENU", menu}};
+    over.buttons = {{"Restart", "TRY AGAIN", restart, true},
+                    {"UndoMove", "UNDO", undo},
+                    {"GoTop", "MENU", menu}};
     const kit::ResultPanel lost = kit::BuildResultPanel(canvas, Theme(), over);
     screen->gameOverPanel = lost.panel;
     kit::SetDefaultButton(lost.panel, lost.buttons.front());
+    screen->confirmPanel = kit::BuildConfirmPanel(canvas, Theme());
 }
 
 tovani::HelpContent Help() {
@@ -314,6 +320,9 @@ tovani::HelpContent Help() {
         "Keys: the arrows move the frame, Space or Enter opens, F flags. Right click flags "
         "too.\n\nOpen a number again (or right click it) when its flags are all planted to open "
         "the rest of its neighbours.",
+        "U or Ctrl+Z takes back a move, even the one that hit a mine (the game still counts as "
+        "lost, so it sets no best time); R, Ctrl+Y or Ctrl+Shift+Z makes it again. N or F2 starts "
+        "a new game. A game you leave is kept for next time.",
     };
     return help;
 }

@@ -35,6 +35,18 @@ void Tile::LoadSprite(int index) {
     render->sprite = numbers[static_cast<size_t>(std::clamp(index, 0, 8))];
 }
 
+void Tile::ShowState(const MineField& field) {
+    isVisited = field.IsVisited(row, col);
+    isFlagged = field.IsFlagged(row, col);
+    if (flag) flag->SetActive(isFlagged);
+    if (burst && !field.IsLost()) burst->SetActive(false);
+    if (isVisited || (isMine && field.IsLost())) {
+        LoadSprite(adjacentMine);
+    } else if (render && closed) {
+        render->sprite = closed;
+    }
+}
+
 Board* Tile::FindBoard() const {
     return gameObject()->GetComponentInParent<Board>();
 }

@@ -22,6 +22,7 @@ class Tile : public engine::Component, public IListener {
     // Awake, by the rules' MineField::DrawMine.
     std::array<engine::SpritePtr, 9> numbers;  // by neighbour count 0..8
     engine::SpritePtr mine;
+    engine::SpritePtr closed;               // a tile not yet opened
     engine::Ref<engine::GameObject> flag;   // shown while flagged
     engine::Ref<engine::GameObject> burst;  // shown when the mines explode
     bool isVisited = false;
@@ -35,6 +36,9 @@ class Tile : public engine::Component, public IListener {
     // A mine shows the mine picture and hides its flag; any other tile shows
     // numbers[index].
     void LoadSprite(int index);
+    // Shows the tile as the board's rules have it: closed, opened or (once
+    // the game is lost) a mine, with its flag.
+    void ShowState(const MineField& field);
 
     void Awake() override;
     void Start() override;

@@ -43,12 +43,40 @@ std::optional<int> SlidingBoard::GapOffsetNextTo(int cell) const {
 
 bool SlidingBoard::MoveIntoGap(int cell) {
     if (!HasPiece(cell) || !GapOffsetNextTo(cell)) return false;
+    history_.Push({cell, gap_});
+    Shift(cell);
+    return true;
+}
+
+void SlidingBoard::Shift(int cell) {
     const int piece = pieceInCell_[cell];
     pieceInCell_[gap_] = piece;
     cellOfPiece_[piece] = gap_;
     pieceInCell_[cell] = kGap;
     gap_ = cell;
-    return true;
+}
+
+std::optional<SlidingBoard::PieceMove> SlidingBoard::Undo() {
+    auto m = history_.Undo();
+    if (!m) return std::nullopt;
+    Shift(m->to);
+    return PieceMove{m->to, m->from};
+}
+
+std::optional<SlidingBoard::PieceMove> SlidingBoard::Redo() {
+    auto m = history_.Redo();
+    if (!m) return std::nullopt;
+    Shift(m->from);
+    return m;
+}
+
+bool SlidingBoard::SolvableAnywhere() const {
+    // A sideways slide keeps the inversions; an upward or downward one passes
+    // the piece over n - 1 others, changing their parity when n is even,
+    // while the gap changes row. So inversions plus (on even boards) the
+    // gap's rows above home keep their parity, which is even at home.
+    const int rowsFromHome = n_ % 2 == 0 ? n_ - 1 - gap_ / n_ : 0;
+    return (Inversions() + rowsFromHome) % 2 == 0;
 }
 
 bool SlidingBoard::SlideTowardsGap(int dRow, int dCol) {
@@ -84,6 +112,7 @@ bool SlidingBoard::Arrange(const std::vector<int>& pieceInCell) {
         if (seen[slot]) return false;
         seen[slot] = true;
     }
+    history_.Clear();
     pieceInCell_ = pieceInCell;
     for (int c = 0; c < cells; ++c) {
         if (pieceInCell_[c] == kGap)
@@ -98,6 +127,7 @@ void SlidingBoard::ShuffleOnce(tovani::kit::RandomRange& rng) {
     const int pieces = cellCount() - 1;
     std::vector<int> pool(pieces);
     for (int i = 0; i < pieces; ++i) pool[i] = i;
+    history_.Clear();
     std::vector<int> order;  // order[k]: the cell of piece k
     order.reserve(pieces);
     while (!pool.empty()) {

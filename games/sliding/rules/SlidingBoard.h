@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/pure/RandomRange.h"
+#include "kit/pure/UndoStack.h"
 
 namespace sliding {
 
@@ -53,6 +54,23 @@ class SlidingBoard {
 
     bool IsSolved() const;
 
+    // A piece that went from one cell to another.
+    struct PieceMove {
+        int from;
+        int to;
+    };
+    // Takes back the last move (the piece slides back into the gap it left)
+    // or makes an undone one again, as many as were made since the shuffle;
+    // nothing when there is none. A new move forgets what could be redone;
+    // a shuffle or an arrangement forgets everything.
+    std::optional<PieceMove> Undo();
+    std::optional<PieceMove> Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    // Pieces by cell, kGap for the gap: what a saved game holds.
+    const std::vector<int>& Cells() const { return pieceInCell_; }
+    // True when slides can bring this arrangement home, wherever the gap is.
+    bool SolvableAnywhere() const;
+
     // Pairs of pieces out of order, reading the cells in order and skipping
     // the gap.
     int Inversions() const;
@@ -70,7 +88,9 @@ class SlidingBoard {
     int Shuffle(tovani::kit::RandomRange& rng);
 
   private:
+    void Shift(int cell);  // the piece in `cell` into the gap, unrecorded
     int n_;
+    tovani::kit::UndoStack<PieceMove> history_;
     std::vector<int> pieceInCell_;
     std::vector<int> cellOfPiece_;
     int gap_;

@@ -14,6 +14,8 @@
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/KeyCursor.h"
+#include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -81,7 +83,109 @@ void SlidingPuzzle::Start() {
         const float width = board->transform()->size().x;
         cellWidth = (width - (size - 1) * spacing - 2 * innerMargin) / size;
     }
+    level_ = level;
+    if (LoadResume(level)) {
+        Ref<SlidingPuzzle> self = this;
+        if (kit::ConfirmPanel* ask = confirmPanel.get()) {
+            ask->Ask(
+                "Continue?", "Your last puzzle is still here.", "CONTINUE", "NEW GAME",
+                [self] {
+                    if (self) self->StartCoroutine(self->SetUp());
+                },
+                [self] {
+                    if (!self) return;
+                    self->resumedCells_.clear();
+                    self->time = 0;
+                    self->movesMade_ = 0;
+                    kit::ClearResume(kit::resume::kSliding);
+                    self->StartCoroutine(self->SetUp());
+                });
+            return;
+        }
+    }
     StartCoroutine(SetUp());
+}
+
+namespace {
+constexpr int kResumeVersion = 1;
+// Far beyond any game a player sits through; a larger clock is damage.
+constexpr int kMaxResumeSeconds = 100 * 3600;
+}  // namespace
+
+void SlidingPuzzle::SaveResume() const {
+    if (solved_ || movesMade_ <= 0 || tiles.empty()) {
+        kit::ClearResume(kit::resume::kSliding);
+        return;
+    }
+    kit::WriteResume(kit::resume::kSliding, Json{{"version", kResumeVersion},
+                                                 {"level", level_},
+                                                 {"size", size},
+                                                 {"moves", movesMade_},
+                                                 {"time", time},
+                                                 {"cells", board_.Cells()}});
+}
+
+bool SlidingPuzzle::LoadResume(int level) {
+    auto saved = kit::ReadResume(kit::resume::kSliding);
+    if (!saved) return false;
+    int version = 0, savedLevel = 0, savedSize = 0, moves = 0;
+    std::vector<int> cells;
+    auto t = saved->find("time");
+    const bool timeOk = t != saved->end() && t->is_number() && t->get<double>() >= 0 &&
+                        t->get<double>() <= kMaxResumeSeconds;
+    if (!kit::ReadInt(*saved, "version", kResumeVersion, kResumeVersion, version) ||
+        !kit::ReadInt(*saved, "level", level, level, savedLevel) ||
+        !kit::ReadInt(*saved, "size", size, size, savedSize) ||
+        !kit::ReadInt(*saved, "moves", 1, 100'000'000, moves) || !timeOk ||
+        !kit::ReadInts(*saved, "cells", static_cast<size_t>(totalLength), kGap, totalLength - 2,
+                       cells)) {
+        kit::SetResumeAside(kit::resume::kSliding, "a field is missing or out of range");
+        return false;
+    }
+    SlidingBoard probe(size);
+    if (!probe.Arrange(cells) || !probe.SolvableAnywhere() || probe.IsSolved()) {
+        kit::SetResumeAside(kit::resume::kSliding, "not a puzzle that can be played");
+        return false;
+    }
+    resumedCells_ = cells;
+    movesMade_ = moves;
+    time = t->get<float>();
+    return true;
+}
+
+void SlidingPuzzle::OnDestroy() {
+    // The clock ran on since the last slide.
+    if (!tiles.empty() && !solved_ && movesMade_ > 0) SaveResume();
+}
+
+void SlidingPuzzle::UndoMove() {
+    if (!TakesInput() || canMove || !board_.Undo()) return;
+    --movesMade_;
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    SaveResume();
+}
+
+void SlidingPuzzle::RedoMove() {
+    if (!TakesInput() || canMove || !board_.Redo()) return;
+    ++movesMade_;
+    kit::Play(&SoundManagerMS::MakeClickSound);
+    Moved();
+}
+
+void SlidingPuzzle::ReadHistoryKeys() {
+    if (!kit::KeysFreeForGame()) return;
+    switch (kit::HistoryKeyPressed()) {
+        case kit::HistoryKey::Undo:
+            UndoMove();
+            break;
+        case kit::HistoryKey::Redo:
+            RedoMove();
+            break;
+        case kit::HistoryKey::None:
+            break;
+    }
+    // The RESTART pop-up asks already: a level, or carry on.
+    if (kit::NewGamePressed()) OpenLevelMenuPS();
 }
 
 Vector2 SlidingPuzzle::CellPosition(int cell) const {
@@ -118,12 +222,21 @@ Routine SlidingPuzzle::SetUp() {
         baseTiles.push_back(cell);
     }
     co_await NextFrame{};
-    int tries = 0;
-    do {
+    if (!resumedCells_.empty()) {
         addTiles();
-        ++tries;
-    } while (!board_.Solvable() || board_.IsSolved());
-    Log::Info("[SlidingPuzzle] shuffled in " + std::to_string(tries) + " tries");
+        board_.Arrange(resumedCells_);
+        resumedCells_.clear();
+        for (tile& t : tiles)
+            if (GameObject* g = t.mainTile.get())
+                g->transform()->anchoredPosition = CellPosition(board_.CellOf(t.originalBaseTile));
+    } else {
+        int tries = 0;
+        do {
+            addTiles();
+            ++tries;
+        } while (!board_.Solvable() || board_.IsSolved());
+        Log::Info("[SlidingPuzzle] shuffled in " + std::to_string(tries) + " tries");
+    }
     const float step = totalLength > 0 ? spawnEffectTime / totalLength : 0;
     for (tile& t : tiles) {
         if (GameObject* g = t.mainTile.get()) {
@@ -230,7 +343,7 @@ void SlidingPuzzle::Press(Vector2 pointer) {
     const std::optional<int> gap = board_.GapOffsetNextTo(pressedCell_);
     if (!gap) return;
     if (!slide) {
-        board_.MoveIntoGap(pressedCell_);
+        if (board_.MoveIntoGap(pressedCell_)) ++movesMade_;
         kit::Play(&SoundManagerMS::MakeClickSound);
         Moved();
         return;
@@ -273,7 +386,8 @@ void SlidingPuzzle::Release() {
             (g->transform()->anchoredPosition - clickedMainTileStartPosition_).magnitude() / step;
         const float pointerTravel =
             (Input::mousePosition() - startDragPosition_).magnitude() / step;
-        if (travel > 0.5f || pointerTravel < kTapTravel) board_.MoveIntoGap(pressedCell_);
+        if ((travel > 0.5f || pointerTravel < kTapTravel) && board_.MoveIntoGap(pressedCell_))
+            ++movesMade_;
     }
     Moved();
 }
@@ -281,6 +395,7 @@ void SlidingPuzzle::Release() {
 void SlidingPuzzle::Moved() {
     pressedCell_ = -1;
     done();
+    SaveResume();
 }
 
 bool SlidingPuzzle::done() {
@@ -355,6 +470,8 @@ void SlidingPuzzle::loadLastTile() {
 }
 
 void SlidingPuzzle::NewGameAt(int level) {
+    movesMade_ = 0;
+    kit::ClearResume(kit::resume::kSliding);
     Prefs::Current().SetInt(keys::kLevel, level);
     Prefs::Current().SetInt(keys::kLevelTypeScore, level);
     if (popup) popup->SetActive(false);
@@ -362,6 +479,8 @@ void SlidingPuzzle::NewGameAt(int level) {
 }
 
 void SlidingPuzzle::reload() {
+    movesMade_ = 0;
+    kit::ClearResume(kit::resume::kSliding);
     SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }
 
@@ -421,6 +540,7 @@ void SlidingPuzzle::Update() {
         if (canMove) Release();
         return;
     }
+    ReadHistoryKeys();
     if (mouseInput || Input::touchCount() > 0) {
         const Vector2 pointer = Input::mousePosition();
         if (Input::GetMouseButtonDown(0))
@@ -438,6 +558,7 @@ void SlidingPuzzle::Update() {
                   {KeyCode::DownArrow, 1, 0}};
     for (const auto& a : arrows) {
         if (Input::GetKeyDown(a.key) && !canMove && board_.SlideTowardsGap(a.dr, a.dc)) {
+            ++movesMade_;
             kit::Play(&SoundManagerMS::MakeClickSound);
             Moved();
             break;

@@ -16,6 +16,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
 #include "games/sliding/rules/SlidingBoard.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/FirstLaunchTutorial.h"
 #include "kit/pure/RandomRange.h"
 
@@ -57,6 +58,8 @@ class SlidingPuzzle : public engine::Component {
     engine::Ref<engine::GameObject> winnerIcon, restartIcon, closeButton;
     engine::Ref<engine::Toggle> numbersToggle;
     engine::Ref<tovani::FirstLaunchTutorial> tutorial;
+    // Offers to continue the game left last time.
+    engine::Ref<tovani::kit::ConfirmPanel> confirmPanel;
 
     // Runtime.
     int size = 3, totalLength = 9;
@@ -86,8 +89,13 @@ class SlidingPuzzle : public engine::Component {
     void Toggle_NumberLabelsOff(bool isOn);
     void BackToMenu();
 
+    // Slides the last moved piece back (or again), as the keys U and R do.
+    void UndoMove();
+    void RedoMove();
+
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void NewGameAt(int level);
@@ -106,6 +114,9 @@ class SlidingPuzzle : public engine::Component {
     void Release();
     void Moved();
     void Glide();
+    void SaveResume() const;
+    bool LoadResume(int level);
+    void ReadHistoryKeys();
 
     SlidingBoard board_;
     tovani::kit::RandomRange rng_;
@@ -114,6 +125,11 @@ class SlidingPuzzle : public engine::Component {
     engine::Vector2 clickedMainTileStartPosition_;
     bool solved_ = false;
     bool ending_ = false;
+    // Slides made in this game (undone ones taken off); a game with none
+    // needs no resume file.
+    int movesMade_ = 0;
+    int level_ = 0;
+    std::vector<int> resumedCells_;  // the arrangement to continue; empty: shuffle
 };
 
 }  // namespace sliding

@@ -16,6 +16,7 @@
 #include "games/sliding/scene/SlidingPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -47,6 +48,8 @@ tovani::HelpContent Help() {
         "pieces help: switch them off below the board for a harder game (from the next game on).",
         "Keys: the arrow keys slide the piece beside the gap into it (Left moves the piece to the "
         "right of the gap), Escape goes back to the menu.",
+        "U or Ctrl+Z slides the last piece back; R, Ctrl+Y or Ctrl+Shift+Z slides it again. N or "
+        "F2 opens RESTART. A puzzle you leave is kept, clock and all, for next time.",
     };
     return help;
 }
@@ -305,6 +308,7 @@ void BuildSlidingScene(Scene&) {
                         theme.card, theme.text, kit::Bind(game, &SlidingPuzzle::CloseLevelMenuPS))
             ->gameObject();
 
+    game->confirmPanel = kit::BuildConfirmPanel(canvas, theme);
     tovani::BuildTutorialPanel(tutorial, Help());
 }
 

@@ -45,8 +45,51 @@ int PuzzleSession::Entry(int cell) const {
 
 bool PuzzleSession::SetEntry(int cell, int digit) {
     if (!InBoard(cell) || clue_[cell] || digit < 0 || digit > 9) return false;
+    if (entry_[cell] == digit) return true;
+    if (!revealed_) history_.Push({cell, entry_[cell], digit});
     entry_[cell] = static_cast<std::uint8_t>(digit);
     return true;
+}
+
+std::optional<int> PuzzleSession::Undo() {
+    if (revealed_) return std::nullopt;
+    auto c = history_.Undo();
+    if (!c) return std::nullopt;
+    entry_[c->cell] = static_cast<std::uint8_t>(c->before);
+    return c->cell;
+}
+
+std::optional<int> PuzzleSession::Redo() {
+    if (revealed_) return std::nullopt;
+    auto c = history_.Redo();
+    if (!c) return std::nullopt;
+    entry_[c->cell] = static_cast<std::uint8_t>(c->after);
+    return c->cell;
+}
+
+std::optional<PuzzleSession> PuzzleSession::Restore(const Digits& solution, const ClueMask& clues,
+                                                    const Digits& entries) {
+    // Every row, column and box holds each digit once.
+    for (int unit = 0; unit < 9; ++unit) {
+        const int first = CellAt(unit, unit);  // on row `unit` and column `unit`
+        for (const CellList& cells : {RowCells(first), ColumnCells(first), BoxCells(9 * unit)}) {
+            unsigned seen = 0;
+            for (int cell : cells) {
+                const int d = solution[cell];
+                if (d < 1 || d > 9 || (seen & (1u << d))) return std::nullopt;
+                seen |= 1u << d;
+            }
+        }
+    }
+    int clueCount = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        clueCount += clues[cell] ? 1 : 0;
+        if (entries[cell] > 9 || (clues[cell] && entries[cell] != 0)) return std::nullopt;
+    }
+    if (clueCount < kMinClues || clueCount == kCells) return std::nullopt;
+    PuzzleSession s(solution, clues);
+    s.entry_ = entries;
+    return s;
 }
 
 bool PuzzleSession::IsRight(int cell) const {
@@ -85,6 +128,7 @@ std::vector<CellCheck> PuzzleSession::Reveal() {
     std::vector<CellCheck> pass = CheckCells();
     for (int cell : notClues_) entry_[cell] = solution_[cell];
     revealed_ = true;
+    history_.Clear();
     return pass;
 }
 

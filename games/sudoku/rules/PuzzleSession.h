@@ -5,9 +5,11 @@
 // comes from the entries themselves (RecordWin), not from how far a colour pass got.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/sudoku/rules/CellIndex.h"
+#include "kit/pure/UndoStack.h"
 
 namespace sudoku {
 
@@ -32,6 +34,24 @@ class PuzzleSession {
     // Writes the player's digit (0 clears). Refused (false) for clue cells, cells outside
     // 0..80 and digits outside 0..9; a filled cell is simply replaced.
     bool SetEntry(int cell, int digit);
+    // Takes back the player's last entry (or puts it again), returning the
+    // cell that changed; nothing once the solution is revealed. A new entry
+    // forgets what could be put again; writing a cell's own digit is no entry.
+    std::optional<int> Undo();
+    std::optional<int> Redo();
+    bool CanUndo() const { return !revealed_ && history_.CanUndo(); }
+    bool CanRedo() const { return !revealed_ && history_.CanRedo(); }
+    // The player's entries (clues read 0), for a saved game.
+    const Digits& Entries() const { return entry_; }
+    const Digits& SolutionDigits() const { return solution_; }
+    const ClueMask& Clues() const { return clue_; }
+    // A saved game: refused (nullopt) unless `solution` is a complete, valid
+    // grid, at least kMinClues cells are clues and not every cell is, and
+    // every entry is 0..9 and 0 on the clues.
+    static std::optional<PuzzleSession> Restore(const Digits& solution, const ClueMask& clues,
+                                                const Digits& entries);
+    static constexpr int kMinClues = 17;  // no puzzle with fewer has one solution
+
     // Non-clue cells in ascending index order.
     const std::vector<int>& notClues() const { return notClues_; }
     int Solution(int cell) const;
@@ -66,6 +86,12 @@ class PuzzleSession {
     bool hasPuzzle_ = false;
     bool won_ = false;
     bool revealed_ = false;
+    struct Change {
+        int cell;
+        int before;
+        int after;
+    };
+    tovani::kit::UndoStack<Change> history_;
 };
 
 }  // namespace sudoku

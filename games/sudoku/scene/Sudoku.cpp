@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/Prefs.h"
+#include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -59,9 +60,12 @@ void Sudoku::Start() {
     }
     if (IsCheckCorrectLabelsONToggle) IsCorrectLabelon = IsCheckCorrectLabelsONToggle->isOn();
 
-    // Every scene start is an attempt, also one the player leaves without playing. The
-    // counters are clamped as they are read: attempts never below 0, wins within 0..attempts.
-    const int attempts = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
+    // Every scene start is an attempt, also one the player leaves without playing; a puzzle
+    // continued from its resume file was counted when it began. The counters are clamped as
+    // they are read: attempts never below 0, wins within 0..attempts.
+    const bool resumable = LoadResume();
+    tovani::kit::StoredCounter attempted(keys::kAttemptScore);
+    const int attempts = resumable ? attempted.Read() : attempted.Add();
     const int wins = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(attempts);
     StorePercent(attempts, wins);
     ShowCounters(attempts, wins);
@@ -81,6 +85,29 @@ void Sudoku::Start() {
     if (maxCluesText) maxCluesText->text = std::to_string(maxClues);
     SetHandleColour(static_cast<float>(maxClues));
 
+    if (resumable) {
+        engine::Ref<Sudoku> self = this;
+        if (tovani::kit::ConfirmPanel* ask = confirmPanel.get()) {
+            ask->Ask(
+                "Continue?", "Your last puzzle is still here.", "CONTINUE", "NEW GAME",
+                [self] {
+                    if (self) self->generate();
+                },
+                [self] {
+                    if (!self) return;
+                    self->resumed_.reset();
+                    tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
+                    // A new puzzle is a new attempt.
+                    const int tries = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
+                    const int won =
+                        tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
+                    self->StorePercent(tries, won);
+                    self->ShowCounters(tries, won);
+                    self->generate();
+                });
+            return;
+        }
+    }
     generate();
 }
 
@@ -114,8 +141,10 @@ engine::Routine Sudoku::Generation() {
     // puzzle depends on that seed only and not on how its rounds fall into frames.
     const auto seed = (static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX)) << 31) ^
                       static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX));
-    generator_ = std::make_unique<SudokuGenerator>(SeededRandom(seed), clueGeneratorType, maxClues,
-                                                   simpleClueGeneratorMinClues);
+    // A continued puzzle is not made again.
+    if (!resumed_)
+        generator_ = std::make_unique<SudokuGenerator>(SeededRandom(seed), clueGeneratorType,
+                                                       maxClues, simpleClueGeneratorMinClues);
     // The full grid is made by the first generation slice, on the frame after the one that
     // opens the scene: that frame only builds the screen. The cells learn their digits when
     // the puzzle is shown.
@@ -154,6 +183,14 @@ engine::Routine Sudoku::Generation() {
     }
     co_await WaitForSeconds{kBuildPause};
 
+    if (resumed_) {
+        session_ = std::move(*resumed_);
+        resumed_.reset();
+        solutionCount = 1;
+        ShowSession();
+        for (int i : notClues) ShowEntry(i);
+        co_return;
+    }
     // What is left of clue selection, a slice per frame while "loading" shows.
     for (;;) {
         GenerationSlice();
@@ -179,6 +216,12 @@ void Sudoku::ShowPuzzle() {
     }
 
     session_ = PuzzleSession(solution, clues);
+    ShowSession();
+}
+
+void Sudoku::ShowSession() {
+    const Digits& solution = session_.SolutionDigits();
+    const ClueMask& clues = session_.Clues();
     notClues = session_.notClues();
     for (int i = 0; i < kCells; ++i) {
         cells[i].solution = solution[i];
@@ -273,10 +316,85 @@ bool Sudoku::AcceptsDrop(int index) const {
 bool Sudoku::WriteDigit(int index, int digit) {
     if (!AcceptsDrop(index) || digit < 0 || digit > 9) return false;
     if (!session_.SetEntry(index, digit)) return false;
+    ShowEntry(index);
+    SaveResume();
+    return true;
+}
+
+void Sudoku::ShowEntry(int index) {
+    const int digit = session_.Entry(index);
     if (engine::Text* label = cells[index].label.get())
         label->text = digit ? std::string(1, static_cast<char>('0' + digit)) : std::string();
     // A changed cell no longer carries the colour of an earlier check.
     SetBackground(index, emptyColor);
+}
+
+void Sudoku::StepHistory(bool redo) {
+    if (!Playing()) return;
+    const std::optional<int> cell = redo ? session_.Redo() : session_.Undo();
+    if (!cell) return;
+    ShowEntry(*cell);
+    Select(*cell);
+    tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
+    SaveResume();
+}
+
+void Sudoku::UndoEntry() {
+    StepHistory(false);
+}
+
+void Sudoku::RedoEntry() {
+    StepHistory(true);
+}
+
+namespace {
+constexpr int kResumeVersion = 1;
+}
+
+void Sudoku::SaveResume() const {
+    if (!Playing() || session_.won()) {
+        tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
+        return;
+    }
+    engine::Json solution = engine::Json::array(), clues = engine::Json::array(),
+                 entries = engine::Json::array();
+    for (int i = 0; i < kCells; ++i) {
+        solution.push_back(session_.SolutionDigits()[i]);
+        clues.push_back(session_.Clues()[i] ? 1 : 0);
+        entries.push_back(session_.Entries()[i]);
+    }
+    tovani::kit::WriteResume(tovani::kit::resume::kSudoku, engine::Json{{"version", kResumeVersion},
+                                                                        {"solution", solution},
+                                                                        {"clues", clues},
+                                                                        {"entries", entries}});
+}
+
+bool Sudoku::LoadResume() {
+    auto saved = tovani::kit::ReadResume(tovani::kit::resume::kSudoku);
+    if (!saved) return false;
+    int version = 0;
+    std::vector<int> solution, clues, entries;
+    if (!tovani::kit::ReadInt(*saved, "version", kResumeVersion, kResumeVersion, version) ||
+        !tovani::kit::ReadInts(*saved, "solution", kCells, 1, 9, solution) ||
+        !tovani::kit::ReadInts(*saved, "clues", kCells, 0, 1, clues) ||
+        !tovani::kit::ReadInts(*saved, "entries", kCells, 0, 9, entries)) {
+        tovani::kit::SetResumeAside(tovani::kit::resume::kSudoku,
+                                    "a field is missing or out of range");
+        return false;
+    }
+    Digits s{}, e{};
+    ClueMask c{};
+    for (int i = 0; i < kCells; ++i) {
+        s[i] = static_cast<std::uint8_t>(solution[static_cast<size_t>(i)]);
+        c[i] = clues[static_cast<size_t>(i)] == 1;
+        e[i] = static_cast<std::uint8_t>(entries[static_cast<size_t>(i)]);
+    }
+    resumed_ = PuzzleSession::Restore(s, c, e);
+    if (!resumed_) {
+        tovani::kit::SetResumeAside(tovani::kit::resume::kSudoku,
+                                    "not a puzzle that can be played");
+        return false;
+    }
     return true;
 }
 
@@ -311,6 +429,7 @@ bool Sudoku::TakesKeys() const {
     if (!Playing()) return false;
     for (const auto* panel : {&NewGamePanel, &SolutionGamePanel, &newGameWinPanel, &helpPanel})
         if (*panel && (*panel)->activeInHierarchy()) return false;
+    if (confirmPanel && confirmPanel->IsUp()) return false;
     return tovani::kit::KeysFreeForGame();
 }
 
@@ -329,6 +448,18 @@ void Sudoku::ReadKeys() {
     } else if (tovani::kit::ClearPressed()) {
         WriteSelected(0);
     }
+    switch (tovani::kit::HistoryKeyPressed()) {
+        case tovani::kit::HistoryKey::Undo:
+            UndoEntry();
+            break;
+        case tovani::kit::HistoryKey::Redo:
+            RedoEntry();
+            break;
+        case tovani::kit::HistoryKey::None:
+            break;
+    }
+    // The NEW GAME panel asks already (START or CANCEL).
+    if (tovani::kit::NewGamePressed()) showNewGamePanel();
     if (engine::Input::GetKeyDown(engine::KeyCode::Return) && checkButton) checkButton->Press();
 }
 
@@ -383,6 +514,7 @@ engine::Routine Sudoku::Verdict(bool rightAtCheck) {
     // Right when checked (before any reveal) and still right now, not yet counted. A reveal
     // after a right check keeps the win the player had already made.
     if (!rightAtCheck || !session_.RecordCheckedWin()) co_return;
+    tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
     tovani::kit::Play(&tovani::SoundManagerMS::MakeGameClearSound);
     const int attempts = tovani::kit::StoredCounter(keys::kAttemptScore).Read();
     tovani::kit::StoredCounter won(keys::kWinScore);
@@ -401,6 +533,7 @@ void Sudoku::showSolutionAnswers() {
     SetShown(newGameWinPanel, false);
     SetShown(NewGamePanel, false);
     if (session_.revealed()) return;
+    tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
     if (colourPass_) StopCoroutine(colourPass_);
     Outline(-1);
     StartCoroutine(RevealPass());
@@ -435,6 +568,7 @@ void Sudoku::restart() {
     tovani::kit::Play(&tovani::SoundManagerMS::MakeClickSound);
     // Refused while the puzzle is still being made.
     if (NewButtonAlpha() >= 1) {
+        tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
         engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
     }
     SetShown(newGameWinPanel, false);

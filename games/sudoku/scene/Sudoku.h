@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Layout.h"
 #include "games/sudoku/rules/PuzzleSession.h"
 #include "games/sudoku/rules/SudokuGenerator.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/KeyCursor.h"
 
 namespace sudoku {
@@ -144,6 +146,11 @@ class Sudoku : public engine::Component {
     int selected() const { return selected_; }
     // Writes into the selected square as a drop would, with its click; false when refused.
     bool WriteSelected(int digit);
+    // Takes back the last entry (or puts it again) and selects its square.
+    void UndoEntry();
+    void RedoEntry();
+    // Offers to continue the puzzle left last time.
+    engine::Ref<tovani::kit::ConfirmPanel> confirmPanel;
 
     void Start() override;
     void Update() override;
@@ -158,6 +165,12 @@ class Sudoku : public engine::Component {
     void SizeGrid(engine::GameObject* grid) const;
     void GenerationSlice();
     void ShowPuzzle();
+    void ShowSession();
+    void ShowEntry(int index);
+    void SaveResume() const;
+    bool LoadResume();
+    void StepHistory(bool redo);
+    std::optional<PuzzleSession> resumed_;
     void ShowCounters(int attempts, int wins);
     void StorePercent(int attempts, int wins);
     void SetHandleColour(float value);

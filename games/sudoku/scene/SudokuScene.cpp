@@ -15,6 +15,7 @@
 #include "games/sudoku/scene/SudokuPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/KeyCursor.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
@@ -454,6 +455,8 @@ GameObject* BuildHelp(tovani::SudokuTutorial* tut) {
         "NEW GAME sets how many clues the next puzzle gives: fewer clues, a harder puzzle.",
         "Keys: click a square or move with the arrows, type 1 to 9, Backspace clears, Enter "
         "checks.",
+        "U or Ctrl+Z takes back an entry; R, Ctrl+Y or Ctrl+Shift+Z puts it again. N or F2 "
+        "opens NEW GAME. A puzzle you leave is kept for next time.",
     };
     GameObject* panel = tovani::BuildTutorialPanel(tut, help);
     GameObject* card = panel->FindChild("Card");
@@ -541,6 +544,7 @@ void BuildSudokuScene(engine::Scene&) {
     game->NewGamePanel = BuildNewGamePanel(overlay, game);
     game->newGameWinPanel = BuildWinPanel(overlay, game);
     game->SudokuScores = BuildScores(overlay, game);
+    game->confirmPanel = kit::BuildConfirmPanel(overlay, pal::kTheme);
 
     game->helpPanel = BuildHelp(tut);
 }

@@ -234,15 +234,37 @@ void UIScreenGame::Update() {
     UIScreenController* screens = Screens();
     bool current = screens && screens->currentUIScreen.get() == this && !screens->isAnimating;
     bool helpOpen = helpPanel && helpPanel->activeInHierarchy();
-    if (current && !helpOpen) {
+    bool asking = confirmPanel && confirmPanel->IsUp();
+    if (current && !helpOpen && !asking) {
         if (engine::Input::GetKeyDown(engine::KeyCode::H)) gm->DisplayNextHint();
-        if (engine::Input::GetKeyDown(engine::KeyCode::R)) gm->RestartBoard();
+        if (engine::Input::GetKeyDown(engine::KeyCode::R)) AskRestartBoard();
     }
     if (gm->CurrentHints == shownHints_) return;
     shownHints_ = gm->CurrentHints;
     SetText(hintBtnText.get(),
             engine::fmt::Substitute("HINT ({0})", {std::to_string(shownHints_)}));
     if (engine::Button* b = hintButton.get()) b->SetInteractable(shownHints_ > 0);
+}
+
+void UIScreenGame::AskRestartBoard() {
+    GameManager* gm = Manager();
+    if (!gm || gm->AnimatingWord) return;
+    const BoardState* state = gm->ActiveBoardState();
+    if (!state) return;
+    int found = 0;
+    for (bool f : state->foundWords) found += f ? 1 : 0;
+    tovani::kit::ConfirmPanel* ask = confirmPanel.get();
+    if (found == 0 || !ask) {
+        gm->RestartBoard();
+        return;
+    }
+    engine::Ref<GameManager> manager(gm);
+    ask->Ask("Start again?",
+             found == 1 ? std::string("The word you found will be lost.")
+                        : "The " + std::to_string(found) + " words you found will be lost.",
+             "START AGAIN", "KEEP PLAYING", [manager] {
+                 if (GameManager* m = manager.get()) m->RestartBoard();
+             });
 }
 
 void UIScreenGame::OnBackClicked() {

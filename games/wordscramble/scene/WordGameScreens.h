@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "games/wordscramble/rules/Progress.h"
 #include "games/wordscramble/scene/LetterBoard.h"
+#include "kit/ConfirmPanel.h"
 #include "uifw/ObjectPool.h"
 #include "uifw/ProgressRing.h"
 #include "uifw/UIScreenController.h"
@@ -99,11 +100,16 @@ class UIScreenGame : public UIScreen {
     engine::Ref<LetterBoard> letterBoard;
     engine::Ref<engine::Button> hintButton;
     engine::Ref<engine::GameObject> helpPanel;  // keys rest while the help is open
+    // Asks before a restart throws found words away.
+    engine::Ref<tovani::kit::ConfirmPanel> confirmPanel;
 
     void Initialize() override;
     void OnShowing(const std::any& data) override;
     void Update() override;
     void OnBackClicked();
+    // The restart button and the R key: the board starts again at once when
+    // no word is found yet, else after the player says so.
+    void AskRestartBoard();
 
   private:
     int shownHints_ = -1;

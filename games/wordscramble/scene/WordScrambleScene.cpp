@@ -10,6 +10,7 @@
 #include "games/wordscramble/scene/WordScramblePalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/ConfirmPanel.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -304,7 +305,8 @@ void BuildGame(UIScreenGame* screen, GameManager* gm, GameObject* prefabs) {
     screen->categoryText = Label("categoryText", g, "", 56, palette::kText, kTop,
                                  Below(kHeaderTop + 55, 90, 50), {560, 90}, true);
     kit::IconButton("RestartBoard", g, {1, 1}, {-40, -kHeaderTop}, kHeaderHeight, "restart",
-                    palette::kSurfaceHigh, palette::kText, Call(gm, &GameManager::RestartBoard));
+                    palette::kSurfaceHigh, palette::kText,
+                    Call(screen, &UIScreenGame::AskRestartBoard));
     screen->levelText = Label("levelText", g, "", 38, palette::kTextMuted, kTop,
                               Below(kHeaderTop + kHeaderHeight + 45, 60), {kContentWidth, 60});
 
@@ -389,7 +391,8 @@ tovani::HelpContent Help() {
         "Every letter on the board belongs to exactly one word: use them all to finish the "
         "level. Stuck? HINT shows a letter, the arrow button starts the board again.",
         "Finish the daily puzzle, or the last level of a category, to earn a hint.\n\nKeys: H "
-        "for a hint, R to restart the board, Escape back to the games.",
+        "for a hint, R to restart the board (Enter confirms when found words would be lost), "
+        "Escape back to the games.",
     };
     return help;
 }
@@ -442,6 +445,7 @@ void BuildWordScrambleScene(Scene&) {
     BuildLevels(levels, prefabs);
     BuildGame(game, gm, prefabs);
     BuildComplete(complete);
+    game->confirmPanel = kit::BuildConfirmPanel(canvas, theme);
     game->helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
 }
 

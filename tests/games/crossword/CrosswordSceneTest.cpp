@@ -93,6 +93,28 @@ TEST_F(CrosswordFixture, HardwareKeysSolveALargerPuzzleAndALockedLevelStaysShut)
     EXPECT_EQ(Text(Section(1) + "/completedText"), "1 / 15");
 }
 
+TEST_F(CrosswordFixture, CtrlZTakesBackLettersAndTypesNoZ) {
+    Load();
+    OpenLevel(0, 2);
+    const Pos start = AcrossWords().front().first;
+    SelectAcross(start);
+    h.Key(KeyCode::A);
+    h.Key(KeyCode::B);
+    const Pos second{start.rowIndex, start.colIndex + 1};
+    ASSERT_EQ(ctl().activeCrossword()->at(second).setCharacter, u'b');
+    h.Chord(KeyCode::Z, engine::kModCtrl);
+    EXPECT_EQ(ctl().activeCrossword()->at(second).setCharacter, 0);
+    EXPECT_EQ(ctl().activeCrossword()->at(start).setCharacter, u'a');
+    EXPECT_EQ(*ctl().session().selectedCellPos(), second) << "back where the B was typed";
+    h.Chord(KeyCode::Z, engine::kModCtrl);
+    EXPECT_EQ(ctl().activeCrossword()->at(start).setCharacter, 0);
+    h.Chord(KeyCode::Y, engine::kModCtrl);
+    EXPECT_EQ(ctl().activeCrossword()->at(start).setCharacter, u'a');
+    // U and R are letters in a crossword.
+    h.Key(KeyCode::U);
+    EXPECT_EQ(ctl().activeCrossword()->at(second).setCharacter, u'u');
+}
+
 TEST_F(CrosswordFixture, LettersLeftBehindComeBackFromContinueTheLevelButtonAndNext) {
     Load();
     OpenLevel(0, 2);

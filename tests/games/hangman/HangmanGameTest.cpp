@@ -130,6 +130,23 @@ TEST(HangmanScene, TheKeyboardPlaysTooAndEnterStartsTheNextWord) {
     EXPECT_EQ(g.h.SceneName(), "CS_StartMenu");
 }
 
+TEST(HangmanScene, CtrlAndAltChordsGuessNoLetter) {
+    HangmanGame g(3);
+    g.Load();
+    const char wrong = g.WrongLetters()[0];
+    const auto key =
+        static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (wrong - 'A'));
+    for (uint8_t mods : {uint8_t{engine::kModCtrl}, uint8_t{engine::kModAlt},
+                         uint8_t{engine::kModCtrl | engine::kModShift}}) {
+        g.h.Chord(key, mods);
+        EXPECT_TRUE(g.Key(wrong)->interactable()) << int(mods);
+        EXPECT_EQ(g.game().currentHangmanState, 0) << int(mods);
+    }
+    // The plain key still guesses.
+    g.h.Key(key);
+    EXPECT_EQ(g.game().currentHangmanState, 1);
+}
+
 TEST(HangmanScene, DamagedCountersReadAsZero) {
     HangmanGame g(9);
     g.h.prefs().SetInt("HangmanWinScore", -12);

@@ -148,10 +148,23 @@ TEST_F(WordScrambleFixture, HintsRotateAndSurviveARestart) {
         if (t->gameObject()->name == "GridLetter" && t->gameObject()->activeInHierarchy()) ++shown;
     EXPECT_EQ(shown, 2) << "two hinted letters in the word grid";
 
-    // Find the first word, restart: the board is whole again, the hints stay.
+    // Find the first word, restart: a question first (R asks too, Backspace
+    // keeps playing), then the board is whole again and the hints stay.
     Trace(Solution()[0]);
     h.StepSeconds(0.5);
+    h.Key(engine::KeyCode::R);
+    ASSERT_TRUE(Shown("confirmPanel"));
+    EXPECT_EQ(Text("confirmPanel/Card/Note"), "The word you found will be lost.");
+    Press("DisplayNextHint");  // the board beneath takes no press
+    EXPECT_EQ(gm().CurrentHints, 1);
+    h.Key(engine::KeyCode::Backspace);
+    EXPECT_FALSE(Shown("confirmPanel"));
+    EXPECT_TRUE(gm().ActiveBoardState()->foundWords[0]);
     Press("RestartBoard");
+    ASSERT_TRUE(Shown("confirmPanel"));
+    h.Key(engine::KeyCode::Return);
+    h.Step();
+    EXPECT_FALSE(Shown("confirmPanel"));
     BoardState& after = *gm().ActiveBoardState();
     EXPECT_FALSE(after.foundWords[0]);
     EXPECT_EQ(after.hintLettersShown.size(), 2u);

@@ -1,0 +1,119 @@
+// ConfirmPanel; see ConfirmPanel.h.
+#include "kit/ConfirmPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
+#include "kit/Widgets.h"
+
+namespace tovani::kit {
+
+void ConfirmPanel::Ask(const std::string& question, const std::string& detail,
+                       const std::string& yesLabel, const std::string& noLabel,
+                       std::function<void()> yes, std::function<void()> no) {
+    if (engine::Text* t = title.get()) t->text = question;
+    if (engine::Text* t = note.get()) t->text = detail;
+    auto label = [](engine::Button* b, const std::string& text) {
+        if (!b) return;
+        if (auto* t = b->gameObject()->GetComponentInChildren<engine::Text>(true)) t->text = text;
+    };
+    label(yesButton.get(), yesLabel);
+    label(noButton.get(), noLabel);
+    yes_ = std::move(yes);
+    no_ = std::move(no);
+    shownFrame_ = engine::Time::frameCount();
+    gameObject()->SetActive(true);
+    Focus(0);
+}
+
+void ConfirmPanel::Focus(int answer) {
+    focused_ = answer == 1 ? 1 : 0;
+    if (engine::GameObject* r = yesRing.get()) r->SetActive(focused_ == 0);
+    if (engine::GameObject* r = noRing.get()) r->SetActive(focused_ == 1);
+    if (DefaultButton* d = returnKey.get()) d->button = focused_ == 0 ? yesButton : noButton;
+}
+
+bool ConfirmPanel::IsUp() const {
+    return gameObject()->activeInHierarchy();
+}
+
+void ConfirmPanel::Close() {
+    gameObject()->SetActive(false);
+    yes_ = {};
+    no_ = {};
+}
+
+void ConfirmPanel::Yes() {
+    if (!IsUp()) return;
+    auto run = std::move(yes_);
+    Close();
+    if (run) run();
+}
+
+void ConfirmPanel::No() {
+    if (!IsUp()) return;
+    auto run = std::move(no_);
+    Close();
+    if (run) run();
+}
+
+void ConfirmPanel::Update() {
+    // The key that opened the panel does not answer it.
+    if (engine::Time::frameCount() == shownFrame_ || !KeysFreeForGame()) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace)) {
+        No();
+        return;
+    }
+    using engine::KeyCode;
+    for (KeyCode k : {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow,
+                      KeyCode::RightArrow, KeyCode::Tab})
+        if (engine::Input::GetKeyDown(k)) {
+            Focus(1 - focused_);
+            return;
+        }
+}
+
+ConfirmPanel* BuildConfirmPanel(engine::GameObject* canvas, const Theme& theme,
+                                const std::string& name) {
+    PanelDesign design;
+    design.name = name;
+    design.title = " ";
+    design.note = " ";
+    design.width = 860;
+    design.buttons = {{"ConfirmYes", "YES", {}, true}, {"ConfirmNo", "NO", {}, false}};
+    ResultPanel out = BuildResultPanel(canvas, theme, design);
+    auto* panel = out.panel->AddComponent<ConfirmPanel>();
+    panel->title = out.title;
+    panel->note = out.note;
+    panel->yesButton = out.buttons[0];
+    panel->noButton = out.buttons[1];
+    engine::Ref<ConfirmPanel> self = panel;
+    out.buttons[0]->onClick.AddListener([self] {
+        if (ConfirmPanel* p = self.get()) p->Yes();
+    });
+    out.buttons[1]->onClick.AddListener([self] {
+        if (ConfirmPanel* p = self.get()) p->No();
+    });
+    panel->returnKey = SetDefaultButton(out.panel, out.buttons[0]);
+    // A ring round each answer, behind its face: the focused one shows.
+    auto ring = [&](engine::Button* b, const std::string& ringName) {
+        engine::Transform* t = b->transform();
+        constexpr float kRingWidth = 8;
+        // The button's own anchor is its pivot: move the ring out by its width from there.
+        const Vector2 out2{(t->pivot.x * 2 - 1) * kRingWidth, (t->pivot.y * 2 - 1) * kRingWidth};
+        engine::Image* img = Panel(ringName, out.card, t->pivot, t->anchoredPosition + out2,
+                                   t->sizeDelta + Vector2{2 * kRingWidth, 2 * kRingWidth},
+                                   theme.text, theme.buttonRadius + kRingWidth);
+        img->raycastTarget = false;
+        img->transform()->SetSiblingIndex(t->GetSiblingIndex());
+        return img->gameObject();
+    };
+    panel->yesRing = ring(out.buttons[0], "ConfirmYesFocus");
+    panel->noRing = ring(out.buttons[1], "ConfirmNoFocus");
+    panel->Focus(0);
+    return panel;
+}
+
+}  // namespace tovani::kit
