@@ -248,8 +248,8 @@ void Build2048ClassicScene(Scene&) {
     // The question's card is the light background: dark words on it, and
     // the second answer on an empty slot's colour so the two stand apart.
     tovani::kit::Theme question = palette::kTheme;
-    question.text = palette::kDarkText;
-    question.textMuted = palette::kDarkText;
+    question.text = palette::kInk;
+    question.textMuted = palette::kInk;
     question.cardHigh = palette::kEmptySlot;
     gm->confirmPanel = tovani::kit::BuildConfirmPanel(canvas, question);
     gm->helpPanel = tovani::BuildTutorialPanel(tutorial, help);
