@@ -193,7 +193,10 @@ int RunApp(const tovani::CommandLine& cl) {
     struct HttpSlot {
         ~HttpSlot() { engine::Http::SetCurrent(nullptr); }
     } httpSlot;
-    engine.frameHooks.push_back([&] { http.Poll(); });
+    engine.frameHooks.push_back([&] {
+        http.Poll();
+        if (http.Pending() > 0) engine.RequestFrame();  // its answer is polled for
+    });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
 

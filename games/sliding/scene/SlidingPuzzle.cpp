@@ -399,7 +399,8 @@ void SlidingPuzzle::ShowBestTimes() {
 }
 
 void SlidingPuzzle::Glide() {
-    const float speed = (cellWidth + spacing) / kGlideSeconds * std::max(Time::deltaTime(), 0.f);
+    // The clock is read only while a tile is on its way, so a still board rests.
+    float speed = -1;
     const int held = canMove ? board_.PieceAt(pressedCell_) : kGap;
     for (tile& t : tiles) {
         GameObject* g = t.mainTile.get();
@@ -408,13 +409,19 @@ void SlidingPuzzle::Glide() {
         Vector2& pos = g->transform()->anchoredPosition;
         const Vector2 d = target - pos;
         const float len = d.magnitude();
+        if (len == 0) continue;
+        if (speed < 0)
+            speed = (cellWidth + spacing) / kGlideSeconds * std::max(Time::deltaTime(), 0.f);
         pos = len <= speed || len < 0.01f ? target : pos + d * (speed / len);
     }
 }
 
 void SlidingPuzzle::Update() {
     const bool input = TakesInput();
-    if (timer && input) time += Time::deltaTime();
+    if (timer && input) {
+        time += Time::deltaTime();
+        Time::NextChangeAfter(Time::UntilNextStep(time, 0.1, 0.05));  // shown to a tenth
+    }
     ShowSeconds(timerText.get(), "", time);
     if (!ending_ && !solved_) Glide();
     if (!input) {
