@@ -31,6 +31,7 @@
 #include "engine/services/ProcessGuards.h"
 #include "engine/services/Resources.h"
 #include "kit/Palette.h"
+#include "kit/PictureStore.h"
 #include "kit/PrefKeys.h"
 #include "kit/TutorialTable.h"
 #include "uifw/Utilities.h"
@@ -199,6 +200,8 @@ int RunApp(const tovani::CommandLine& cl) {
     });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
+    // A game's pictures are let go once the player has left it.
+    engine.AddSceneLoadedListener([](engine::Scene&) { tovani::kit::PictureStore::SceneOpened(); });
 
     std::string first;
     if (cl.scene) {

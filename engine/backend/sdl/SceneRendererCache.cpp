@@ -104,12 +104,25 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
         if (!u.texture) return nullptr;
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     }
-    upload_.resize(tex->pixels.size());
-    for (size_t i = 0; i < tex->pixels.size(); ++i) {
-        uint32_t p = tex->pixels[i];  // 0xRRGGBBAA → 0xAARRGGBB
-        upload_[i] = (p >> 8) | (p << 24);
+    // Converted a band of rows at a time, so a large picture needs no second
+    // full-size copy beside the texture.
+    constexpr size_t kBandPixels = 64 * 1024;
+    const int rowsPerBand =
+        std::max(1, static_cast<int>(kBandPixels / static_cast<size_t>(tex->width)));
+    upload_.resize(static_cast<size_t>(std::min(rowsPerBand, tex->height)) *
+                   static_cast<size_t>(tex->width));
+    for (int y0 = 0; y0 < tex->height; y0 += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, tex->height - y0);
+        const uint32_t* src =
+            &tex->pixels[static_cast<size_t>(y0) * static_cast<size_t>(tex->width)];
+        const size_t n = static_cast<size_t>(rows) * static_cast<size_t>(tex->width);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t p = src[i];  // 0xRRGGBBAA → 0xAARRGGBB
+            upload_[i] = (p >> 8) | (p << 24);
+        }
+        const SDL_Rect band{0, y0, tex->width, rows};
+        SDL_UpdateTexture(u.texture, &band, upload_.data(), tex->width * 4);
     }
-    SDL_UpdateTexture(u.texture, nullptr, upload_.data(), tex->width * 4);
     ++contentEpoch_;
     SDL_SetTextureScaleMode(u.texture,
                             tex->pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
