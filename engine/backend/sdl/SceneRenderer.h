@@ -105,6 +105,9 @@ class SceneRenderer {
 
     // Cache entries not drawn for this many frames are dropped.
     uint64_t maxCacheAge = 180;
+    // Drops those now, and the textures of pictures nobody holds any more
+    // (every so many frames anyway; at once after a scene switch).
+    void EvictCaches();
 
     // The pixel transform of local coordinates: p' = (a x + c y + tx, b x + d y + ty).
     struct Xf {
@@ -277,7 +280,6 @@ class SceneRenderer {
     bool PushClip(float x0, float y0, float x1, float y1, SDL_Rect& saved);
     void PopClip(const SDL_Rect& saved);
     void ApplyClip();
-    void EvictCaches();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;

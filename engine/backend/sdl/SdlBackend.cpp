@@ -7,6 +7,10 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <string_view>
 
@@ -404,6 +408,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
 }
 
 bool SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    pollStartedAt_ = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
     for (InputEvent& ev : whileAway_) out.push_back(std::move(ev));
@@ -453,6 +458,7 @@ void SdlBackend::Render(Engine& engine) {
     const uint64_t signature = scene_->Signature(engine, w, h);
     if (!mustDraw_ && signature == shownSignature_) {
         ++framesSkipped_;
+        NoteSwitch(engine);
         return;
     }
     // In software the window's surface keeps the last frame, so only what
@@ -466,9 +472,39 @@ void SdlBackend::Render(Engine& engine) {
     shownSignature_ = signature;
     mustDraw_ = false;
     if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
+    NoteSwitch(engine);
+}
+
+void SdlBackend::NoteSwitch(Engine& engine) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const std::string& scene = engine.activeScene().name;
+    if (scene != shownScene_) {
+        if (!shownScene_.empty() && renderEndedAt_ != 0 && pollStartedAt_ > renderEndedAt_) {
+            // The scene was built at the end of the last frame, then this
+            // frame ran; a wait between the two is not the switch's.
+            const uint64_t waitStart =
+                throttleStartedAt_ > renderEndedAt_ && throttleStartedAt_ < pollStartedAt_
+                    ? throttleStartedAt_
+                    : pollStartedAt_;
+            const uint64_t ticks = (waitStart - renderEndedAt_) + (now - pollStartedAt_);
+            lastSwitchMs_ = static_cast<double>(ticks) * 1000.0 /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+            static const bool log = SDL_getenv("TOVANI_SWITCH_LOG") != nullptr;
+            if (log) std::fprintf(stderr, "switch %s %.2f ms\n", scene.c_str(), lastSwitchMs_);
+        }
+        shownScene_ = scene;
+        // The scene left held pictures and their textures: free them now, and
+        // give the memory back (a worker's decode left it in its own arena).
+        scene_->EvictCaches();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    renderEndedAt_ = now;
 }
 
 void SdlBackend::Throttle(int targetFps) {
+    throttleStartedAt_ = SDL_GetPerformanceCounter();
     if (scripted_) return;
     // Minimised, the app sleeps as a phone app does in the background: no
     // frames until the window is back, and the time away is not counted, so

@@ -13,6 +13,7 @@
 #include "engine/services/Prefs.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
+#include "games/sliding/scene/SlidingScene.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
@@ -335,7 +336,7 @@ Routine SlidingPuzzle::endGame() {
     if (winnerIcon) winnerIcon->SetActive(true);
     if (restartIcon) restartIcon->SetActive(false);
     if (closeButton) closeButton->SetActive(false);
-    if (popup) popup->SetActive(true);
+    ShowLevelPopup();
     ending_ = false;
 }
 
@@ -365,6 +366,13 @@ void SlidingPuzzle::reload() {
     SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }
 
+void SlidingPuzzle::ShowLevelPopup() {
+    // The pictures of the other levels are decoded while the player picks
+    // one, so the level picked opens without decoding.
+    DrawPicturesAhead(kLevelList, true);
+    if (popup) popup->SetActive(true);
+}
+
 void SlidingPuzzle::OpenLevelMenuPS() {
     if (solved_ || (popup && popup->activeSelf())) return;
     timer = false;
@@ -375,7 +383,7 @@ void SlidingPuzzle::OpenLevelMenuPS() {
     if (winnerIcon) winnerIcon->SetActive(false);
     if (restartIcon) restartIcon->SetActive(true);
     if (closeButton) closeButton->SetActive(true);
-    if (popup) popup->SetActive(true);
+    ShowLevelPopup();
 }
 
 void SlidingPuzzle::CloseLevelMenuPS() {
