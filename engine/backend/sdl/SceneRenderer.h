@@ -122,6 +122,11 @@ class SceneRenderer {
     bool backdrop_ = false;  // DrawBackdrop: plain fills only
     uint64_t hash_ = 0;
     uint64_t contentEpoch_ = 0;  // bumped whenever a texture's pixels change
+    // Addresses of textures let go of; past kMaxRetired every new texture
+    // counts as changed pixels, as if its address had been seen before.
+    std::vector<SDL_Texture*> retired_;
+    bool retiredOverflow_ = false;
+    static constexpr size_t kMaxRetired = 4096;
     void Mix(const void* data, size_t size);
     template <class T>
     void MixValue(const T& v) {
@@ -280,6 +285,8 @@ class SceneRenderer {
     bool PushClip(float x0, float y0, float x1, float y1, SDL_Rect& saved);
     void PopClip(const SDL_Rect& saved);
     void ApplyClip();
+    // Destroys a cached texture, remembering its address (see Shape).
+    void Retire(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;
