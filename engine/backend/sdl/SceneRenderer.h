@@ -88,12 +88,18 @@ class SceneRenderer {
     uint64_t Signature(Engine& engine, int outWidth, int outHeight);
 
     // Partial redraws. Signature also notes each drawing call apart, with the
-    // pixels it may touch; ChangedArea compares them with the calls of the
-    // frame marked shown and gives the area where they differ, when drawing
-    // only that area over the frame on screen gives the same pixels as a
-    // full frame. False: draw everything (no frame shown yet at this size, a
-    // picture's pixels changed, or most of the canvas changed).
-    bool ChangedArea(SDL_Rect& out) const;
+    // pixels it may touch; ChangedAreas compares them with the calls of the
+    // frame marked shown and gives the areas where they differ (a few
+    // rectangles: the tiles that moved, not everything between them), when
+    // drawing only those areas over the frame on screen gives the same
+    // pixels as a full frame. False: draw everything (no frame shown yet at
+    // this size, a picture's pixels changed, or most of the canvas changed).
+    static constexpr int kMaxAreas = 8;
+    struct Areas {
+        SDL_Rect rects[kMaxAreas];
+        int count = 0;
+    };
+    bool ChangedAreas(Areas& out) const;
     // The frame of the last Signature is the one on screen now (call it
     // right after drawing it).
     void MarkShown();

@@ -464,9 +464,13 @@ void SdlBackend::Render(Engine& engine) {
     // In software the window's surface keeps the last frame, so only what
     // changed is drawn again (a ticking clock, a tile that turned); a GPU's
     // back buffer holds nothing reliable after a present.
-    SDL_Rect area;
-    const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedArea(area);
-    DrawFrame(engine, partial ? &area : nullptr);
+    SceneRenderer::Areas areas;
+    const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedAreas(areas);
+    if (partial) {
+        for (int i = 0; i < areas.count; ++i) DrawFrame(engine, &areas.rects[i]);
+    } else {
+        DrawFrame(engine, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     scene_->MarkShown();
     shownSignature_ = signature;
