@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -103,9 +104,11 @@ class Engine {
     // step over all of it instead of being clamped (a rest is not a stall).
     void NoteRest(double seconds) { restAllowance_ = seconds; }
     // Called by Time's readers: a read from inside Update, LateUpdate or
-    // FixedUpdate means that component may change with the clock.
+    // FixedUpdate means that component may change with the clock. Reads on
+    // other threads (a worker) are no component's.
     void NoteTimeRead() {
-        if (updating_ && (timeReaders_.empty() || timeReaders_.back() != updating_))
+        if (updating_ && std::this_thread::get_id() == frameThread_ &&
+            (timeReaders_.empty() || timeReaders_.back() != updating_))
             timeReaders_.push_back(updating_);
     }
 
@@ -213,6 +216,7 @@ class Engine {
     // Rest bookkeeping, see SecondsUntilNeeded.
     void SettleTimeReaders();
     Component* updating_ = nullptr;
+    std::thread::id frameThread_ = std::this_thread::get_id();  // the one that made the engine
     std::vector<Component*> timeReaders_;
     std::vector<Component*> timeExcused_;
     double nextChangeAt_ = -1;  // real time; < 0: none asked for
