@@ -431,7 +431,14 @@ void SlidingPuzzle::Update() {
         Time::NextChangeAfter(Time::UntilNextStep(time, 0.1, 0.05));  // shown to a tenth
     }
     ShowSeconds(timerText.get(), "", time);
-    if (!ending_ && !solved_) Glide();
+    // Tiles glide after this frame's input is read, so a tile a key or tap
+    // moves is seen on its way in that same frame.
+    struct GlideAtEnd {
+        SlidingPuzzle* game;
+        ~GlideAtEnd() {
+            if (!game->ending_ && !game->solved_) game->Glide();
+        }
+    } glideAtEnd{this};
     if (!input) {
         if (canMove) Release();
         return;
