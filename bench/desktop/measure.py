@@ -350,6 +350,29 @@ def key_latencies(xt, keys, rest_keys, moving_keys, gap=0.1):
     return rest, moving
 
 
+def click_latencies(xt, x, y, presses):
+    """A press of the mouse at (x, y) after the screen has been still, to
+    the first changed pixel (a button's or tile's pressed look), for games
+    played with the mouse alone."""
+    import ctypes
+    xt.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                             ctypes.c_ulong]
+    out = []
+    for _ in range(presses):
+        wait_still()
+        time.sleep(0.3)
+        xt.move(x, y)
+        before = FB.pixels()
+        t0 = time.monotonic()
+        xt.xtst.XTestFakeButtonEvent(xt.dpy, 1, 1, 0)
+        xt.x11.XFlush(xt.dpy)
+        out.append(first_change_ms(before, t0, 0.5))
+        time.sleep(0.08)
+        xt.xtst.XTestFakeButtonEvent(xt.dpy, 1, 0, 0)
+        xt.x11.XFlush(xt.dpy)
+    return out
+
+
 def thread_switches(pid):
     """Context switches of each live thread of a process, by thread id."""
     out = {}
@@ -650,7 +673,16 @@ def main():
                     time.sleep(3)  # start-up animations end
                     if pointer_into(run):
                         a, b = key_latencies(xt, ARROWS, args.keys, args.keys)
-                        got = lat.setdefault(scene, ([], []))
+                        if all(v is None for v in a):
+                            # No arrow key plays it: a press of the mouse
+                            # on the middle of its board instead.
+                            win = window_of(run.proc.pid, run.env)
+                            x, y, w, h = geometry(win, run.env)
+                            a = click_latencies(xt, x + w // 2, y + h * 6 // 10, args.keys)
+                            b = []
+                            got = lat.setdefault(scene + " (mouse press)", ([], []))
+                        else:
+                            got = lat.setdefault(scene, ([], []))
                         got[0].extend(a)
                         got[1].extend(b)
                     run.stop()
@@ -732,8 +764,9 @@ def main():
               f"{fmt(med(results['empty_private']))} MiB, "
               f"peer {fmt(med(results['peer_hwm']))} / {fmt(med(results['peer_private']))} MiB")
     if lat:
-        print(f"\ninput to the first changed pixel (arrow keys; at rest after the screen was still "
-              f"0.6 s; moving: keys 100 ms apart), medians and 95th percentiles:")
+        print(f"\ninput to the first changed pixel (arrow keys, or a mouse press where no arrow "
+              f"key plays; at rest after the screen was still 0.6 s; moving: keys 100 ms apart), "
+              f"medians and 95th percentiles:")
         for name, (a, b) in lat.items():
             print(latency_row(name, a, b))
     if rest:
