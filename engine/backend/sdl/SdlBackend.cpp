@@ -8,11 +8,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <cstdlib>
 #include <string_view>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "engine/backend/sdl/SceneRendererDetail.h"
 #include "engine/core/Background.h"
