@@ -23,6 +23,10 @@ void WarmUpScenes() {
 
 void RegisterAllScenes(engine::Engine& engine) {
     for (const SceneEntry& e : SceneTable()) engine.RegisterScene(e.name, e.build);
+    SetScenePreparer([](const std::string& name) {
+        for (const SceneEntry& e : SceneTable())
+            if (e.name == name && e.prepare) e.prepare();
+    });
 }
 
 }  // namespace tovani

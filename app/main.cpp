@@ -33,6 +33,7 @@
 #include "engine/services/ProcessGuards.h"
 #include "engine/services/Resources.h"
 #include "kit/Palette.h"
+#include "kit/PictureStore.h"
 #include "kit/PrefKeys.h"
 #include "kit/TutorialTable.h"
 #include "uifw/Utilities.h"
@@ -204,12 +205,17 @@ int RunApp(const tovani::CommandLine& cl) {
     struct HttpSlot {
         ~HttpSlot() { engine::Http::SetCurrent(nullptr); }
     } httpSlot;
-    engine.frameHooks.push_back([&] { http.Poll(); });
+    engine.frameHooks.push_back([&] {
+        http.Poll();
+        if (http.Pending() > 0) engine.RequestFrame();  // its answer is polled for
+    });
     // Changes kept in memory while another process locks the store are
     // written once it is free (a check that never waits, once a second).
     engine.frameHooks.push_back([&] { prefs.prefs.Save(); });
     tovani::RegisterAllScenes(engine);
     tovani::RegisterTestScenes(engine);
+    // A game's pictures are let go once the player has left it.
+    engine.AddSceneLoadedListener([](engine::Scene&) { tovani::kit::PictureStore::SceneOpened(); });
 
     std::string first;
     if (cl.scene) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
+#include "kit/SceneEntry.h"
 
 namespace tovani {
 
@@ -9,6 +10,7 @@ using namespace engine;
 
 void OrbLoadLevel::LoadLevel() {
     Time::SetTimeScale(1);
+    PrepareScene(levelName);  // its pictures decode during the delay
     Invoke([this] { ExecuteLoadLevel(); }, loadDelay);
 }
 

@@ -70,6 +70,7 @@ Decoded DecodeOne(const fs::path& path) {
 struct Entry {
     fs::path path;
     std::shared_future<Decoded> decoded;
+    uint64_t askedIn = 0;  // the store's scene count when last asked for
 };
 
 // The pictures, and the workers that decode them. The workers' futures
@@ -78,6 +79,7 @@ struct Store {
     std::mutex mutex;
     std::vector<Entry> entries;
     std::vector<std::shared_future<void>> workers;
+    uint64_t scenes = 0;  // scenes opened so far
 };
 
 Store& TheStore() {
@@ -85,9 +87,13 @@ Store& TheStore() {
     return store;
 }
 
-bool Known(const Store& s, const fs::path& path) {
-    for (const Entry& e : s.entries)
-        if (e.path == path) return true;
+// Whether the picture is decoded or being decoded; asking again keeps it.
+bool Known(Store& s, const fs::path& path) {
+    for (Entry& e : s.entries) {
+        if (e.path != path) continue;
+        e.askedIn = s.scenes;
+        return true;
+    }
     return false;
 }
 
@@ -104,7 +110,7 @@ bool PictureStore::DrawAhead(const std::vector<std::string>& names) {
     for (const fs::path& path : found) {
         if (Known(s, path)) continue;
         std::promise<Decoded> promise;
-        s.entries.push_back({path, promise.get_future().share()});
+        s.entries.push_back({path, promise.get_future().share(), s.scenes});
         work->emplace_back(path, std::move(promise));
     }
     if (work->empty()) return false;
@@ -158,8 +164,11 @@ std::shared_ptr<Texture> PictureStore::Load(std::string_view name) {
     std::shared_future<Decoded> decoded;
     {
         std::lock_guard lock(s.mutex);
-        for (const Entry& e : s.entries)
-            if (e.path == *path) decoded = e.decoded;
+        for (Entry& e : s.entries) {
+            if (e.path != *path) continue;
+            decoded = e.decoded;
+            e.askedIn = s.scenes;
+        }
     }
     if (decoded.valid()) {
         const Decoded& d = decoded.get();  // waits for a worker still at it
@@ -172,9 +181,24 @@ std::shared_ptr<Texture> PictureStore::Load(std::string_view name) {
         read.set_value({*stamp, tex});
         std::lock_guard lock(s.mutex);
         std::erase_if(s.entries, [&](const Entry& e) { return e.path == *path; });
-        s.entries.push_back({*path, read.get_future().share()});
+        s.entries.push_back({*path, read.get_future().share(), s.scenes});
     }
     return tex;
+}
+
+void PictureStore::SceneOpened() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    // Asked for since the scene before opened: by this scene's builder, or
+    // ahead of it (its card pressed). The rest belong to a scene left.
+    std::erase_if(s.entries, [&](const Entry& e) { return e.askedIn < s.scenes; });
+    ++s.scenes;
+}
+
+size_t PictureStore::HeldCount() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.entries.size();
 }
 
 }  // namespace tovani::kit

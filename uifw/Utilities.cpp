@@ -21,6 +21,8 @@ double SystemClockMilliseconds() {
 }  // namespace
 
 double Utilities::SystemTimeInMilliseconds() {
+    // What reads the clock in an Update keeps the frame loop from resting.
+    if (engine::Engine* e = engine::Engine::Current()) e->NoteTimeRead();
     const Clock& clock = ClockSlot();
     return clock ? clock() : SystemClockMilliseconds();
 }

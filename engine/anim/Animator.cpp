@@ -109,6 +109,15 @@ void Animator::Start() {
 void Animator::Update() {
     const AnimationClipDef* c = Find(current_);
     if (!c) return;
+    // A clip at rest (ended at its last frame, or held at speed 0) does not
+    // read the clock, so a still animator lets the frame loop rest.
+    const bool atEnd = (!c->loop || c->length <= 0) &&
+                       ((speed > 0 && time_ >= c->length) || (speed < 0 && time_ <= 0));
+    if (speed == 0 || (atEnd && ended_)) {
+        if (c->sample) c->sample(*gameObject(), time_);
+        CheckTransitions();
+        return;
+    }
     float dt =
         (updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) *
         speed;

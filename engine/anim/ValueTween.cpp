@@ -8,6 +8,11 @@
 namespace engine {
 
 namespace {
+
+// How far a tween has gone in the frame that starts it: one frame at 60 Hz,
+// so what a tap or key starts is seen in that frame; it still ends on time.
+constexpr float kFirstStep = 1.0f / 60.0f;
+
 Routine Run(float seconds, std::function<void(float)> step, TweenOptions opt) {
     if (opt.delay > 0) {
         if (opt.unscaled)
@@ -16,11 +21,15 @@ Routine Run(float seconds, std::function<void(float)> step, TweenOptions opt) {
             co_await WaitForSeconds{opt.delay};
     }
     float elapsed = 0;
-    step(0);
+    auto progress = [&] {
+        return seconds > 0 ? std::clamp((elapsed + kFirstStep) / (seconds + kFirstStep), 0.f, 1.f)
+                           : 1.f;
+    };
+    step(Evaluate(opt.ease, progress()));
     while (elapsed < seconds) {
         co_await NextFrame{};
         elapsed += opt.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
-        step(Evaluate(opt.ease, std::clamp(seconds > 0 ? elapsed / seconds : 1.f, 0.f, 1.f)));
+        step(Evaluate(opt.ease, progress()));
     }
     step(Evaluate(opt.ease, 1));
     if (opt.onComplete) opt.onComplete();

@@ -52,6 +52,7 @@ bool AudioDevice::Open() {
     }
     id_ = id;
     rate_ = have.freq;
+    mixer_->ResumeWaits();
     mixer_->SetOutputRate(have.freq);
     mixer_->SetClockedByOutput(true);
     SDL_PauseAudioDevice(id_, 0);
@@ -60,6 +61,7 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Close() {
     if (id_ != 0) {
+        mixer_->InterruptWait();    // a callback asleep on silence returns
         SDL_CloseAudioDevice(id_);  // waits for a callback in progress
         id_ = 0;
         if (mixer_) mixer_->SetClockedByOutput(false);
@@ -73,7 +75,11 @@ void AudioDevice::Close() {
 void AudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
     const int frames = bytes / static_cast<int>(sizeof(float) * 2);
+    // Once a silent buffer has gone out after the last sound, the thread
+    // sleeps until the next one starts: a device resting costs no wake-ups.
+    if (device->lastBufferSilent_) device->mixer_->WaitWhileSilent();
     device->mixer_->Mix(reinterpret_cast<float*>(stream), frames);
+    device->lastBufferSilent_ = !device->mixer_->Audible();
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class AudioDevice {
     uint32_t id_ = 0;
     int rate_ = 0;
     bool subsystemStarted_ = false;
+    bool lastBufferSilent_ = false;  // audio thread only
 };
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void AudioSource::LateUpdate() {
     // Without an output device the mixer runs on frame time. The engine
     // loop may drive it too; the system advances once per frame either way.
     if (AudioSystem* system = AudioSystem::Current())
-        system->Update(Time::frameCount(), Time::unscaledDeltaTime());
+        system->Update(Time::frameCount(), Time::State().unscaledDeltaTime);  // not a clock reader
 }
 
 void AudioSource::OnDestroy() {

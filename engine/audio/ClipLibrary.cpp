@@ -517,8 +517,10 @@ struct SharedClips {
     std::atomic<int> openDevices{0};
     std::mutex workerMutex;
     std::shared_future<void> worker;
+    std::vector<std::shared_future<void>> aheads;  // MakeInBackground's workers
     ~SharedClips() {
         if (worker.valid()) worker.wait();  // before the clips go
+        for (auto& a : aheads) a.wait();
     }
 };
 
@@ -577,8 +579,11 @@ bool ClipLibrary::SynthesizeInBackground() {
     SharedClips& s = Shared();
     std::lock_guard lock(s.workerMutex);
     if (s.worker.valid()) return false;
+    // The music loops are most of the library's size and only two games
+    // play one: they are made when such a game is about to open.
     auto worker = StartInBackground([] {
-        for (size_t i = 0; i < kClipCount; ++i) SharedClip(i);
+        for (size_t i = 0; i < kClipCount; ++i)
+            if (!kMakers[i].name.starts_with("music")) SharedClip(i);
     });
     if (!worker) {
         // No thread to be had: every clip is still made on first use.
@@ -586,6 +591,17 @@ bool ClipLibrary::SynthesizeInBackground() {
         return false;
     }
     s.worker = *worker;
+    return true;
+}
+
+bool ClipLibrary::MakeInBackground(std::string_view name) {
+    const std::optional<size_t> i = IndexOf(name);
+    if (!i || !Audible() || IsSynthesized(name)) return false;
+    SharedClips& s = Shared();
+    std::lock_guard lock(s.workerMutex);
+    auto worker = StartInBackground([index = *i] { SharedClip(index); });
+    if (!worker) return false;  // made on first use instead
+    s.aheads.push_back(*worker);
     return true;
 }
 

@@ -30,8 +30,13 @@ class ClipLibrary {
     // which a player treats as nothing to play. Safe from any thread.
     static AudioClipPtr Get(std::string_view name);
     // Starts a worker thread that synthesizes every shared clip not made
-    // yet; false if one was started before or no thread could be had.
+    // yet but the music loops (made by Get, or ahead by a game about to
+    // open); false if one was started before or no thread could be had.
     static bool SynthesizeInBackground();
+    // Starts a worker that makes one clip (a music loop, for a game about to
+    // open); false if it is made already, unknown, no device is open or no
+    // thread could be had.
+    static bool MakeInBackground(std::string_view name);
     // Whether the shared clip of that name has been made (by Get, Effects
     // or the worker); false for unknown names.
     static bool IsSynthesized(std::string_view name);

@@ -108,6 +108,7 @@ void Mixer::Play(ChannelId ch, AudioClipPtr clip) {
     if (slot < 0) slot = AllocateVoice();  // may end another channel's voice, never this one's
     StartVoice(slot, ch.index, std::move(clip), true, 1.f);
     c->mainVoice = slot;
+    sounding_.notify_all();
 }
 
 void Mixer::PlayOneShot(ChannelId ch, AudioClipPtr clip, float volumeScale) {
@@ -115,6 +116,7 @@ void Mixer::PlayOneShot(ChannelId ch, AudioClipPtr clip, float volumeScale) {
     if (!Find(ch) || !clip || clip->samples() == 0) return;
     int slot = AllocateVoice();
     StartVoice(slot, ch.index, std::move(clip), false, std::max(0.f, volumeScale));
+    sounding_.notify_all();
 }
 
 void Mixer::Stop(ChannelId ch) {
@@ -134,6 +136,7 @@ void Mixer::UnPause(ChannelId ch) {
     if (!Find(ch)) return;
     for (Voice& v : voices_)
         if (v.active && v.channel == ch.index) v.paused = false;
+    sounding_.notify_all();
 }
 
 void Mixer::SetVolume(ChannelId ch, float volume) {
@@ -216,6 +219,32 @@ int Mixer::ActiveVoiceCount(ChannelId ch) const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
         return v.active && v.channel == ch.index;
     }));
+}
+
+bool Mixer::AudibleLocked() const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const Voice& v) { return v.active && !v.paused; });
+}
+
+bool Mixer::Audible() const {
+    std::lock_guard lock(mutex_);
+    return AudibleLocked();
+}
+
+void Mixer::WaitWhileSilent() {
+    std::unique_lock lock(mutex_);
+    sounding_.wait(lock, [this] { return waitsInterrupted_ || AudibleLocked(); });
+}
+
+void Mixer::InterruptWait() {
+    std::lock_guard lock(mutex_);
+    waitsInterrupted_ = true;
+    sounding_.notify_all();
+}
+
+void Mixer::ResumeWaits() {
+    std::lock_guard lock(mutex_);
+    waitsInterrupted_ = false;
 }
 
 void Mixer::SetMasterVolume(float volume) {

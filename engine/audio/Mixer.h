@@ -11,6 +11,7 @@
 // isPlaying turns false when a clip has been heard to its end.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -84,6 +85,17 @@ class Mixer {
     void Mix(float* out, int frames);
     void MixS16(int16_t* out, int frames);
 
+    // True while some voice sounds (active and not paused).
+    bool Audible() const;
+    // The device's thread sleeps here while nothing sounds, instead of mixing
+    // silence many times a second; a voice starting or unpausing, or
+    // InterruptWait, wakes it.
+    void WaitWhileSilent();
+    // Ends the current and every later WaitWhileSilent until ResumeWaits (a
+    // device closing must not wait on a sleeping callback).
+    void InterruptWait();
+    void ResumeWaits();
+
     int outputRate() const;
     void SetOutputRate(int rate);
     // Set by the audio device while it pulls samples: the device's clock,
@@ -124,7 +136,11 @@ class Mixer {
     void StopChannelVoices(uint32_t channel);
     void MixLocked(float* out, int frames);
 
+    bool AudibleLocked() const;
+
     mutable std::mutex mutex_;
+    std::condition_variable sounding_;
+    bool waitsInterrupted_ = false;
     std::vector<Voice> voices_;
     std::vector<Channel> channels_;
     std::vector<uint32_t> freeChannels_;

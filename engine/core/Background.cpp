@@ -9,7 +9,12 @@
 namespace engine {
 namespace {
 std::atomic<int> g_running{0};
+std::atomic<void (*)()> g_onEnded{nullptr};
 }  // namespace
+
+void SetOnBackgroundWorkEnded(void (*hook)()) {
+    g_onEnded.store(hook, std::memory_order_release);
+}
 
 int BackgroundWorkRunning() {
     return g_running.load(std::memory_order_acquire);
@@ -23,6 +28,7 @@ void Started() {
 
 void Ended() {
     g_running.fetch_sub(1, std::memory_order_acq_rel);
+    if (auto* hook = g_onEnded.load(std::memory_order_acquire)) hook();
 }
 
 void LowerThisThreadsPriority() {

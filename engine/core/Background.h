@@ -18,6 +18,9 @@ namespace engine {
 
 // Pieces of background work started and not yet ended.
 int BackgroundWorkRunning();
+// Called on the worker's thread as each piece ends (the window's loop wakes
+// to take the result); must be safe to call from any thread.
+void SetOnBackgroundWorkEnded(void (*hook)());
 
 namespace background_detail {
 void Started();

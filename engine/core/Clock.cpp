@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,8 @@ int DaysIn(int y, int m) {
 }  // namespace
 
 int64_t Clock::NowSeconds() {
+    // Read from an Update, the date may change the picture: no rest then.
+    if (Engine* e = Engine::Current()) e->NoteTimeRead();
     if (g_pinnedNow) return *g_pinnedNow;
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();

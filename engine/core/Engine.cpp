@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/backend/Backend.h"
@@ -18,6 +19,13 @@ Engine* g_current = nullptr;
 
 bool Live(const Component* c) {
     return c && !c->IsDestroyPending() && !c->IsDestroyed();
+}
+
+// TOVANI_TRACE_REST=1: each frame that cannot rest says on stderr what keeps
+// it awake (a component reading the clock, a routine waiting a frame).
+bool TraceRest() {
+    static const bool on = std::getenv("TOVANI_TRACE_REST") != nullptr;
+    return on;
 }
 }  // namespace
 
@@ -496,17 +504,24 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::Frame(double forcedDelta) {
+    frameRequested_ = false;
     events_.clear();
     if (!backend_->PollEvents(events_)) quitRequested_ = true;
     double dt = forcedDelta >= 0 ? forcedDelta : backend_->AdvanceClock();
     if (dt < 0) dt = 0;
-    float realDt = static_cast<float>(std::min<double>(dt, time_.maximumDeltaTime));
+    // A long frame (a stall) is clamped; a rest the back end chose is not,
+    // so game clocks read the same whether the loop rested or ticked.
+    const double maxDt = time_.maximumDeltaTime + restAllowance_;
+    restAllowance_ = 0;
+    float realDt = static_cast<float>(std::min<double>(dt, maxDt));
     time_.unscaledDeltaTime = realDt;
     time_.deltaTime = realDt * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += realDt;
     time_.realtimeSinceStartup += dt;
     ++time_.frameCount;
+    if (nextChangeAt_ >= 0 && time_.realtimeSinceStartup >= nextChangeAt_ - 1e-6)
+        nextChangeAt_ = -1;
     input_.BeginFrame(events_);
     for (size_t i = 0; i < frameHooks.size(); ++i) frameHooks[i]();
 
@@ -526,14 +541,20 @@ void Engine::Frame(double forcedDelta) {
     RunStarts();
 
     // Fixed steps from game time.
-    fixedAccumulator_ += time_.deltaTime;
+    // After a rest, the fixed steps catch up at most a stall's worth.
+    fixedAccumulator_ = std::min<double>(fixedAccumulator_ + time_.deltaTime,
+                                         time_.maximumDeltaTime + time_.fixedDeltaTime);
     while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-7) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.inFixedStep = true;
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->started_ && Live(c) && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (c->started_ && Live(c) && c->isActiveAndEnabled()) {
+                updating_ = c;
+                c->FixedUpdate();
+            }
         }
+        updating_ = nullptr;
         time_.inFixedStep = false;
         time_.fixedTime += time_.fixedDeltaTime;
         StepRoutines(WaitKind::FixedStep);
@@ -544,13 +565,22 @@ void Engine::Frame(double forcedDelta) {
 
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && Live(c) && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && Live(c) && c->isActiveAndEnabled()) {
+            updating_ = c;
+            c->Update();
+        }
     }
+    updating_ = nullptr;
     StepRoutines(WaitKind::NextFrame);
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && Live(c) && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && Live(c) && c->isActiveAndEnabled()) {
+            updating_ = c;
+            c->LateUpdate();
+        }
     }
+    updating_ = nullptr;
+    SettleTimeReaders();
     for (size_t i = 0; i < layoutPasses.size(); ++i) layoutPasses[i]();
     backend_->Render(*this);
     StepRoutines(WaitKind::EndOfFrame);
@@ -561,6 +591,74 @@ void Engine::Frame(double forcedDelta) {
         pendingLoad_.clear();
         LoadNow(name);
     }
+}
+
+// ---------------------------------------------------------------- rest
+
+void Engine::NextChangeAfter(float gameSeconds) {
+    if (updating_) timeExcused_.push_back(updating_);
+    if (time_.timeScale <= 0) return;  // a frozen clock shows no change
+    const double at = time_.realtimeSinceStartup +
+                      std::max(0.0, static_cast<double>(gameSeconds) / time_.timeScale);
+    if (nextChangeAt_ < 0 || at < nextChangeAt_) nextChangeAt_ = at;
+}
+
+void Engine::SettleTimeReaders() {
+    timeDependent_ = false;
+    for (Component* c : timeReaders_) {
+        if (std::find(timeExcused_.begin(), timeExcused_.end(), c) == timeExcused_.end()) {
+            timeDependent_ = true;
+            if (!TraceRest()) break;
+            std::fprintf(stderr, "awake %llu: %s on '%s' reads the clock\n",
+                         static_cast<unsigned long long>(time_.frameCount), c->typeName().c_str(),
+                         c->name().c_str());
+        }
+    }
+    timeReaders_.clear();
+    timeExcused_.clear();
+}
+
+double Engine::SecondsUntilNeeded() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (quitRequested_ || frameRequested_ || timeDependent_ || !pendingLoad_.empty() ||
+        !pendingStart_.empty() || !events_.empty())
+        return 0;
+    const double now = time_.realtimeSinceStartup;
+    const double scale = time_.timeScale;
+    auto untilGameTime = [&](double at) {
+        return scale > 0 ? std::max(0.0, (at - time_.time) / scale) : kNever;
+    };
+    double until = nextChangeAt_ >= 0 ? std::max(0.0, nextChangeAt_ - now) : kNever;
+    for (const auto& d : delayedDestroy_) until = std::min(until, untilGameTime(d.at));
+    for (const auto* list : {&routines_, &newRoutines_}) {
+        for (const RoutineSlot& slot : *list) {
+            if (slot.stopped || !slot.handle) continue;
+            Routine::Handle inner = slot.handle;
+            while (inner.promise().child) inner = inner.promise().child;
+            const auto& p = inner.promise();
+            switch (p.wait) {
+                case WaitKind::GameTime:
+                    until = std::min(until, untilGameTime(p.resumeAt));
+                    break;
+                case WaitKind::RealTime:
+                    until = std::min(until, std::max(0.0, p.resumeAt - now));
+                    break;
+                case WaitKind::FixedStep:
+                    if (scale > 0) return 0;
+                    break;
+                case WaitKind::Child:
+                    break;
+                default:  // the next frame, the end of one, a condition polled each frame
+                    if (TraceRest() && !slot.ownerAlive.expired())
+                        std::fprintf(stderr, "awake %llu: a routine of %s waits a frame\n",
+                                     static_cast<unsigned long long>(time_.frameCount),
+                                     slot.owner->typeName().c_str());
+                    return 0;
+            }
+            if (until <= 0) return 0;
+        }
+    }
+    return until;
 }
 
 int Engine::Run() {

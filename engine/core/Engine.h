@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -84,6 +85,32 @@ class Engine {
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void SendApplicationPause(bool paused);
+
+    // Rest. After a frame, how many real seconds the loop may wait for input
+    // before it must run the next one: 0 while something moves from frame to
+    // frame (a component's Update that read the clock, a routine waiting a
+    // frame or polling a condition, objects not yet started, a scene to load),
+    // the time until the earliest routine, delayed call or destroy is due
+    // otherwise, and infinity when only input can change anything. Game-time
+    // waits never come due while the time scale is 0.
+    double SecondsUntilNeeded() const;
+    // The component whose Update is running reads the clock only to show it:
+    // it next changes after `gameSeconds`, so its reads do not keep the loop
+    // awake in between (a clock showing whole seconds).
+    void NextChangeAfter(float gameSeconds);
+    // Something outside the scene (a download, a worker) needs the next frame.
+    void RequestFrame() { frameRequested_ = true; }
+    // The back end waited this long on purpose: the next frame's clock may
+    // step over all of it instead of being clamped (a rest is not a stall).
+    void NoteRest(double seconds) { restAllowance_ = seconds; }
+    // Called by Time's readers: a read from inside Update, LateUpdate or
+    // FixedUpdate means that component may change with the clock. Reads on
+    // other threads (a worker) are no component's.
+    void NoteTimeRead() {
+        if (updating_ && std::this_thread::get_id() == frameThread_ &&
+            (timeReaders_.empty() || timeReaders_.back() != updating_))
+            timeReaders_.push_back(updating_);
+    }
 
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
@@ -186,6 +213,16 @@ class Engine {
     uint64_t routineSeq_ = 0;
     bool steppingRoutines_ = false;
     double fixedAccumulator_ = 0;
+    // Rest bookkeeping, see SecondsUntilNeeded.
+    void SettleTimeReaders();
+    Component* updating_ = nullptr;
+    std::thread::id frameThread_ = std::this_thread::get_id();  // the one that made the engine
+    std::vector<Component*> timeReaders_;
+    std::vector<Component*> timeExcused_;
+    double nextChangeAt_ = -1;  // real time; < 0: none asked for
+    double restAllowance_ = 0;
+    bool timeDependent_ = false;
+    bool frameRequested_ = false;
 
   public:
     uint64_t NextObjectSeq() { return ++objectSeq_; }

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 
@@ -9,30 +10,49 @@ namespace engine {
 TimeState& Time::State() {
     return Engine::Get().time();
 }
+namespace {
+// The readers that show how a component may change with the clock.
+TimeState& ReadState() {
+    Engine& e = Engine::Get();
+    e.NoteTimeRead();
+    return e.time();
+}
+}  // namespace
+
 float Time::deltaTime() {
-    const TimeState& s = State();
+    const TimeState& s = ReadState();
     return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return State().unscaledDeltaTime;
+    return ReadState().unscaledDeltaTime;
 }
 float Time::time() {
-    return static_cast<float>(State().time);
+    return static_cast<float>(ReadState().time);
 }
 float Time::unscaledTime() {
-    return static_cast<float>(State().unscaledTime);
+    return static_cast<float>(ReadState().unscaledTime);
 }
 float Time::realtimeSinceStartup() {
-    return static_cast<float>(State().realtimeSinceStartup);
+    return static_cast<float>(ReadState().realtimeSinceStartup);
 }
 float Time::fixedDeltaTime() {
-    return State().fixedDeltaTime;
+    return ReadState().fixedDeltaTime;
 }
 float Time::timeScale() {
     return State().timeScale;
 }
 void Time::SetTimeScale(float scale) {
     State().timeScale = scale < 0 ? 0 : scale;
+}
+void Time::NextChangeAfter(float gameSeconds) {
+    Engine::Get().NextChangeAfter(gameSeconds);
+}
+float Time::UntilNextStep(double value, double step, double phase) {
+    if (!(step > 0)) return 0;
+    double into = std::fmod(value - phase, step);
+    if (into < 0) into += step;
+    constexpr double kPast = 1e-4;  // lands after the boundary, not on it
+    return static_cast<float>(step - into + kPast);
 }
 uint64_t Time::frameCount() {
     return State().frameCount;

@@ -31,6 +31,13 @@ class Time {
     static void SetTimeScale(float scale);
     static uint64_t frameCount();
     static TimeState& State();
+    // Said from an Update that reads the clock only to show it: the picture
+    // next changes after `gameSeconds`, and the loop may rest until then.
+    static void NextChangeAfter(float gameSeconds);
+    // Seconds from `value`, counting up, until it next passes phase + k * step
+    // (a little past, so the new text shows): when a clock shown in steps of
+    // `step` changes its text. Rounded to tenths, step 0.1 and phase 0.05.
+    static float UntilNextStep(double value, double step, double phase = 0);
 };
 
 class Application {

@@ -183,7 +183,7 @@ TEST_F(FreshClipLibrary, WithADeviceAskingForOneClipMakesOnlyThatOne) {
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(FreshClipLibrary, TheWorkerMakesEveryClipOnceAndGetSharesThem) {
+TEST_F(FreshClipLibrary, TheWorkerMakesEveryEffectOnceAndGetSharesThem) {
     EXPECT_EXIT(
         {
             ClipLibrary::DeviceOpened();  // the worker is started for an open device
@@ -194,14 +194,19 @@ TEST_F(FreshClipLibrary, TheWorkerMakesEveryClipOnceAndGetSharesThem) {
             AudioClipPtr music = ClipLibrary::Get("music");
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             const std::vector<std::string> names = ClipLibrary::Build().Names();
+            // Every effect; the music loops only when asked for (the long
+            // ones, played by two games, are made as such a game opens).
             auto allMade = [&] {
                 return std::all_of(names.begin(), names.end(), [](const std::string& n) {
-                    return ClipLibrary::IsSynthesized(n);
+                    return n.starts_with("music") || ClipLibrary::IsSynthesized(n);
                 });
             };
             while (!allMade() && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             ok = ok && allMade();
+            ok = ok && ClipLibrary::IsSynthesized("music");  // asked for above
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ok = ok && !ClipLibrary::IsSynthesized("music_menu");
             ok = ok && ClipLibrary::Get("click") == click && ClipLibrary::Get("music") == music;
             const ClipLibrary& all = ClipLibrary::Effects();
             ok = ok && all.Find("music") == music && all.clips().size() == names.size();

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <thread>
 
@@ -357,6 +359,34 @@ TEST(MixerThreads, TheAudioThreadMixesWhileTheGameChangesChannels) {
     audio.join();
     EXPECT_EQ(badSamples, 0);
     EXPECT_LE(mixer.ActiveVoiceCount(), mixer.maxVoices());
+}
+
+// The device's thread sleeps while nothing sounds: a voice starting or
+// unpausing wakes it, and a closing device's interruption ends every wait
+// until waits resume.
+TEST_F(MixerTest, TheDeviceThreadSleepsWhileSilentAndASoundWakesIt) {
+    auto waitsFor = [&](const std::function<void()>& wake) {
+        std::atomic<bool> woke{false};
+        std::thread device([&] {
+            mixer.WaitWhileSilent();
+            woke = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const bool sleptThrough = !woke;
+        wake();
+        device.join();  // hangs here if the wake is lost
+        return sleptThrough && woke;
+    };
+    EXPECT_FALSE(mixer.Audible());
+    EXPECT_TRUE(waitsFor([&] { mixer.PlayOneShot(ch, Constant(0.5f, 100)); }));
+    mixer.Pause(ch);
+    EXPECT_FALSE(mixer.Audible()) << "paused voices are silence";
+    EXPECT_TRUE(waitsFor([&] { mixer.UnPause(ch); }));
+    mixer.Stop(ch);
+    EXPECT_TRUE(waitsFor([&] { mixer.InterruptWait(); }));
+    mixer.WaitWhileSilent();  // interrupted: returns at once
+    mixer.ResumeWaits();
+    EXPECT_TRUE(waitsFor([&] { mixer.Play(ch, Constant(0.5f, 100)); }));
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST(AnimTest, ValueTweenReachesItsEndAndCallsCompletion) {
     opt.onComplete = [&] { done = true; };
     TweenValue(
         *owner, 10, 20, 0.5f, [&](float v) { seen = v; }, opt);
-    EXPECT_FLOAT_EQ(seen, 10);
+    // The frame that starts it already shows it a frame's step on its way.
+    EXPECT_GT(seen, 10);
+    EXPECT_LT(seen, 11);
     h.StepSeconds(0.25);
     EXPECT_GT(seen, 15);  // OutQuad is past halfway at half time
     EXPECT_FALSE(done);

@@ -264,6 +264,17 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
         {"a longer text", [&] { clock->text = "10:02:33"; }, true},
         {"a colour", [&] { tile->GetComponent<Image>()->color = Color::Hex(0x3080ff); }, true},
         {"a move", [&] { tile->transform()->anchoredPosition.x -= 37; }, true},
+        {"a pop in size",
+         [&] {
+             tile->transform()->SetLocalScale({1.15f, 1.15f, 1});
+         },
+         true},
+        {"two changes far apart, drawn as two areas",
+         [&] {
+             clock->text = "00:03";
+             tile->transform()->anchoredPosition.x += 20;
+         },
+         true},
         {"a turn", [&] { tile->transform()->SetRotation(30); }, true},
         {"a blended box moved over others",
          [&] {

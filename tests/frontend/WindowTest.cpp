@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -24,6 +25,22 @@ namespace {
 struct PauseProbe : Component {
     std::vector<bool> calls;
     void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+// Turns its image's colour on each Space, and runs a routine on request.
+struct KeyLamp : Component {
+    int keys = 0, routineRan = 0;
+    double routineRanAt = -1;
+    void Update() override {
+        if (!Input::GetKeyDown(KeyCode::Space)) return;
+        ++keys;
+        GetComponent<Image>()->color = keys % 2 ? Color::red() : Color::white();
+    }
+    Routine AfterRealSeconds(float s) {
+        co_await WaitForSecondsRealtime{s};
+        ++routineRan;
+        routineRanAt = Time::State().realtimeSinceStartup;
+    }
 };
 
 class WindowFixture : public ::testing::Test {
@@ -197,6 +214,62 @@ TEST_F(WindowFixture, AnUnchangedFrameIsNotDrawnAgain) {
         engine->Frame(1.0 / 60);
         EXPECT_EQ(backend->framesDrawn(), drawnNow) << "drawn again without a change";
     }
+}
+
+// The window's own loop (its clock, Throttle's waits) on a scene of one lamp.
+struct RestingWindow : WindowFixture {
+    KeyLamp* lamp = nullptr;
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (!engine) return;
+        engine->RegisterScene("Lamp", [](Scene&) {
+            GameObject* c = Canvas::CreateRoot("C");
+            GameObject* g = GameObject::CreateUI("Lamp", c);
+            g->transform()->Anchor({0.5f, 0.5f}, {0, 0}, {400, 400});
+            g->AddComponent<Image>()->color = Color::white();
+            g->AddComponent<KeyLamp>();
+        });
+        ASSERT_TRUE(engine->LoadNow("Lamp"));
+        for (int i = 0; i < 3; ++i) engine->Frame();  // started, drawn, its clock running
+        lamp = FindObjectOfType<KeyLamp>();
+        ASSERT_NE(lamp, nullptr);
+    }
+};
+
+// At rest the loop waits for input alone; the key that wakes it is read and
+// drawn in the very next frame, and the frame after that is paced again.
+TEST_F(RestingWindow, AKeyAtRestIsHandledAndDrawnInTheFrameThatReadsIt) {
+    ASSERT_TRUE(std::isinf(engine->SecondsUntilNeeded())) << "a still lamp rests";
+    PushKey(SDLK_SPACE);  // queued before the wait, so the wait ends at once
+    const uint64_t rests = backend->rests(), drawn = backend->framesDrawn();
+    backend->Throttle(60);
+    EXPECT_EQ(backend->rests(), rests + 1);
+    engine->Frame();
+    EXPECT_EQ(lamp->keys, 1);
+    EXPECT_EQ(backend->framesDrawn(), drawn + 1) << "drawn in the frame that read the key";
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend->Capture(*engine, px, w, h));
+    EXPECT_EQ(px[static_cast<size_t>(h / 2 * w + w / 2)] >> 8, 0xff0000u);
+    EXPECT_EQ(engine->SecondsUntilNeeded(), 0) << "a frame with input is followed at the full rate";
+    backend->Throttle(60);
+    EXPECT_EQ(backend->rests(), rests + 1);
+}
+
+// A routine due at t wakes a resting loop at t: its frame is the first one
+// at or after t, with no frames ticked in between.
+TEST_F(RestingWindow, ARoutineDueAtTRunsInTheFirstFrameAtOrAfterIt) {
+    lamp->StartCoroutine(lamp->AfterRealSeconds(0.5f));
+    const double due = engine->time().realtimeSinceStartup + 0.5;
+    int frames = 0;
+    while (lamp->routineRan == 0 && frames < 200) {
+        backend->Throttle(60);
+        engine->Frame();
+        ++frames;
+    }
+    EXPECT_EQ(lamp->routineRan, 1);
+    EXPECT_GE(lamp->routineRanAt, due - 1e-6);
+    EXPECT_LE(frames, 3) << "rested until it was due instead of ticking";
 }
 
 // A small change every frame is drawn as a part of the window, and that

@@ -10,6 +10,7 @@
 #include "hub/StartMenuScene.h"
 #include "hub/TovaniConsent.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/SceneEntry.h"
 #include "kit/Tutorials.h"
 #include "tests/hub/HubTest.h"
 
@@ -198,9 +199,15 @@ TEST_F(StartMenuTest, CardsAreInCatalogOrderAndUnregisteredGamesAreGreyedAndIner
 
 TEST_F(StartMenuTest, GameCardOpensItsSceneOneSecondAfterThePress) {
     LoadMenu();
+    std::vector<std::string> prepared;  // what the press asked to be made ahead
+    tovani::SetScenePreparer([&](const std::string& name) { prepared.push_back(name); });
+    struct Unset {
+        ~Unset() { tovani::SetScenePreparer({}); }
+    } unset;
     Time::SetTimeScale(0);  // left paused by a game
     ASSERT_TRUE(h.TapObject("MinesweeperCard"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+    EXPECT_EQ(prepared, std::vector<std::string>{"MSGame"}) << "prepared at the press";
     h.StepSeconds(0.8);
     EXPECT_EQ(h.SceneName(), "CS_StartMenu");
     h.StepSeconds(0.3);

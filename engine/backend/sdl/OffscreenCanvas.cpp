@@ -43,12 +43,13 @@ bool OffscreenCanvas::RenderChanges(Engine& engine) {
     if (!renderer_) return false;
     for (auto& pass : engine.layoutPasses) pass();
     scene_->Signature(engine, width_, height_);
-    SDL_Rect area;
-    const bool partial = scene_->ChangedArea(area);
+    SceneRenderer::Areas areas;
+    const bool partial = scene_->ChangedAreas(areas);
     if (!partial) {
         Paint(engine, false);
     } else {
-        scene_->Draw(engine, width_, height_, &area);
+        for (int i = 0; i < areas.count; ++i)
+            scene_->Draw(engine, width_, height_, &areas.rects[i]);
         SDL_RenderFlush(renderer_);
     }
     scene_->MarkShown();

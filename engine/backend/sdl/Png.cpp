@@ -21,6 +21,21 @@ void SetError(std::string* error, std::string text) {
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
+    // Straight from the decoded surface into the texture's pixels: no third
+    // full-size buffer while a large picture is read.
+    if (surface->w > 0 && surface->h > 0 && SDL_LockSurface(surface) == 0) {
+        auto tex = std::make_shared<Texture>();
+        tex->width = surface->w;
+        tex->height = surface->h;
+        tex->pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+        const int rc = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
+                                         surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA8888,
+                                         tex->pixels.data(), surface->w * 4);
+        SDL_UnlockSurface(surface);
+        if (rc == 0) return tex;
+    }
+    // Formats SDL does not convert pixel by pixel (a palette) go through a
+    // converted surface.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA8888, 0);
     if (!rgba) return nullptr;
     auto tex = std::make_shared<Texture>(rgba->w, rgba->h);

@@ -143,40 +143,92 @@ bool Inside(const SDL_Rect& a, const SDL_Rect& in) {
 }
 }  // namespace
 
-bool SceneRenderer::ChangedArea(SDL_Rect& out) const {
+namespace {
+
+// Adds a rectangle to the areas, merging it with every one it overlaps (and
+// into the last one when there is no room).
+void AddArea(SceneRenderer::Areas& a, SDL_Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int i = 0; i < a.count; ++i) {
+            if (!SDL_HasIntersection(&a.rects[i], &r)) continue;
+            SDL_UnionRect(&a.rects[i], &r, &r);
+            a.rects[i] = a.rects[--a.count];
+            merged = true;
+            break;
+        }
+    }
+    if (a.count == SceneRenderer::kMaxAreas) {
+        SDL_UnionRect(&a.rects[a.count - 1], &r, &a.rects[a.count - 1]);
+        const SDL_Rect last = a.rects[--a.count];
+        AddArea(a, last);  // it may reach others now
+        return;
+    }
+    a.rects[a.count++] = r;
+}
+
+}  // namespace
+
+bool SceneRenderer::ChangedAreas(Areas& out) const {
+    out.count = 0;
     if (shownWidth_ != sigWidth_ || shownHeight_ != sigHeight_ || shownEpoch_ != sigEpoch_)
         return false;
-    // The calls both frames share at the start and at the end are drawn
-    // alike; what lies between (changed, added or removed calls) is redrawn,
-    // with everything else that overlaps it.
     const size_t n = calls_.size(), m = shownCalls_.size();
     auto same = [](const Call& a, const Call& b) {
         return a.hash == b.hash && SDL_RectEquals(&a.bounds, &b.bounds);
     };
-    size_t head = 0;
-    while (head < n && head < m && same(calls_[head], shownCalls_[head])) ++head;
-    size_t tail = 0;
-    while (tail < n - head && tail < m - head &&
-           same(calls_[n - 1 - tail], shownCalls_[m - 1 - tail]))
-        ++tail;
-    SDL_Rect area{0, 0, 0, 0};
-    for (size_t i = head; i < n - tail; ++i) SDL_UnionRect(&area, &calls_[i].bounds, &area);
-    for (size_t i = head; i < m - tail; ++i) SDL_UnionRect(&area, &shownCalls_[i].bounds, &area);
-    // A picture the area cuts through is taken in whole, which may reach others.
+    if (n == m) {
+        // The same calls in the same order (objects moved, recoloured or
+        // retexted, none added or removed): each call that differs is
+        // redrawn where it was and where it is, with whatever overlaps it.
+        for (size_t i = 0; i < n; ++i) {
+            if (same(calls_[i], shownCalls_[i])) continue;
+            AddArea(out, calls_[i].bounds);
+            AddArea(out, shownCalls_[i].bounds);
+        }
+    } else {
+        // Calls added or removed: the calls both frames share at the start
+        // and at the end are drawn alike; what lies between is redrawn.
+        size_t head = 0;
+        while (head < n && head < m && same(calls_[head], shownCalls_[head])) ++head;
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head &&
+               same(calls_[n - 1 - tail], shownCalls_[m - 1 - tail]))
+            ++tail;
+        SDL_Rect area{0, 0, 0, 0};
+        for (size_t i = head; i < n - tail; ++i) SDL_UnionRect(&area, &calls_[i].bounds, &area);
+        for (size_t i = head; i < m - tail; ++i)
+            SDL_UnionRect(&area, &shownCalls_[i].bounds, &area);
+        AddArea(out, area);
+    }
+    // A picture an area cuts through is taken in whole, which may reach others.
     for (int round = 0;; ++round) {
         bool grew = false;
-        for (const Call& c : calls_)
-            if (!c.exact && SDL_HasIntersection(&c.bounds, &area) && !Inside(c.bounds, area)) {
-                SDL_UnionRect(&area, &c.bounds, &area);
+        for (const Call& c : calls_) {
+            for (int i = 0; i < out.count; ++i) {
+                const SDL_Rect& a = out.rects[i];
+                if (c.exact || !SDL_HasIntersection(&c.bounds, &a) || Inside(c.bounds, a)) continue;
+                AddArea(out, c.bounds);
                 grew = true;
+                break;
             }
+        }
         if (!grew) break;
         if (round == 8) return false;
     }
     // Clipped to the output; most of it changed: a full frame costs no more.
     const SDL_Rect output{0, 0, sigWidth_, sigHeight_};
-    if (!SDL_IntersectRect(&area, &output, &out)) out = {0, 0, 0, 0};
-    return static_cast<int64_t>(out.w) * out.h * 2 < static_cast<int64_t>(sigWidth_) * sigHeight_;
+    int64_t covered = 0;
+    int kept = 0;
+    for (int i = 0; i < out.count; ++i) {
+        SDL_Rect r;
+        if (!SDL_IntersectRect(&out.rects[i], &output, &r)) continue;
+        out.rects[kept++] = r;
+        covered += static_cast<int64_t>(r.w) * r.h;
+    }
+    out.count = kept;
+    return covered * 2 < static_cast<int64_t>(sigWidth_) * sigHeight_;
 }
 
 void SceneRenderer::MarkShown() {

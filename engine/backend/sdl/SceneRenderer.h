@@ -88,12 +88,18 @@ class SceneRenderer {
     uint64_t Signature(Engine& engine, int outWidth, int outHeight);
 
     // Partial redraws. Signature also notes each drawing call apart, with the
-    // pixels it may touch; ChangedArea compares them with the calls of the
-    // frame marked shown and gives the area where they differ, when drawing
-    // only that area over the frame on screen gives the same pixels as a
-    // full frame. False: draw everything (no frame shown yet at this size, a
-    // picture's pixels changed, or most of the canvas changed).
-    bool ChangedArea(SDL_Rect& out) const;
+    // pixels it may touch; ChangedAreas compares them with the calls of the
+    // frame marked shown and gives the areas where they differ (a few
+    // rectangles: the tiles that moved, not everything between them), when
+    // drawing only those areas over the frame on screen gives the same
+    // pixels as a full frame. False: draw everything (no frame shown yet at
+    // this size, a picture's pixels changed, or most of the canvas changed).
+    static constexpr int kMaxAreas = 8;
+    struct Areas {
+        SDL_Rect rects[kMaxAreas];
+        int count = 0;
+    };
+    bool ChangedAreas(Areas& out) const;
     // The frame of the last Signature is the one on screen now (call it
     // right after drawing it).
     void MarkShown();
@@ -105,6 +111,9 @@ class SceneRenderer {
 
     // Cache entries not drawn for this many frames are dropped.
     uint64_t maxCacheAge = 180;
+    // Drops those now, and the textures of pictures nobody holds any more
+    // (every so many frames anyway; at once after a scene switch).
+    void EvictCaches();
 
     // The pixel transform of local coordinates: p' = (a x + c y + tx, b x + d y + ty).
     struct Xf {
@@ -119,6 +128,11 @@ class SceneRenderer {
     bool backdrop_ = false;  // DrawBackdrop: plain fills only
     uint64_t hash_ = 0;
     uint64_t contentEpoch_ = 0;  // bumped whenever a texture's pixels change
+    // Addresses of textures let go of; past kMaxRetired every new texture
+    // counts as changed pixels, as if its address had been seen before.
+    std::vector<SDL_Texture*> retired_;
+    bool retiredOverflow_ = false;
+    static constexpr size_t kMaxRetired = 4096;
     void Mix(const void* data, size_t size);
     template <class T>
     void MixValue(const T& v) {
@@ -277,7 +291,8 @@ class SceneRenderer {
     bool PushClip(float x0, float y0, float x1, float y1, SDL_Rect& saved);
     void PopClip(const SDL_Rect& saved);
     void ApplyClip();
-    void EvictCaches();
+    // Destroys a cached texture, remembering its address (see Shape).
+    void Retire(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontLibrary> fonts_;

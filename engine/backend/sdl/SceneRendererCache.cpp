@@ -58,7 +58,10 @@ SDL_Texture* SceneRenderer::Shape(uint8_t kind, int w, int h, int param, std::st
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) {
         SDL_UpdateTexture(t, nullptr, raster_.data(), w * 4);
-        ++contentEpoch_;
+        // A new texture is drawn by calls that name it, which differ from
+        // those on screen; only one at the address of a texture let go may
+        // look like a call on screen while it shows something else.
+        if (retiredOverflow_ || std::erase(retired_, t) > 0) ++contentEpoch_;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
@@ -71,7 +74,7 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
     auto it = uploads_.find(key);
     if (it != uploads_.end() && it->second.owner.expired()) {
         // The address belongs to a new texture now.
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        Retire(it->second.texture);
         uploads_.erase(it);
         it = uploads_.end();
     }
@@ -95,7 +98,7 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
     if (it == uploads_.end()) it = uploads_.emplace(key, Upload{}).first;
     Upload& u = it->second;
     if (u.texture && (u.w != tex->width || u.h != tex->height)) {
-        SDL_DestroyTexture(u.texture);
+        Retire(u.texture);
         u.texture = nullptr;
     }
     if (!u.texture) {
@@ -104,12 +107,25 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
         if (!u.texture) return nullptr;
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     }
-    upload_.resize(tex->pixels.size());
-    for (size_t i = 0; i < tex->pixels.size(); ++i) {
-        uint32_t p = tex->pixels[i];  // 0xRRGGBBAA → 0xAARRGGBB
-        upload_[i] = (p >> 8) | (p << 24);
+    // Converted a band of rows at a time, so a large picture needs no second
+    // full-size copy beside the texture.
+    constexpr size_t kBandPixels = 64 * 1024;
+    const int rowsPerBand =
+        std::max(1, static_cast<int>(kBandPixels / static_cast<size_t>(tex->width)));
+    upload_.resize(static_cast<size_t>(std::min(rowsPerBand, tex->height)) *
+                   static_cast<size_t>(tex->width));
+    for (int y0 = 0; y0 < tex->height; y0 += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, tex->height - y0);
+        const uint32_t* src =
+            &tex->pixels[static_cast<size_t>(y0) * static_cast<size_t>(tex->width)];
+        const size_t n = static_cast<size_t>(rows) * static_cast<size_t>(tex->width);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t p = src[i];  // 0xRRGGBBAA → 0xAARRGGBB
+            upload_[i] = (p >> 8) | (p << 24);
+        }
+        const SDL_Rect band{0, y0, tex->width, rows};
+        SDL_UpdateTexture(u.texture, &band, upload_.data(), tex->width * 4);
     }
-    SDL_UpdateTexture(u.texture, nullptr, upload_.data(), tex->width * 4);
     ++contentEpoch_;
     SDL_SetTextureScaleMode(u.texture,
                             tex->pointFilter ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -123,11 +139,23 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
     return u.texture;
 }
 
+void SceneRenderer::Retire(SDL_Texture* texture) {
+    if (!texture) return;
+    SDL_DestroyTexture(texture);
+    if (retiredOverflow_) return;
+    if (retired_.size() >= kMaxRetired) {
+        retired_.clear();
+        retiredOverflow_ = true;
+        return;
+    }
+    retired_.push_back(texture);
+}
+
 void SceneRenderer::EvictCaches() {
     uint64_t oldest = frame_ > maxCacheAge ? frame_ - maxCacheAge : 0;
     for (auto it = shapes_.begin(); it != shapes_.end();) {
         if (it->second.lastUsed < oldest) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Retire(it->second.texture);
             it = shapes_.erase(it);
         } else {
             ++it;
@@ -135,7 +163,7 @@ void SceneRenderer::EvictCaches() {
     }
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.lastUsed < oldest || it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Retire(it->second.texture);
             it = uploads_.erase(it);
         } else {
             ++it;
@@ -143,7 +171,7 @@ void SceneRenderer::EvictCaches() {
     }
     for (auto it = radials_.begin(); it != radials_.end();) {
         if (it->second.lastUsed < oldest || it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Retire(it->second.texture);
             it = radials_.erase(it);
         } else {
             ++it;

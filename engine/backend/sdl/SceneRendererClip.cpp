@@ -96,6 +96,31 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
         fill(x0, y0, x1, y1);
         return;
     }
+    constexpr int L = kSliceStraight;
+    if (ToSdl(color).a == 255) {
+        // Opaque: only the four corners are blended; the rest is filled,
+        // which costs a small part of a blend per pixel. The shape's straight
+        // edges lie on pixel boundaries, so they are wholly covered and the
+        // pixels are those of a copy of the whole shape. A tile that moves or
+        // pops in size is drawn from the same corners, with nothing
+        // rasterized again for its new size.
+        if (SDL_Texture* t = Shape(kSlice, 2 * r + L, 2 * r + L, r, {})) {
+            Tint(t, color);
+            auto corner = [&](int sx, int sy, int dx, int dy) {
+                SDL_Rect s{sx, sy, r, r};
+                SDL_Rect d{dx, dy, r, r};
+                SDL_RenderCopy(renderer_, t, &s, &d);
+            };
+            corner(0, 0, x0, y0);
+            corner(r + L, 0, x1 - r, y0);
+            corner(0, r + L, x0, y1 - r);
+            corner(r + L, r + L, x1 - r, y1 - r);
+            fill(x0 + r, y0, x1 - r, y1);
+            fill(x0, y0 + r, x0 + r, y1 - r);
+            fill(x1 - r, y0 + r, x1, y1 - r);
+            return;
+        }
+    }
     if (w <= kWholeRoundedSide && h <= kWholeRoundedSide) {
         // Small enough to keep whole: one copy is cheaper than nine parts.
         if (SDL_Texture* whole = Shape(kRounded, w, h, r, {})) {
@@ -107,7 +132,6 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
     }
     // A rounded rectangle of radius r with a straight part between its
     // corners: corners and edge pieces are copied from it at their size.
-    constexpr int L = kSliceStraight;
     SDL_Texture* t = Shape(kSlice, 2 * r + L, 2 * r + L, r, {});
     if (!t) {
         fill(x0, y0, x1, y1);

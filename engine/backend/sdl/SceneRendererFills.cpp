@@ -231,7 +231,7 @@ SDL_Texture* SceneRenderer::Radial(const Image& owner, const Source& src, int w,
     if (w <= 0 || h <= 0) return nullptr;
     auto it = radials_.find(&owner);
     if (it != radials_.end() && it->second.owner.expired()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        Retire(it->second.texture);
         radials_.erase(it);
         it = radials_.end();
     }
@@ -274,7 +274,7 @@ SDL_Texture* SceneRenderer::Radial(const Image& owner, const Source& src, int w,
         } else {
             RasterShape(src.shapeKind, w, h, src.shapeParam, src.icon, e.base);
         }
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        Retire(e.texture);
         e.texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.texture) return nullptr;

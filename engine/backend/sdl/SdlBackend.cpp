@@ -4,11 +4,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim
+#endif
 
 #include "engine/backend/sdl/SceneRendererDetail.h"
+#include "engine/core/Background.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
@@ -20,6 +27,18 @@ namespace {
 constexpr int kDefaultFps = 60;
 // Moves the backend may make to bring a new window where it belongs.
 constexpr int kPlacingMoves = 3;
+
+// The event a worker posts as it ends, so a resting loop wakes to take its
+// result (SDL_PushEvent may be called from any thread).
+std::atomic<Uint32> g_workEndedEvent{0};
+
+void PostWorkEnded() {
+    const Uint32 type = g_workEndedEvent.load(std::memory_order_acquire);
+    if (type == 0) return;
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+}
 
 bool SameDriver(const char* requested, std::string_view driver) {
     if (!requested) return false;
@@ -236,10 +255,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     b->scene_ = std::make_unique<SceneRenderer>(b->renderer_);
     SDL_StartTextInput();
+    const Uint32 workEnded = SDL_RegisterEvents(1);
+    if (workEnded != static_cast<Uint32>(-1)) {
+        g_workEndedEvent.store(workEnded, std::memory_order_release);
+        SetOnBackgroundWorkEnded(&PostWorkEnded);
+    }
     return b;
 }
 
 SdlBackend::~SdlBackend() {
+    SetOnBackgroundWorkEnded(nullptr);
+    g_workEndedEvent.store(0, std::memory_order_release);
     scene_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -331,6 +357,12 @@ void SdlBackend::SetPaused(bool paused) {
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    if (e.type != 0 && e.type == g_workEndedEvent.load(std::memory_order_relaxed)) {
+        // The worker's result is ready a moment after it posts: a few frames
+        // at the full rate let whoever waits for it see it.
+        pollUntil_ = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() / 4;
+        return;
+    }
     switch (e.type) {
         case SDL_QUIT:
             closed_ = true;
@@ -453,6 +485,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
 }
 
 bool SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    pollStartedAt_ = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e, out);
     for (InputEvent& ev : whileAway_) out.push_back(std::move(ev));
@@ -503,24 +536,57 @@ void SdlBackend::Render(Engine& engine) {
     const uint64_t signature = scene_->Signature(engine, w, h);
     if (!mustDraw_ && signature == shownSignature_) {
         ++framesSkipped_;
-        ++unchangedFrames_;
+        NoteSwitch(engine);
         return;
     }
-    unchangedFrames_ = 0;
     // In software the window's surface keeps the last frame, so only what
     // changed is drawn again (a ticking clock, a tile that turned); a GPU's
     // back buffer holds nothing reliable after a present.
-    SDL_Rect area;
-    const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedArea(area);
-    DrawFrame(engine, partial ? &area : nullptr);
+    SceneRenderer::Areas areas;
+    const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedAreas(areas);
+    if (partial) {
+        for (int i = 0; i < areas.count; ++i) DrawFrame(engine, &areas.rects[i]);
+    } else {
+        DrawFrame(engine, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     scene_->MarkShown();
     shownSignature_ = signature;
     mustDraw_ = false;
     if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
+    NoteSwitch(engine);
+}
+
+void SdlBackend::NoteSwitch(Engine& engine) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const std::string& scene = engine.activeScene().name;
+    if (scene != shownScene_) {
+        if (!shownScene_.empty() && renderEndedAt_ != 0 && pollStartedAt_ > renderEndedAt_) {
+            // The scene was built at the end of the last frame, then this
+            // frame ran; a wait between the two is not the switch's.
+            const uint64_t waitStart =
+                throttleStartedAt_ > renderEndedAt_ && throttleStartedAt_ < pollStartedAt_
+                    ? throttleStartedAt_
+                    : pollStartedAt_;
+            const uint64_t ticks = (waitStart - renderEndedAt_) + (now - pollStartedAt_);
+            lastSwitchMs_ = static_cast<double>(ticks) * 1000.0 /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+            static const bool log = SDL_getenv("TOVANI_SWITCH_LOG") != nullptr;
+            if (log) std::fprintf(stderr, "switch %s %.2f ms\n", scene.c_str(), lastSwitchMs_);
+        }
+        shownScene_ = scene;
+        // The scene left held pictures and their textures: free them now, and
+        // give the memory back (a worker's decode left it in its own arena).
+        scene_->EvictCaches();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    renderEndedAt_ = now;
 }
 
 void SdlBackend::Throttle(int targetFps) {
+    throttleStartedAt_ = SDL_GetPerformanceCounter();
     if (scripted_) return;
     // Minimised, the app sleeps as a phone app does in the background: no
     // frames until the window is back, and the time away is not counted, so
@@ -529,28 +595,41 @@ void SdlBackend::Throttle(int targetFps) {
         SDL_Event e;
         while (minimized_ && !closed_ && SDL_WaitEvent(&e)) Translate(e, whileAway_);
         lastCounter_ = 0;
-        nextFrameAt_ = 0;
+        frameStartedAt_ = 0;
         return;
     }
-    int fps = targetFps > 0 ? targetFps : kDefaultFps;
-    // A tenth of a second without a visible change: nothing is animating (a
-    // clock that ticks once a second rests between its ticks), so the loop
-    // ticks slowly until something moves; input still wakes it at once.
-    if (unchangedFrames_ > static_cast<uint64_t>(fps) / 10) fps = std::min(fps, kRestingFps);
-    uint64_t freq = SDL_GetPerformanceFrequency();
-    uint64_t period = freq / static_cast<uint64_t>(fps);
+    const uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t now = SDL_GetPerformanceCounter();
-    if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) {
-        nextFrameAt_ = now + period;  // first frame, or fell behind: start afresh
-    } else {
-        nextFrameAt_ += period;
+    Engine* engine = Engine::Current();
+    double rest = engine && !closed_ ? engine->SecondsUntilNeeded() : 0;
+    if (mustDraw_ || now < pollUntil_) rest = 0;
+    if (rest > 0) {
+        // Nothing moves: sleep until input comes or the next thing is due (a
+        // routine's wait, a clock's next second). The frame after it starts
+        // at once, so input at rest is drawn in the frame that reads it.
+        const double ms = std::ceil(rest * 1000.0);
+        if (std::isinf(rest) || ms > 1e9) {
+            SDL_WaitEvent(nullptr);
+        } else if (ms >= 1) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+        }
+        ++rests_;
+        const uint64_t woke = SDL_GetPerformanceCounter();
+        if (engine && lastCounter_ != 0)
+            engine->NoteRest(static_cast<double>(woke - lastCounter_) / static_cast<double>(freq));
+        frameStartedAt_ = woke;
+        return;
     }
-    if (now < nextFrameAt_) {
-        // Sleep until the next frame is due or an event comes in, whichever
-        // is first, so input is answered at once.
-        uint64_t waitMs = (nextFrameAt_ - now) * 1000 / freq;
-        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
+    // Something moves: frames at the target rate, each due a period after
+    // the last one started; input still wakes the loop at once.
+    const int fps = targetFps > 0 ? targetFps : kDefaultFps;
+    const uint64_t period = freq / static_cast<uint64_t>(fps);
+    const uint64_t due = frameStartedAt_ + period;
+    if (frameStartedAt_ != 0 && now < due) {
+        const int waitMs = static_cast<int>((due - now) * 1000 / freq);
+        if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
     }
+    frameStartedAt_ = SDL_GetPerformanceCounter();
 }
 
 void SdlBackend::ToggleFullscreen() {

@@ -53,6 +53,12 @@ class SdlBackend : public Backend {
     // Frames drawn and presented, and frames skipped as unchanged.
     uint64_t framesDrawn() const { return framesDrawn_; }
     uint64_t framesSkipped() const { return framesSkipped_; }
+    // The last scene switch's frame in milliseconds: from the end of the
+    // frame that asked for the scene to the end of the new scene's first
+    // frame, the time spent waiting between them left out (0: none yet).
+    double lastSwitchMs() const { return lastSwitchMs_; }
+    // Waits in which the loop rested until input or the next thing due.
+    uint64_t rests() const { return rests_; }
     ~SdlBackend() override;
 
     bool PollEvents(std::vector<InputEvent>& out) override;
@@ -117,11 +123,18 @@ class SdlBackend : public Backend {
     uint64_t shownSignature_ = 0;
     bool mustDraw_ = true;  // exposed, resized or switched: draw whatever the signature
     uint64_t framesDrawn_ = 0, framesSkipped_ = 0;
-    uint64_t unchangedFrames_ = 0;  // frames in a row that changed nothing on screen
-    static constexpr int kRestingFps = 15;
     std::deque<InputEvent> injected_;
     uint64_t lastCounter_ = 0;
-    uint64_t nextFrameAt_ = 0;  // performance-counter time the next frame may start
+    uint64_t frameStartedAt_ = 0;  // performance-counter time the last frame started
+    uint64_t pollUntil_ = 0;       // frames at the full rate until then (work just ended)
+    uint64_t rests_ = 0;
+    // The switch frame (the scene built and its first frame drawn), timed
+    // for TOVANI_SWITCH_LOG: performance-counter times of the last frame's
+    // end, this frame's start and the last wait's start.
+    void NoteSwitch(Engine& engine);
+    std::string shownScene_;
+    double lastSwitchMs_ = 0;
+    uint64_t renderEndedAt_ = 0, pollStartedAt_ = 0, throttleStartedAt_ = 0;
 };
 
 }  // namespace engine::sdl

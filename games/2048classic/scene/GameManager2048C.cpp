@@ -22,6 +22,9 @@ using namespace engine;
 
 namespace {
 
+// How far a slide has gone in the frame that starts it: one frame at 60 Hz.
+constexpr float kFirstSlideStep = 1.0f / 60.0f;
+
 int EngineRandom(int minInclusive, int maxExclusive) {
     return Random::Range(minInclusive, maxExclusive);
 }
@@ -315,22 +318,27 @@ Routine GameManager2048C::MoveLineRoutine(int line, MoveResult result, MoveDirec
         int longest = 0;
         for (const Slide& s : slides) longest = std::max(longest, CellsBetween(s.from, s.to));
         const float duration = static_cast<float>(longest) * delay;
+        // The frame that reads the key already shows the tiles a frame's
+        // step on their way, so the slide is seen from its first frame; each
+        // still lands on its cell after one `delay` per cell.
         float elapsed = 0;
-        while (elapsed < duration) {
-            co_await NextFrame{};
-            elapsed += Time::deltaTime();
+        for (;;) {
             // Every tile moves at one cell per `delay` and stops on its cell.
             for (const Slide& s : slides) {
                 Tile2048C* from = TileAt(s.from);
                 Tile2048C* to = TileAt(s.to);
                 if (!from || !to) continue;
                 const float travel = static_cast<float>(CellsBetween(s.from, s.to)) * delay;
-                const float progress = std::min(1.f, elapsed / travel);
+                const float progress =
+                    std::min(1.f, (elapsed + kFirstSlideStep) / (travel + kFirstSlideStep));
                 const Vector3 offset =
                     (to->transform()->localPosition() - from->transform()->localPosition()) *
                     progress;
                 from->SetSlideOffset({offset.x, offset.y});
             }
+            if (elapsed >= duration) break;
+            co_await NextFrame{};
+            elapsed += Time::deltaTime();
         }
         ShowLine(line, result, direction);
     }

@@ -103,7 +103,8 @@ void Tile2048C::DefineAnimations(Animator& animator, GameObject* numberedCell) {
     auto pose = [target](float scale) {
         if (GameObject* g = target.get()) g->transform()->SetLocalScale({scale, scale, 1});
     };
-    animator.AddState({"Idle", 1, true, [pose](GameObject&, float) { pose(1); }});
+    // A held pose: the clip ends at once, so a still board lets the loop rest.
+    animator.AddState({"Idle", 0, false, [pose](GameObject&, float) { pose(1); }});
     animator.AddState({kAppear, kAppearSeconds, false, [pose](GameObject&, float t) {
                            pose(Evaluate(Ease::OutBack, t / kAppearSeconds));
                        }});

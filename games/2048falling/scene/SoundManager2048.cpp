@@ -167,6 +167,7 @@ bool SoundManager2048::PlaySound(Sound2048& sound, bool special, float maxVolume
 }
 
 void SoundManager2048::Update() {
+    if (countedSize_ == 0) return;  // nothing to follow: no clock read
     const float now = Time::realtimeSinceStartup();
     for (int i = 0; i < countedSize_;) {
         Counted& c = counted_[static_cast<size_t>(i)];

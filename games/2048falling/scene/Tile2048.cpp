@@ -88,7 +88,7 @@ void Tile2048::Slide(Vector2 from) {
 }
 
 void Tile2048::Update() {
-    if (!TileImage) return;
+    if (!TileImage || (slideLeft_ <= 0 && popLeft_ <= 0)) return;  // still: no clock read
     const float dt = Time::deltaTime();
     if (slideLeft_ > 0) {
         slideLeft_ -= dt;

@@ -858,12 +858,19 @@ void CrosswordController::ShowTimer() {
 }
 
 void CrosswordController::Update() {
-    const float dt = engine::Time::deltaTime();
-    if (clueBarTime_ >= 0) StepClueBar(dt);
+    // The clock is read only while something runs on it, so a finished
+    // puzzle or a list rests; the play clock alone wakes the loop once a
+    // second, when its text changes.
+    const bool sliding = clueBarTime_ >= 0;
+    const bool timing = active_ && !active_->completed;
+    const float dt = sliding || timing ? engine::Time::deltaTime() : 0.f;
+    if (sliding) StepClueBar(dt);
     if (!active_) return;
-    if (!active_->completed) {
+    if (timing) {
         active_->timer += dt;
         ShowTimer();
+        if (!sliding)
+            engine::Time::NextChangeAfter(engine::Time::UntilNextStep(active_->timer, 1.0));
     }
     if (TakesGameInput() && kit::KeysFreeForGame()) {
         // Letters are typed here, so only the chords undo and redo.

@@ -292,7 +292,10 @@ void MemoryGame::MakeCursor() {
 }
 
 void MemoryGame::Update() {
-    round_.Tick(Time::deltaTime());
+    if (round_.clockRunning()) {
+        round_.Tick(Time::deltaTime());
+        Time::NextChangeAfter(Time::UntilNextStep(time(), 0.1, 0.05));  // shown to a tenth
+    }
     ShowSeconds(timerLabel.get(), "", time());
     if (!TakesInput()) return;
     if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow) ||

@@ -7,8 +7,8 @@
 namespace memory {
 
 inline tovani::SceneList Scenes() {
-    // The card pictures are decoded on a worker while the first frames show.
-    return {{kMemoryScene, BuildMemoryScene, [] { DrawPicturesAhead(); }}};
+    // The card pictures are decoded on a worker once the game's card is pressed.
+    return {{kMemoryScene, BuildMemoryScene, {}, [] { DrawPicturesAhead(); }}};
 }
 
 }  // namespace memory

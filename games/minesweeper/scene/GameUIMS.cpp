@@ -225,6 +225,8 @@ void GameUIMS::Update() {
     if (!hub || hub->IsPause || hub->IsGameOver) return;
     playTime = clock_.ElapsedMs();
     UpdateTime();
+    // The clock shows whole seconds: the loop may rest until the next one.
+    engine::Time::NextChangeAfter(engine::Time::UntilNextStep(playTime / 1000.0, 1.0));
 }
 
 void GameUIMS::UpdateTime() {

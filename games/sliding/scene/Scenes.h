@@ -7,8 +7,8 @@
 namespace sliding {
 
 inline tovani::SceneList Scenes() {
-    // The level pictures are decoded on a worker while the first frames show.
-    return {{kSlidingScene, BuildSlidingScene, [] { DrawPicturesAhead(); }}};
+    // The level's picture is decoded on a worker once the game's card is pressed.
+    return {{kSlidingScene, BuildSlidingScene, {}, [] { DrawPicturesAhead(); }}};
 }
 
 }  // namespace sliding

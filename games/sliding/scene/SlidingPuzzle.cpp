@@ -13,6 +13,7 @@
 #include "engine/services/Prefs.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
+#include "games/sliding/scene/SlidingScene.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/KeyCursor.h"
 #include "kit/ResumeFile.h"
@@ -450,7 +451,7 @@ Routine SlidingPuzzle::endGame() {
     if (winnerIcon) winnerIcon->SetActive(true);
     if (restartIcon) restartIcon->SetActive(false);
     if (closeButton) closeButton->SetActive(false);
-    if (popup) popup->SetActive(true);
+    ShowLevelPopup();
     ending_ = false;
 }
 
@@ -484,6 +485,13 @@ void SlidingPuzzle::reload() {
     SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }
 
+void SlidingPuzzle::ShowLevelPopup() {
+    // The pictures of the other levels are decoded while the player picks
+    // one, so the level picked opens without decoding.
+    DrawPicturesAhead(kLevelList, true);
+    if (popup) popup->SetActive(true);
+}
+
 void SlidingPuzzle::OpenLevelMenuPS() {
     if (solved_ || (popup && popup->activeSelf())) return;
     timer = false;
@@ -494,7 +502,7 @@ void SlidingPuzzle::OpenLevelMenuPS() {
     if (winnerIcon) winnerIcon->SetActive(false);
     if (restartIcon) restartIcon->SetActive(true);
     if (closeButton) closeButton->SetActive(true);
-    if (popup) popup->SetActive(true);
+    ShowLevelPopup();
 }
 
 void SlidingPuzzle::CloseLevelMenuPS() {
@@ -518,7 +526,8 @@ void SlidingPuzzle::ShowBestTimes() {
 }
 
 void SlidingPuzzle::Glide() {
-    const float speed = (cellWidth + spacing) / kGlideSeconds * std::max(Time::deltaTime(), 0.f);
+    // The clock is read only while a tile is on its way, so a still board rests.
+    float speed = -1;
     const int held = canMove ? board_.PieceAt(pressedCell_) : kGap;
     for (tile& t : tiles) {
         GameObject* g = t.mainTile.get();
@@ -527,15 +536,28 @@ void SlidingPuzzle::Glide() {
         Vector2& pos = g->transform()->anchoredPosition;
         const Vector2 d = target - pos;
         const float len = d.magnitude();
+        if (len == 0) continue;
+        if (speed < 0)
+            speed = (cellWidth + spacing) / kGlideSeconds * std::max(Time::deltaTime(), 0.f);
         pos = len <= speed || len < 0.01f ? target : pos + d * (speed / len);
     }
 }
 
 void SlidingPuzzle::Update() {
     const bool input = TakesInput();
-    if (timer && input) time += Time::deltaTime();
+    if (timer && input) {
+        time += Time::deltaTime();
+        Time::NextChangeAfter(Time::UntilNextStep(time, 0.1, 0.05));  // shown to a tenth
+    }
     ShowSeconds(timerText.get(), "", time);
-    if (!ending_ && !solved_) Glide();
+    // Tiles glide after this frame's input is read, so a tile a key or tap
+    // moves is seen on its way in that same frame.
+    struct GlideAtEnd {
+        SlidingPuzzle* game;
+        ~GlideAtEnd() {
+            if (!game->ending_ && !game->solved_) game->Glide();
+        }
+    } glideAtEnd{this};
     if (!input) {
         if (canMove) Release();
         return;

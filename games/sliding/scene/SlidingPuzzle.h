@@ -85,6 +85,7 @@ class SlidingPuzzle : public engine::Component {
     void newGameExpertPS() { NewGameAt(3); }
     void reload();
     void OpenLevelMenuPS();
+    void ShowLevelPopup();  // the level pop-up, the other levels' pictures decoding
     void CloseLevelMenuPS();
     void Toggle_NumberLabelsOff(bool isOn);
     void BackToMenu();

@@ -180,9 +180,9 @@ std::vector<std::string> PictureNames(const char* listName, int first, bool only
 
 }  // namespace
 
-bool DrawPicturesAhead(const char* listName) {
+bool DrawPicturesAhead(const char* listName, bool everyLevel) {
     return tovani::kit::PictureStore::DrawAhead(
-        PictureNames(listName, Prefs::Current().GetInt(keys::kLevel, 0), true));
+        PictureNames(listName, Prefs::Current().GetInt(keys::kLevel, 0), !everyLevel));
 }
 
 void BuildSlidingScene(Scene&) {
@@ -198,11 +198,10 @@ void BuildSlidingScene(Scene&) {
     auto* tutorial = controller->AddComponent<tovani::SlidingPuzzleTutorial>();
     game->tutorial = tutorial;
     // Only the picture of the level played is needed now; the others are
-    // decoded on a worker while it is played, so picking another level in
-    // the pop-up opens it without decoding.
+    // decoded on a worker once the level pop-up shows, so picking another
+    // level opens it without decoding.
     const int level = Prefs::Current().GetInt(keys::kLevel, 0);
     game->puzzles = LoadPuzzles(kLevelList, level);
-    tovani::kit::PictureStore::DrawAhead(PictureNames(kLevelList, level, false));
     game->borderEffectColor = palette::kBorder;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 

@@ -28,9 +28,9 @@ std::vector<puzzle> LoadPuzzles(const char* listName = kLevelList,
                                 std::optional<int> pictureOf = std::nullopt);
 
 // Starts decoding, on a worker, the pictures of the level the scene will open
-// with, so opening it later costs no decoding (see kit::PictureStore); false
-// if nothing was started.
-bool DrawPicturesAhead(const char* listName = kLevelList);
+// with (with `everyLevel`, every level's pictures), so opening it later costs
+// no decoding (see kit::PictureStore); false if nothing was started.
+bool DrawPicturesAhead(const char* listName = kLevelList, bool everyLevel = false);
 
 // The picture painted in place of one that cannot be used.
 std::shared_ptr<engine::Texture> PaintedPicture(int side = 480);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "games/wordscramble/rules/DailyClock.h"
 #include "games/wordscramble/scene/GameManager.h"
@@ -312,6 +313,12 @@ void DailyPuzzleButton::Update() {
     if (!gm) return;
     int64_t left = gm->NextDailyPuzzleAt - engine::Clock::NowSeconds();
     bool open = left <= 0;
+    // The countdown shows whole seconds of the wall clock; once open, it
+    // changes with nothing but the date.
+    engine::Time::NextChangeAfter(
+        open ? 60.f
+             : engine::Time::UntilNextStep(
+                   static_cast<double>(engine::Application::UtcMilliseconds()) / 1000.0, 1.0));
     int64_t shown = open ? -1 : left;
     if (shown == shownSeconds_) return;  // the text changes once a second at most
     shownSeconds_ = shown;

@@ -86,6 +86,21 @@ TEST(Move2048C, AnimatedMoveLastsOneDelayPerCellOfTheLongestSlide) {
     EXPECT_EQ(g.gm().state, GameState2048C::Playing);
 }
 
+// The frame that reads the key already shows the tiles on their way: a
+// slide is seen from its first frame, not a frame late.
+TEST(Move2048C, AnimatedMoveShowsInTheFrameThatReadsTheKey) {
+    Game2048C g;
+    g.Load();
+    g.gm().SetBoard(kTwoRows);
+    engine::InputEvent key(engine::InputEvent::Type::KeyDown);
+    key.key = KeyCode::RightArrow;
+    g.h.backend().Push(key);
+    g.h.Step(1);
+    ASSERT_EQ(g.gm().state, GameState2048C::WaitingForMoveToEnd);
+    const float dx = g.Cell(2, 0)->TileImage->transform()->anchoredPosition.x;
+    EXPECT_GT(dx, 0) << "the 4 moves right in the key's own frame";
+}
+
 TEST(Move2048C, ImmediateMoveChangesTheCellsInTheSameFrame) {
     Game2048C g;
     g.Load();

@@ -73,6 +73,18 @@ TEST_F(MemoryPicturesTest, CardsShowThePicturesDecodedAhead) {
         ++faces;
     }
     EXPECT_EQ(faces, 12);
+
+    // Once the player has left the game (a scene opened that asks for none
+    // of them), the store lets go of its pictures: the next opening decodes
+    // them again, while the cards still on screen keep theirs.
+    using tovani::kit::PictureStore;
+    PictureStore::SceneOpened();  // the game's own scene: all asked for since
+    EXPECT_EQ(PictureStore::HeldCount(), 7u) << "six pictures and the broken one";
+    PictureStore::SceneOpened();  // the start menu
+    EXPECT_EQ(PictureStore::HeldCount(), 0u);
+    const auto again = PictureStore::Load("Memory/heart");
+    EXPECT_FALSE(ahead.count(again.get())) << "decoded again";
+    EXPECT_TRUE(again->pixels == pictures[0]->texture->pixels);
 }
 
 }  // namespace

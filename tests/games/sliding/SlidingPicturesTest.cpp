@@ -47,7 +47,7 @@ class SlidingPicturesTest : public SlidingFixture {
 };
 
 TEST_F(SlidingPicturesTest, PicturesDecodedAheadAreTheOnesTheSceneWouldRead) {
-    // At start-up: the picture of the level the scene opens with.
+    // At the card's press: the picture of the level the scene opens with.
     ASSERT_TRUE(DrawPicturesAhead());
     EXPECT_FALSE(DrawPicturesAhead());  // asked for already
     const auto mosaic =
@@ -57,19 +57,22 @@ TEST_F(SlidingPicturesTest, PicturesDecodedAheadAreTheOnesTheSceneWouldRead) {
     EXPECT_EQ(tovani::kit::PictureStore::Load("SlidingPuzzle/mosaic"),
               mosaic);  // not decoded again
 
-    // The scene plays with it, reads no other level's picture, and has the
-    // others decoded while it is played.
+    // The scene plays with it and reads no other level's picture; the
+    // others are decoded once the level pop-up shows.
     Load();
     EXPECT_EQ(game().sourceImage, mosaic);
     EXPECT_FALSE(game().puzzles[1].image);
-    EXPECT_FALSE(tovani::kit::PictureStore::DrawAhead({"SlidingPuzzle/small"}));  // the scene asked
+    EXPECT_EQ(tovani::kit::PictureStore::HeldCount(), 1u) << "only the level played";
+    ASSERT_TRUE(h.TapObject("OpenLevelMenuPS"));
+    EXPECT_GT(tovani::kit::PictureStore::HeldCount(), 1u);
+    EXPECT_FALSE(
+        tovani::kit::PictureStore::DrawAhead({"SlidingPuzzle/small"}));  // the pop-up asked
     const auto small = tovani::kit::PictureStore::Load("SlidingPuzzle/small");
     EXPECT_TRUE(tovani::kit::PictureStore::AheadReady());
     ASSERT_TRUE(small);
     ExpectSameAsRead(*small, "SlidingPuzzle/small");
 
     // Picking the next level in the pop-up plays the picture decoded ahead.
-    ASSERT_TRUE(h.TapObject("OpenLevelMenuPS"));
     ASSERT_TRUE(h.TapObject("newGameMediumPS"));
     h.StepSeconds(1.5);
     EXPECT_EQ(board().size(), 4);
