@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/DataDir.h"
 
 namespace fs = std::filesystem;
 
@@ -318,6 +319,8 @@ struct Prefs::Impl {
         if (rc != SQLITE_DONE) {
             Log::Error("[Prefs] Could not write \"" + std::string(key) +
                        "\": " + sqlite3_errmsg(db));
+        } else if (!file.empty() && !readOnlyCopy) {
+            DataDir::NoteWritten();
         }
     }
 

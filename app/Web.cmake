@@ -1,0 +1,29 @@
+# The web page's program, app.js + app.wasm + app.data (the content, the
+# fonts and the site's settings, packaged at the paths the program reads).
+# scripts/web.sh puts them beside the hand-written page.
+set(TOVANI_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "DejaVu fonts to package")
+set(TOVANI_WEB_SETTINGS "" CACHE FILEPATH "settings.json to package with the page (optional)")
+add_executable(tovani_web_app WebMain.cpp)
+set_target_properties(tovani_web_app PROPERTIES OUTPUT_NAME app SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/page)
+target_link_libraries(tovani_web_app PRIVATE tovani_scenes tovani_services tovani_audio
+  tovani_sdl tovani_automation tovani_web)
+set(pre ${PROJECT_SOURCE_DIR}/engine/backend/web/pre.js)
+# "SHELL:" keeps each option with its value (CMake folds repeated options).
+set(fonts /usr/share/fonts/truetype/dejavu)
+set(packaged
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+  "SHELL:--exclude-file *README.md"
+  "SHELL:--preload-file ${TOVANI_WEB_FONT_DIR}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${TOVANI_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+if(TOVANI_WEB_SETTINGS)
+  list(APPEND packaged "SHELL:--preload-file ${TOVANI_WEB_SETTINGS}@/settings/settings.json")
+endif()
+target_link_options(tovani_web_app PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tovani_step,_tovani_wake,_tovani_flush_again,_tovani_back
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
+  # What SDL's browser port calls from JavaScript (its audio, its callbacks).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/engine/backend/web/library-funcs.json
+  -lidbfs.js "SHELL:--pre-js ${pre}" ${packaged})
+set_property(TARGET tovani_web_app APPEND PROPERTY LINK_DEPENDS ${pre})

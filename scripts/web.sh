@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the web page into build-web/site/ (or $TOVANI_WEB_BUILD_DIR/site):
+# index.html, app.js, app.wasm, app.data (content and fonts) and the icon,
+# ready for any static web server. The libraries come from
+# scripts/web-deps.sh's cache. With --serve, serves the folder on
+# http://127.0.0.1:${PORT:-8080}/ afterwards.
+# Usage: scripts/web.sh [--serve]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TOVANI_WEB_BUILD_DIR:-$root/build-web}
+serve=0
+for a in "$@"; do
+  case $a in
+    --serve) serve=1 ;;
+    *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
+  esac
+done
+"$root/scripts/setup.sh" emscripten node-acorn tcl
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+prefix=$("$root/scripts/web-deps.sh")
+jobs=${TOVANI_WEB_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTOVANI_WEB_PREFIX="$prefix" ${TOVANI_WEB_CMAKE_ARGS:-} >"$build.configure.log" 2>&1 ||
+  { tail -40 "$build.configure.log" >&2; exit 1; }
+cmake --build "$build" -j"$jobs" --target tovani_web_app
+site=$build/site
+rm -rf "$site.new"
+mkdir -p "$site.new"
+cp "$root/web/index.html" "$build/page/app.js" "$build/page/app.wasm" "$build/page/app.data" "$site.new/"
+cp "$root/content/AppIcon.png" "$site.new/icon.png"
+rm -rf "$site"
+mv "$site.new" "$site"
+echo "web: built $site ($(du -sh "$site" | cut -f1))"
+if [ "$serve" = 1 ]; then
+  port=${PORT:-8080}
+  echo "web: serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
+  cd "$site" && exec python3 -m http.server "$port" --bind 127.0.0.1
+fi
