@@ -19,9 +19,10 @@ done
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 prefix=$("$root/scripts/web-deps.sh")
 jobs=${TOVANI_WEB_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}
+mkdir -p "$build"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTOVANI_WEB_PREFIX="$prefix" ${TOVANI_WEB_CMAKE_ARGS:-} >"$build.configure.log" 2>&1 ||
-  { tail -40 "$build.configure.log" >&2; exit 1; }
+  -DTOVANI_WEB_PREFIX="$prefix" ${TOVANI_WEB_CMAKE_ARGS:-} >"$build/configure.log" 2>&1 ||
+  { tail -40 "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j"$jobs" --target tovani_web_app
 site=$build/site
 rm -rf "$site.new"
