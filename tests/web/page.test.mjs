@@ -1,0 +1,215 @@
+// The built web page in headless Chromium, as a player meets it on a phone
+// (390 x 844 at a pixel ratio of 3, touch): the privacy notice, every game
+// opened from its card, a few real touches and drags in each, the browser's
+// back button back to the start menu; and progress still there after a
+// reload and after the browser is closed and opened again.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import {
+  serve, launch, open, step, prefs, findObject, toPage, screenshot, siteBuilt,
+} from "./support.mjs";
+
+// Card name, the scene it opens; the 2048 card opens a sub-panel first.
+const games = [
+  ["WordScrambleCard", "WordScramble"],
+  ["CrosswordCard", "Crossword"],
+  ["TriviaQuizCard", "CS_Game"],
+  ["MinesweeperCard", "MSGame"],
+  ["SudokuCard", "Sudoku"],
+  ["ColorBlocksCard", "ColorBlocks"],
+  ["WordSearchCard", "WordSearch"],
+  ["MemoryCard", "Memory"],
+  ["SlidingPuzzleCard", "SlidingPuzzle"],
+  ["HangmanCard", "Hangman"],
+  ["EnergyLinkCard", "MainMenu"],
+  ["ChimpTestCard", "ChimpTest"],
+  ["TileRecallCard", "TileRecall"],
+  ["MoreTwoOFourEightGames/Classic2048Card", "Quorvel/Scenes/2048Classic"],
+  ["MoreTwoOFourEightGames/Falling2048Card", "2048Falling"],
+];
+
+let server;
+before(async () => {
+  assert.ok(siteBuilt(), "build the page first: scripts/web.sh");
+  server = await serve();
+});
+after(async () => server && server.close());
+
+async function scene(page) {
+  return (await step(page, "scene")).scene;
+}
+
+// Real input from the browser driver, not automation taps.
+async function touchAt(page, x, y) {
+  const p = await toPage(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+// The drag's events are spread over frames, as a hand's are.
+async function mouseDrag(page, x1, y1, x2, y2, steps = 8) {
+  const a = await toPage(page, x1, y1);
+  const b = await toPage(page, x2, y2);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await step(page, "frames 1");
+  for (let k = 1; k <= steps; ++k) {
+    await page.mouse.move(a.x + ((b.x - a.x) * k) / steps, a.y + ((b.y - a.y) * k) / steps);
+    await step(page, "frames 1");
+  }
+  await page.mouse.up();
+  await step(page, "frames 1");
+}
+
+// Scrolls the games panel with real drags until the card is on screen, then
+// taps it with a real touch.
+async function openCard(page, card) {
+  for (let i = 0; i < 10; ++i) {
+    const o = findObject(await step(page, "dump"), card);
+    assert.ok(o, `no card ${card} on the start menu`);
+    const [x, y, w, h] = o.rect;
+    const cy = y + h / 2;
+    if (cy >= 350 && cy <= 1650) {
+      await touchAt(page, x + w / 2, cy);
+      return;
+    }
+    const up = cy > 1650;
+    await mouseDrag(page, 540, up ? 1300 : 900, 540, up ? 1000 : 1200);
+    await step(page, "frames 40");
+  }
+  assert.fail(`could not scroll ${card} into view`);
+}
+
+test("every game opens from its card, takes touches and drags, and Back returns to the start menu",
+  { timeout: 300000 }, async () => {
+    const { context, page, problems } = await launch();
+    try {
+      await open(page, server.url);
+      await step(page, "frames 10");
+      await screenshot(page, "privacy-notice");
+      await step(page, "tap-text ACCEPT");
+      await step(page, "frames 10");
+      assert.equal((await prefs(page)).TovaniConsent.value, 1);
+      await screenshot(page, "start-menu");
+
+      for (const [cards, want] of games) {
+        const shot = want.split("/").pop();
+        for (const card of cards.split("/")) {
+          await openCard(page, card);
+          await step(page, "frames 10");
+        }
+        await step(page, "wait 1.3");
+        assert.equal(await scene(page), want, `${cards} opens ${want}`);
+        await step(page, "frames 30");
+        await screenshot(page, shot);
+        // A few moves: a touch in the middle, a drag across the board, a swipe.
+        await touchAt(page, 540, 1000);
+        await step(page, "frames 5");
+        await mouseDrag(page, 300, 900, 780, 900);
+        await step(page, "frames 5");
+        await mouseDrag(page, 540, 1200, 540, 700);
+        await step(page, "frames 20");
+        // The browser's back button is the back key.
+        await page.goBack();
+        await step(page, "frames 5");
+        let now = await scene(page);
+        // A game with screens of its own (the energy link's menus) may take
+        // the back key once per screen.
+        for (let i = 0; i < 3 && now !== "CS_StartMenu"; ++i) {
+          await step(page, "key Escape");
+          await step(page, "frames 5");
+          now = await scene(page);
+        }
+        assert.equal(now, "CS_StartMenu", `back from ${want} lands on the start menu`);
+        await step(page, "frames 10");
+      }
+      assert.deepEqual(problems, [], "no unhandled error reached the page");
+    } finally {
+      await context.close();
+    }
+  });
+
+async function flushed(page) {
+  await page.waitForFunction(() => !window.Module.tovaniFlushing, null, { timeout: 10000 });
+}
+
+test("a best score and a word-game save survive a reload and a browser restart",
+  { timeout: 180000 }, async () => {
+    let { context, page, profile, problems } = await launch();
+    let best, save;
+    try {
+      await open(page, server.url);
+      await step(page, "frames 10");
+      await step(page, "tap-text ACCEPT");
+      await step(page, "frames 5");
+      // Classic 2048 with the keyboard until a merge scores.
+      await step(page, "tap-name MoreTwoOFourEightGames");
+      await step(page, "frames 10");
+      await step(page, "tap-name Classic2048Card");
+      await step(page, "wait 1.3");
+      assert.equal(await scene(page), "Quorvel/Scenes/2048Classic");
+      await step(page, "tap-name CloseSlidingtutorial");
+      await step(page, "frames 5");
+      await page.locator("#canvas").focus();
+      for (let i = 0; i < 40 && !best; ++i) {
+        for (const key of ["ArrowLeft", "ArrowDown", "ArrowRight", "ArrowUp"]) {
+          await page.keyboard.press(key);
+          await step(page, "frames 12");
+        }
+        const p = await prefs(page);
+        if (p.HighScore && p.HighScore.value > 0) best = p.HighScore.value;
+      }
+      assert.ok(best > 0, "keyboard moves scored in 2048");
+      await step(page, "key Escape");
+      await step(page, "frames 5");
+      // The word game writes its save when a level starts.
+      await step(page, "tap-name WordScrambleCard");
+      await step(page, "wait 1.3");
+      assert.equal(await scene(page), "WordScramble");
+      await step(page, "tap-name CloseSlidingtutorial");
+      await step(page, "frames 20");
+      await step(page, "tap-name OnContinueButtonClicked");
+      await step(page, "wait 0.6");
+      save = await page.evaluate(() => window.Module.FS.readFile("/data/save.dat", { encoding: "utf8" }));
+      assert.match(save, /Fruit_0/);
+      await flushed(page);
+
+      await page.reload();
+      await open(page, server.url);
+      await step(page, "frames 10");
+      assert.equal((await prefs(page)).HighScore.value, best, "best score after a reload");
+      assert.equal(await scene(page), "CS_StartMenu");
+      const notice = findObject(await step(page, "dump"), "AlertPanel");
+      assert.ok(!notice || !notice.active, "the accepted privacy notice stays away");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+
+    ({ context, page, problems } = await launch(profile));
+    try {
+      await open(page, server.url);
+      await step(page, "frames 10");
+      const p = await prefs(page);
+      assert.equal(p.HighScore.value, best, "best score after a browser restart");
+      assert.equal(p.TovaniConsent.value, 1);
+      const again = await page.evaluate(() => window.Module.FS.readFile("/data/save.dat", { encoding: "utf8" }));
+      assert.equal(again, save, "the word-game save after a browser restart");
+      // Clear scores empties the store, and that too is kept.
+      await step(page, "tap-name SettingsMenuTovani");
+      await step(page, "frames 30");
+      await step(page, "tap-name DeleteAllScores");
+      await step(page, "frames 10");
+      await step(page, "tap-text OK");
+      await step(page, "frames 5");
+      assert.deepEqual(await prefs(page), {});
+      await flushed(page);
+      await page.reload();
+      await open(page, server.url);
+      // (The rating prompt counts this launch afresh.)
+      const left = await prefs(page);
+      assert.equal(left.HighScore, undefined, "cleared scores stay cleared");
+      assert.equal(left.TovaniConsent, undefined);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
