@@ -15,19 +15,42 @@ mkdir -p "$prefix/include" "$prefix/lib" "$cache/src" "$cache/build"
 
 log() { echo "web-deps: $*" >&2; }
 
-# source PKG -> unpacked folder (fetched and checked once)
-source_of() {
-  "$root/scripts/debian-source.sh" "$1" "$cache/src/$1"
+# Our own small fixes for the browser port, per package (scripts/web-patches/PKG/).
+patches_of() {
+  ls "$root/scripts/web-patches/$1"/*.patch 2>/dev/null || true
 }
 
-# The built version is recorded per library; a new Debian version rebuilds.
+# source PKG -> source folder (fetched and checked once; with our patches
+# applied to a fresh copy)
+source_of() {
+  local src
+  src=$("$root/scripts/debian-source.sh" "$1" "$cache/src/$1")
+  local list
+  list=$(patches_of "$1")
+  if [ -z "$list" ]; then
+    echo "$src"
+    return
+  fi
+  local patched=$cache/src/$1/patched
+  rm -rf "$patched"
+  cp -a "$src" "$patched"
+  for p in $list; do patch -s -p1 -d "$patched" <"$p" >&2; done
+  echo "$patched"
+}
+
+# What was built is recorded per library: the Debian version and our
+# patches; a change of either rebuilds it.
+stamp_of() {
+  local dsc
+  dsc=$(ls "$cache/src/$1"/*.dsc 2>/dev/null | head -1)
+  [ -n "$dsc" ] || return 1
+  { basename "$dsc"; for p in $(patches_of "$1"); do sha256sum <"$p"; done; } | tr '\n' ' '
+}
 built() {
-  local pkg=$1 dsc
-  dsc=$(ls "$cache/src/$pkg"/*.dsc 2>/dev/null | head -1) || return 1
-  [ -n "$dsc" ] && [ -f "$prefix/.built-$pkg" ] && [ "$(cat "$prefix/.built-$pkg")" = "$(basename "$dsc")" ]
+  [ -f "$prefix/.built-$1" ] && [ "$(cat "$prefix/.built-$1")" = "$(stamp_of "$1")" ]
 }
 mark() {
-  basename "$(ls "$cache/src/$1"/*.dsc | head -1)" >"$prefix/.built-$1"
+  stamp_of "$1" >"$prefix/.built-$1"
 }
 
 cmake_lib() {
