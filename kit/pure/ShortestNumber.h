@@ -2,7 +2,8 @@
 // writes it without a format ("0.1", "150", "1e+20"), for standard
 // libraries whose floating-point to_chars is missing: the fewest significant
 // digits that round-trip, then the plain or the exponent form, whichever is
-// shorter (the plain one on a tie).
+// shorter (the plain one on a tie; a whole number's plain form is its exact
+// value, "12345678901234567168").
 #pragma once
 
 #include <cmath>
@@ -56,7 +57,11 @@ std::string Shortest(T value) {
     if (exponent < 0) {
         plain = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     } else if (exponent + 1 >= n) {
-        plain = digits + std::string(static_cast<size_t>(exponent + 1 - n), '0');
+        // A whole number: the plain form spells its exact value (as printf's
+        // %.0f does), which past 2^53 is not the short digits and zeros.
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(negative ? -value : value));
+        plain = whole;
     } else {
         plain = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
                 digits.substr(static_cast<size_t>(exponent + 1));
