@@ -99,6 +99,10 @@ test("every game opens from its card, takes touches and drags, and Back returns 
         await step(page, "wait 1.3");
         assert.equal(await scene(page), want, `${cards} opens ${want}`);
         await step(page, "frames 30");
+        await screenshot(page, shot + "-help");
+        // The first-launch help closes with its button; then the game itself.
+        const help = await page.evaluate(() => window.tovani.step("tap-text GOT IT!"));
+        if (help.ok) await step(page, "frames 30");
         await screenshot(page, shot);
         // A few moves: a touch in the middle, a drag across the board, a swipe.
         await touchAt(page, 540, 1000);
