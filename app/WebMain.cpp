@@ -41,6 +41,7 @@ struct Page {
     std::unique_ptr<engine::Http> http;
     std::unique_ptr<engine::Engine> engine;
     engine::sdl::SdlBackend* backend = nullptr;
+    engine::automation::RunnerHooks hooks;
     std::unique_ptr<engine::automation::ScriptRunner> runner;
     std::unique_ptr<engine::sdl::OffscreenCanvas> canvas;
     std::string answer;  // the last step's answer, read by the page
@@ -76,6 +77,8 @@ int Start() {
         return 1;
     }
     page.backend = backend.get();
+    // The launch colour is on the canvas: the page's first painted frame.
+    EM_ASM({ Module.tovaniFirstPaintAt = performance.now(); });
     // Web Audio; the page resumes it on the first tap (browsers start it
     // suspended).
     page.audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::Mode::Device);
@@ -95,7 +98,7 @@ int Start() {
                             "OK");
     }
 
-    engine::automation::RunnerHooks hooks;
+    engine::automation::RunnerHooks& hooks = page.hooks;
     hooks.push = [](const engine::InputEvent& e) { ThePage().backend->Push(e); };
     hooks.screenshot = [](const std::string& file, std::string& why) {
         Page& p = ThePage();
@@ -130,6 +133,13 @@ EMSCRIPTEN_KEEPALIVE const char* tovani_step(const char* line) {
             page.answer = R"({"ok":false,"error":"the page has not started"})";
         } else {
             page.answer = page.runner->Execute(line ? line : "").dump();
+            if (page.runner->finished()) {
+                // "quit", or the back key on the start menu: the page stays,
+                // and so does a runner for the next step.
+                engine::web::LeavePage(*page.engine);
+                page.runner = std::make_unique<engine::automation::ScriptRunner>(*page.engine,
+                                                                                 page.hooks);
+            }
         }
     } catch (const std::exception& e) {
         engine::automation::Json j = {{"ok", false}, {"error", e.what()}};

@@ -82,6 +82,9 @@ class Engine {
     // Runs frames until quit or the backend closes.
     int Run();
     void Quit() { quitRequested_ = true; }
+    // A platform that cannot end the app (a web page) takes the request
+    // back after doing what it can instead.
+    void CancelQuit() { quitRequested_ = false; }
     bool quitRequested() const { return quitRequested_; }
     void SendApplicationPause(bool paused);
 

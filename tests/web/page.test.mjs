@@ -6,7 +6,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
-  serve, launch, open, step, prefs, findObject, toPage, screenshot, siteBuilt,
+  serve, launch, open, step, prefs, findObject, screenshot, siteBuilt, touchAt, mouseDrag, openCard,
 } from "./support.mjs";
 
 // Card name, the scene it opens; the 2048 card opens a sub-panel first.
@@ -37,45 +37,6 @@ after(async () => server && server.close());
 
 async function scene(page) {
   return (await step(page, "scene")).scene;
-}
-
-// Real input from the browser driver, not automation taps.
-async function touchAt(page, x, y) {
-  const p = await toPage(page, x, y);
-  await page.touchscreen.tap(p.x, p.y);
-}
-// The drag's events are spread over frames, as a hand's are.
-async function mouseDrag(page, x1, y1, x2, y2, steps = 8) {
-  const a = await toPage(page, x1, y1);
-  const b = await toPage(page, x2, y2);
-  await page.mouse.move(a.x, a.y);
-  await page.mouse.down();
-  await step(page, "frames 1");
-  for (let k = 1; k <= steps; ++k) {
-    await page.mouse.move(a.x + ((b.x - a.x) * k) / steps, a.y + ((b.y - a.y) * k) / steps);
-    await step(page, "frames 1");
-  }
-  await page.mouse.up();
-  await step(page, "frames 1");
-}
-
-// Scrolls the games panel with real drags until the card is on screen, then
-// taps it with a real touch.
-async function openCard(page, card) {
-  for (let i = 0; i < 10; ++i) {
-    const o = findObject(await step(page, "dump"), card);
-    assert.ok(o, `no card ${card} on the start menu`);
-    const [x, y, w, h] = o.rect;
-    const cy = y + h / 2;
-    if (cy >= 350 && cy <= 1650) {
-      await touchAt(page, x + w / 2, cy);
-      return;
-    }
-    const up = cy > 1650;
-    await mouseDrag(page, 540, up ? 1300 : 900, 540, up ? 1000 : 1200);
-    await step(page, "frames 40");
-  }
-  assert.fail(`could not scroll ${card} into view`);
 }
 
 test("every game opens from its card, takes touches and drags, and Back returns to the start menu",
@@ -125,6 +86,10 @@ test("every game opens from its card, takes touches and drags, and Back returns 
         assert.equal(now, "CS_StartMenu", `back from ${want} lands on the start menu`);
         await step(page, "frames 10");
       }
+      // Escape on the start menu is the back key there: the page goes back
+      // to the one before it, as leaving the app.
+      await page.keyboard.press("Escape");
+      await page.waitForURL("about:blank", { timeout: 10000 });
       assert.deepEqual(problems, [], "no unhandled error reached the page");
     } finally {
       await context.close();

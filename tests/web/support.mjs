@@ -129,3 +129,43 @@ export async function screenshot(page, name) {
 export function siteBuilt() {
   return existsSync(join(site, "index.html")) && existsSync(join(site, "app.wasm"));
 }
+
+// Real input from the browser driver, not automation taps.
+export async function touchAt(page, x, y) {
+  const p = await toPage(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+// The drag's events are spread over frames, as a hand's are.
+export async function mouseDrag(page, x1, y1, x2, y2, steps = 8) {
+  const a = await toPage(page, x1, y1);
+  const b = await toPage(page, x2, y2);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await step(page, "frames 1");
+  for (let k = 1; k <= steps; ++k) {
+    await page.mouse.move(a.x + ((b.x - a.x) * k) / steps, a.y + ((b.y - a.y) * k) / steps);
+    await step(page, "frames 1");
+  }
+  await page.mouse.up();
+  await step(page, "frames 1");
+}
+
+// Scrolls the games panel with real drags until the card is on screen, then
+// taps it with a real touch.
+export async function openCard(page, card) {
+  for (let i = 0; i < 10; ++i) {
+    const o = findObject(await step(page, "dump"), card);
+    if (!o) throw new Error(`no card ${card} on the start menu`);
+    const [x, y, w, h] = o.rect;
+    const cy = y + h / 2;
+    if (cy >= 350 && cy <= 1650) {
+      await touchAt(page, x + w / 2, cy);
+      return;
+    }
+    const up = cy > 1650;
+    await mouseDrag(page, 540, up ? 1300 : 900, 540, up ? 1000 : 1200);
+    await step(page, "frames 40");
+  }
+  throw new Error(`could not scroll ${card} into view`);
+}
+

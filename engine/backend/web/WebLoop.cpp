@@ -50,6 +50,12 @@ EM_JS(void, tovani_scene_changed, (const char* name), {
     if (Module.tovaniSceneChanged) Module.tovaniSceneChanged(UTF8ToString(name));
 });
 
+// The app asked to quit (the back key on the start menu): a page cannot
+// close itself, so it goes back to the page before it, if there is one.
+EM_JS(void, tovani_leave_page, (), {
+    if (Module.tovaniLeave) Module.tovaniLeave();
+});
+
 EM_JS(char*, tovani_storage_refusal, (), {
     const text = Module.tovaniStorageRefused ? String(Module.tovaniStorageRefused) : "";
     const len = lengthBytesUTF8(text) + 1;
@@ -80,6 +86,8 @@ struct Loop {
     int interval = 1;  // animation frames per engine frame
     bool storageDirty = false;
     std::string scene;  // the scene the page was last told of
+    double longestFrameMs = 0;  // since the page last asked (tovani_longest_frame_ms)
+    bool firstFrameTold = false;
 };
 
 Loop& TheLoop() {
@@ -98,7 +106,16 @@ void SetTiming(Loop& loop) {
 void Tick() {
     Loop& loop = TheLoop();
     const uint64_t drawnBefore = loop.backend->framesDrawn();
+    const double started = emscripten_get_now();
     loop.engine->Frame();
+    if (loop.engine->quitRequested()) LeavePage(*loop.engine);
+    const double spent = emscripten_get_now() - started;
+    if (spent > loop.longestFrameMs) loop.longestFrameMs = spent;
+    if (!loop.firstFrameTold && loop.backend->framesDrawn() > 0) {
+        // The first whole scene on screen, for the page's load figures.
+        loop.firstFrameTold = true;
+        EM_ASM({ Module.tovaniSceneDrawnAt = performance.now(); });
+    }
     if (loop.options.afterFrame) loop.options.afterFrame();
     const int backgroundLeft = RunBackgroundSlices(kBackgroundSliceMs);
     if (loop.storageDirty) {
@@ -143,6 +160,18 @@ void Wake() {
     }
 }
 
+void LeavePage(Engine& engine) {
+    engine.CancelQuit();
+    tovani_leave_page();
+}
+
+double TakeLongestFrameMs() {
+    Loop& loop = TheLoop();
+    const double ms = loop.longestFrameMs;
+    loop.longestFrameMs = 0;
+    return ms;
+}
+
 void PressBack() {
     Loop& loop = TheLoop();
     if (!loop.backend) return;
@@ -180,6 +209,12 @@ EMSCRIPTEN_KEEPALIVE void tovani_wake() {
 }
 EMSCRIPTEN_KEEPALIVE void tovani_flush_again() {
     tovani_storage_flush();
+}
+// The longest engine frame since the last call, in milliseconds; the next
+// call measures from now on.
+EMSCRIPTEN_KEEPALIVE double tovani_longest_frame_ms() {
+    double ms = engine::web::TakeLongestFrameMs();
+    return ms;
 }
 // The browser's back button: the phone's back key, pressed and released.
 EMSCRIPTEN_KEEPALIVE void tovani_back() {

@@ -33,6 +33,13 @@ void StartMainLoop(Engine& engine, sdl::SdlBackend& backend, LoopOptions options
 // Brings animation frames back now (input arrived, a request finished).
 void Wake();
 
+// Answers the app's request to quit as a page can: the request is taken
+// back and the browser goes back to the page before this one, if any.
+void LeavePage(Engine& engine);
+
+// The longest frame since the last call, in milliseconds (then starts again).
+double TakeLongestFrameMs();
+
 // Presses and releases the back key (the browser's back button).
 void PressBack();
 
