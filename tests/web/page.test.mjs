@@ -182,3 +182,38 @@ test("a best score and a word-game save survive a reload and a browser restart",
       await context.close();
     }
   });
+
+test("a browser that refuses storage gets one message and a game that still plays",
+  { timeout: 120000 }, async () => {
+    const { context, page, problems } = await launch();
+    try {
+      // As in a private window that has no IndexedDB.
+      await page.addInitScript(() => {
+        Object.defineProperty(window, "indexedDB", { value: undefined });
+      });
+      await open(page, server.url);
+      await step(page, "frames 10");
+      const dump = await step(page, "dump");
+      const title = findObject(dump, "AlertTitle");
+      assert.ok(title && title.active, "an alert is shown");
+      assert.match(title.text, /Progress not kept/);
+      await step(page, "tap-text OK");
+      await step(page, "frames 10");
+      // Then the privacy notice, and a game that plays and keeps its score
+      // for as long as the page is open.
+      await step(page, "tap-text ACCEPT");
+      await step(page, "frames 5");
+      await step(page, "tap-name MoreTwoOFourEightGames");
+      await step(page, "frames 10");
+      await step(page, "tap-name Classic2048Card");
+      await step(page, "wait 1.3");
+      assert.equal((await step(page, "scene")).scene, "Quorvel/Scenes/2048Classic");
+      assert.equal((await prefs(page)).TovaniConsent.value, 1);
+      const again = findObject(await step(page, "dump"), "AlertTitle");
+      assert.ok(!again || !again.active || !/Progress not kept/.test(again.text),
+        "the message is shown once");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
