@@ -27,7 +27,33 @@
 #include "engine/services/Resources.h"
 #include "kit/Palette.h"
 
+// clang-format off
+// Fetches content-NAME.js/.data (a game's pictures); 1 once it is in.
+EM_JS(int, tovani_content_package, (const char* name), {
+    return Module.tovaniContentPackage(UTF8ToString(name)) ? 1 : 0;
+});
+// clang-format on
+
 namespace {
+
+// Scenes whose pictures are a package of their own, fetched when the scene
+// is first opened (app/Web.cmake makes the packages).
+struct LazyContent {
+    const char* scene;
+    const char* package;
+};
+constexpr LazyContent kLazyContent[] = {
+    {"SlidingPuzzle", "SlidingPuzzle"},
+    {"Memory", "Memory"},
+    {"CS_Game", "Images"},
+};
+
+// Holds a switch to a scene until its pictures are in.
+bool ContentReady(const std::string& scene) {
+    for (const LazyContent& c : kLazyContent)
+        if (scene == c.scene) return tovani_content_package(c.package) != 0;
+    return true;
+}
 
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kContentFolder = "/content";
@@ -90,6 +116,7 @@ int Start() {
     engine::Http::SetCurrent(page.http.get());
     engine.frameHooks.push_back([] { ThePage().http->Poll(); });
     tovani::RegisterAllScenes(engine);
+    engine.sceneLoadGate = ContentReady;
 
     if (const std::string refusal = engine::web::StorageRefusal(); !refusal.empty()) {
         engine::Alert::Show("Progress not kept",

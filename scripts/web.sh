@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web page into build-web/site/ (or $TOVANI_WEB_BUILD_DIR/site):
-# index.html, app.js, app.wasm, app.data (content and fonts) and the icon,
+# index.html, app.js, app.wasm, app.data (content and fonts), one package of
+# pictures per game that has them (content-*.data, fetched when the game is
+# first opened) and the icon,
 # ready for any static web server. The libraries come from
 # scripts/web-deps.sh's cache. With --serve, serves the folder on
 # http://127.0.0.1:${PORT:-8080}/ afterwards.
@@ -23,11 +25,12 @@ mkdir -p "$build"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTOVANI_WEB_PREFIX="$prefix" ${TOVANI_WEB_CMAKE_ARGS:-} >"$build/configure.log" 2>&1 ||
   { tail -40 "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" -j"$jobs" --target tovani_web_app
+cmake --build "$build" -j"$jobs" --target tovani_web_app tovani_web_lazy_content
 site=$build/site
 rm -rf "$site.new"
 mkdir -p "$site.new"
-cp "$root/web/index.html" "$build/page/app.js" "$build/page/app.wasm" "$build/page/app.data" "$site.new/"
+cp "$root/web/index.html" "$build/page/app.js" "$build/page/app.wasm" "$build/page/app.data" \
+  "$build/page"/content-*.data "$build/page"/content-*.js "$site.new/"
 cp "$root/content/AppIcon.png" "$site.new/icon.png"
 rm -rf "$site"
 mv "$site.new" "$site"

@@ -7,7 +7,7 @@
 // Prints one table; medians over --runs cold loads for the load figures.
 //
 //   node bench/web/measure.mjs [--runs N] [--rest-seconds S]
-import { serve, launch, open, step, toPage, openCard } from "../../tests/web/support.mjs";
+import { serve, launch, open, step, toPage, openCard, waitForScene } from "../../tests/web/support.mjs";
 
 const args = process.argv.slice(2);
 const arg = (name, def) => {
@@ -98,6 +98,7 @@ try {
       await step(page, "frames 10");
     }
     await step(page, "wait 1.3");
+    await waitForScene(page, scene);
     const help = await page.evaluate(() => window.tovani.step("tap-text GOT IT!"));
     if (help.ok) await step(page, "frames 30");
     await page.evaluate(() => window.Module._tovani_longest_frame_ms());

@@ -127,6 +127,9 @@ class Engine {
 
     // Run after layout, before drawing (the UI layout pass installs one).
     std::vector<std::function<void()>> layoutPasses;
+    // Asked before a requested scene replaces the current one at the end of
+    // a frame; false holds the switch until a later frame. Empty: never held.
+    std::function<bool(const std::string&)> sceneLoadGate;
     // Run once per frame right after input is read: services that poll
     // (HTTP, the audio clock) hook in here.
     std::vector<std::function<void()>> frameHooks;

@@ -6,7 +6,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
-  serve, launch, open, step, prefs, findObject, screenshot, siteBuilt, touchAt, mouseDrag, openCard,
+  serve, launch, open, step, prefs, findObject, screenshot, siteBuilt, touchAt, mouseDrag, openCard, waitForScene,
 } from "./support.mjs";
 
 // Card name, the scene it opens; the 2048 card opens a sub-panel first.
@@ -58,7 +58,7 @@ test("every game opens from its card, takes touches and drags, and Back returns 
           await step(page, "frames 10");
         }
         await step(page, "wait 1.3");
-        assert.equal(await scene(page), want, `${cards} opens ${want}`);
+        assert.equal(await waitForScene(page, want), want, `${cards} opens ${want}`);
         await step(page, "frames 30");
         await screenshot(page, shot + "-help");
         // The first-launch help closes with its button; then the game itself.

@@ -169,3 +169,10 @@ export async function openCard(page, card) {
   throw new Error(`could not scroll ${card} into view`);
 }
 
+
+// Waits for the page to show a scene: a switch may wait for the game's
+// pictures to arrive over the network.
+export async function waitForScene(page, name, timeout = 30000) {
+  await page.waitForFunction((n) => window.tovani.scene === n, name, { timeout });
+  return (await step(page, "scene")).scene;
+}
