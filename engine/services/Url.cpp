@@ -15,7 +15,7 @@
 EM_JS(char*, tovani_url_split, (const char* text), {
     let u;
     try { u = new URL(UTF8ToString(text)); } catch (e) { return 0; }
-    const out = [u.protocol.replace(/:$/, ""), u.hostname, u.port, u.pathname].join("\n");
+    const out = [u.protocol.slice(0, -1), u.hostname, u.port, u.pathname].join("\n");
     const len = lengthBytesUTF8(out) + 1;
     const p = _malloc(len);
     stringToUTF8(out, p, len);
