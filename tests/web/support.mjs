@@ -2,7 +2,7 @@
 // (gzip like a static host, so byte counts are what a player downloads),
 // Debian's Chromium through playwright-core, and the page's automation steps.
 import { createServer } from "node:http";
-import { readFile, mkdtemp, mkdir } from "node:fs/promises";
+import { readFile, mkdtemp, mkdir, stat } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
@@ -29,10 +29,12 @@ export async function serve(folder = site) {
     const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
     if (!file.startsWith(folder)) { res.writeHead(403).end(); return; }
     try {
+      // Compressed once per version of the file (a test may deploy anew).
+      const { mtimeMs, size } = await stat(file);
       let body = cache.get(file);
-      if (!body) {
+      if (!body || body.mtimeMs !== mtimeMs || body.size !== size) {
         const raw = await readFile(file);
-        body = { raw, gz: gzipSync(raw, { level: 9 }) };
+        body = { raw, gz: gzipSync(raw, { level: 9 }), mtimeMs, size };
         cache.set(file, body);
       }
       const gzip = /\bgzip\b/.test(req.headers["accept-encoding"] || "");
@@ -175,4 +177,26 @@ export async function openCard(page, card) {
 export async function waitForScene(page, name, timeout = 30000) {
   await page.waitForFunction((n) => window.tovani.scene === n, name, { timeout });
   return (await step(page, "scene")).scene;
+}
+
+// Classic 2048 from the start menu, played with the keyboard until a merge
+// scores; returns the best score stored.
+export async function score2048(page) {
+  await step(page, "tap-name MoreTwoOFourEightGames");
+  await step(page, "frames 10");
+  await step(page, "tap-name Classic2048Card");
+  await step(page, "wait 1.3");
+  await waitForScene(page, "Quorvel/Scenes/2048Classic");
+  await page.evaluate(() => window.tovani.step("tap-name CloseSlidingtutorial"));
+  await step(page, "frames 5");
+  await page.locator("#canvas").focus();
+  for (let i = 0; i < 40; ++i) {
+    for (const key of ["ArrowLeft", "ArrowDown", "ArrowRight", "ArrowUp"]) {
+      await page.keyboard.press(key);
+      await step(page, "frames 12");
+    }
+    const p = await prefs(page);
+    if (p.HighScore && p.HighScore.value > 0) return p.HighScore.value;
+  }
+  return 0;
 }
