@@ -46,7 +46,10 @@ test("every game opens from its card, takes touches and drags, and Back returns 
       await open(page, server.url);
       await step(page, "frames 10");
       await screenshot(page, "privacy-notice");
-      await step(page, "tap-text ACCEPT");
+      // The notice's ACCEPT with a real touch.
+      const accept = findObject(await step(page, "dump"), "AlertPositive");
+      assert.ok(accept && accept.active, "the privacy notice's ACCEPT button");
+      await touchAt(page, accept.rect[0] + accept.rect[2] / 2, accept.rect[1] + accept.rect[3] / 2);
       await step(page, "frames 10");
       assert.equal((await prefs(page)).TovaniConsent.value, 1);
       await screenshot(page, "start-menu");
