@@ -53,7 +53,11 @@ async function frameCounter(page) {
   await page.addInitScript(() => {
     const raf = window.requestAnimationFrame.bind(window);
     window.__rafCount = 0;
-    window.requestAnimationFrame = (cb) => { window.__rafCount++; return raf(cb); };
+    window.__rafTimes = [];
+    window.requestAnimationFrame = (cb) => {
+      window.__rafCount++;
+      return raf((t) => { window.__rafTimes.push(t); cb(t); });
+    };
   });
 }
 
@@ -74,6 +78,32 @@ try {
       menu: window.Module.tovaniSceneDrawnAt,
     }));
     out.loads.push({ ...t, bytes: server.stats.bytes - before, wall: Date.now() - t0 });
+    await context.close();
+  }
+
+  // Warm loads: the same profile again, from the service worker's cache.
+  {
+    const { context, page } = await launch();
+    await open(page, server.url);
+    for (let i = 0; i < 240; ++i) {
+      const ready = await page.evaluate(async () => {
+        const order = await (await caches.open("tovani-order")).match("order");
+        return !!order && !!navigator.serviceWorker.controller;
+      });
+      if (ready) break;
+      await sleep(250);
+    }
+    out.warm = [];
+    for (let i = 0; i < runs; ++i) {
+      const before = server.stats.bytes;
+      await page.reload();
+      await page.waitForFunction(() => window.Module && window.Module.tovaniSceneDrawnAt, null,
+        { timeout: 60000 });
+      const t = await page.evaluate(() => ({
+        canvas: window.Module.tovaniFirstPaintAt, menu: window.Module.tovaniSceneDrawnAt,
+      }));
+      out.warm.push({ ...t, bytes: server.stats.bytes - before });
+    }
     await context.close();
   }
 
@@ -101,7 +131,7 @@ try {
     await waitForScene(page, scene);
     const help = await page.evaluate(() => window.tovani.step("tap-text GOT IT!"));
     if (help.ok) await step(page, "frames 30");
-    await page.evaluate(() => window.Module._tovani_longest_frame_ms());
+    await page.evaluate(() => { window.Module._tovani_longest_frame_ms(); window.__rafTimes = []; });
     // Played in real time: taps and drags from the driver, frames from the browser.
     for (let k = 0; k < 4; ++k) {
       const a = await toPage(page, 300 + k * 100, 900);
@@ -113,11 +143,14 @@ try {
       await page.touchscreen.tap(a.x, b.y);
       await sleep(150);
     }
+    const p95cost = await page.evaluate(() => window.Module._tovani_frame_p95_ms());
     const longest = await page.evaluate(() => window.Module._tovani_longest_frame_ms());
+    // The 95th percentile of the engine's frame costs while played.
+    const p95 = p95cost;
     const raf0 = await page.evaluate(() => window.__rafCount);
     const rest = await cpuAtRest(page, cdp);
     const raf1 = await page.evaluate(() => window.__rafCount);
-    out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, rest,
+    out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, p95, rest,
       raf: (raf1 - raf0) / restSeconds });
     await step(page, "key Escape");
     await step(page, "frames 5");
@@ -141,11 +174,15 @@ console.log(`  bytes until the start menu is drawn   ${kb(median(l.map((x) => x.
 console.log(`  first contentful paint (launch page)  ${median(l.map((x) => x.fcp)).toFixed(0)} ms`);
 console.log(`  first painted frame of the canvas     ${median(l.map((x) => x.canvas)).toFixed(0)} ms`);
 console.log(`  start menu complete                   ${median(l.map((x) => x.menu)).toFixed(0)} ms`);
+const w = out.warm;
+console.log(`  from the service worker's cache: first painted frame ${median(w.map((x) => x.canvas)).toFixed(0)} ms, ` +
+  `start menu ${median(w.map((x) => x.menu)).toFixed(0)} ms, ${kb(median(w.map((x) => x.bytes)))} from the network`);
 console.log(`  start menu at rest: CPU ${out.menuRest.toFixed(2)} %, ${out.menuRaf.toFixed(1)} animation frames/s`);
 console.log(`  after every game: JS heap ${out.jsHeapMiB.toFixed(1)} MiB, WebAssembly memory ${out.wasmMiB.toFixed(0)} MiB`);
-console.log("  game                          first-open bytes  longest frame  CPU at rest  frames/s at rest");
+console.log("  game                          first-open bytes  longest frame    p95 frame  CPU at rest  frames/s at rest");
 for (const g of out.games) {
   console.log(`  ${g.scene.padEnd(30)}${kb(g.bytes).padStart(16)}${(g.longest.toFixed(1) + " ms").padStart(15)}` +
+    `${(g.p95.toFixed(1) + " ms").padStart(15)}` +
     `${(g.rest.toFixed(2) + " %").padStart(13)}${g.raf.toFixed(1).padStart(18)}`);
 }
 if (process.env.TOVANI_BENCH_JSON) console.log(JSON.stringify(out));

@@ -11,6 +11,16 @@ import {
   score2048, screenshot,
 } from "./support.mjs";
 
+// Polls an asynchronous check in the page until it holds.
+async function until(page, check, timeout = 60000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (await page.evaluate(check)) return;
+    await new Promise((ok) => setTimeout(ok, 250));
+  }
+  throw new Error("timed out: " + check);
+}
+
 let deployed, server;
 before(async () => {
   assert.ok(siteBuilt(), "build the page first: scripts/web.sh");
@@ -42,13 +52,13 @@ test("the manifest parses and names icons that exist in the sizes it says", asyn
 async function kept(page) {
   // This build's worker is active (it lists its version once activated)
   // and has every file of the build.
-  await page.waitForFunction(async () => {
+  await until(page, async () => {
     if (!navigator.serviceWorker.controller) return false;
     const v = window.tovani.version;
     const order = await (await caches.open("tovani-order")).match("order");
     if (!order || !JSON.parse(await order.text()).includes(v)) return false;
     return (await (await caches.open("tovani-" + v)).keys()).length >= 10;
-  }, null, { timeout: 60000, polling: 250 });
+  });
 }
 
 test("after one visit every game plays offline, and a new build replaces the old with progress kept",
@@ -57,8 +67,8 @@ test("after one visit every game plays offline, and a new build replaces the old
     try {
       await open(page, server.url);
       const first = await page.evaluate(() => window.tovani.version);
-      assert.ok(await page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())),
-        "a service worker is registered");
+      // Registered once the start menu is up.
+      await until(page, async () => !!(await navigator.serviceWorker.getRegistration()));
       await step(page, "frames 10");
       await step(page, "tap-text ACCEPT");
       await step(page, "frames 5");

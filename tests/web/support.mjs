@@ -37,12 +37,20 @@ export async function serve(folder = site) {
         body = { raw, gz: gzipSync(raw, { level: 9 }), mtimeMs, size };
         cache.set(file, body);
       }
+      // Revalidation, as static hosts answer it.
+      const etag = `"${size}-${Math.floor(mtimeMs)}"`;
+      if (req.headers["if-none-match"] === etag) {
+        res.writeHead(304, { ETag: etag }).end();
+        stats.requests.push({ path, bytes: 0, at: Date.now() });
+        return;
+      }
       const gzip = /\bgzip\b/.test(req.headers["accept-encoding"] || "");
       const out = gzip ? body.gz : body.raw;
       res.writeHead(200, {
         "Content-Type": types[extname(file)] || "application/octet-stream",
         "Content-Length": out.length,
         "Cache-Control": "no-cache",
+        ETag: etag,
         ...(gzip ? { "Content-Encoding": "gzip" } : {}),
       });
       res.end(out);

@@ -3,8 +3,10 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Background.h"
@@ -74,6 +76,9 @@ constexpr int kFramesBeforeRest = 6;
 // The resting loop still looks in four times a second: routines waiting for
 // a time, and a clock's next tick, are run then.
 constexpr int kRestingTickMs = 250;
+// Frame costs kept for the bench between two readings (an hour at 60 Hz would
+// be 216,000; a reading comes far sooner).
+constexpr size_t kFramesKept = 1 << 16;
 // Background work gets this much of a frame.
 constexpr double kBackgroundSliceMs = 4.0;
 
@@ -87,6 +92,8 @@ struct Loop {
     bool storageDirty = false;
     std::string scene;  // the scene the page was last told of
     double longestFrameMs = 0;  // since the page last asked (tovani_longest_frame_ms)
+    std::vector<float> frameMs;  // the frames' costs since then, for the bench
+
     bool firstFrameTold = false;
 };
 
@@ -111,6 +118,7 @@ void Tick() {
     if (loop.engine->quitRequested()) LeavePage(*loop.engine);
     const double spent = emscripten_get_now() - started;
     if (spent > loop.longestFrameMs) loop.longestFrameMs = spent;
+    if (loop.frameMs.size() < kFramesKept) loop.frameMs.push_back(static_cast<float>(spent));
     if (!loop.firstFrameTold && loop.backend->framesDrawn() > 0) {
         // The first whole scene on screen, for the page's load figures.
         loop.firstFrameTold = true;
@@ -169,7 +177,16 @@ double TakeLongestFrameMs() {
     Loop& loop = TheLoop();
     const double ms = loop.longestFrameMs;
     loop.longestFrameMs = 0;
+    loop.frameMs.clear();
     return ms;
+}
+
+double FrameCostPercentileMs(double fraction) {
+    std::vector<float> costs = TheLoop().frameMs;
+    if (costs.empty()) return 0;
+    const size_t at = std::min(costs.size() - 1, static_cast<size_t>(fraction * costs.size()));
+    std::nth_element(costs.begin(), costs.begin() + static_cast<long>(at), costs.end());
+    return costs[at];
 }
 
 void PressBack() {
@@ -215,6 +232,10 @@ EMSCRIPTEN_KEEPALIVE void tovani_flush_again() {
 EMSCRIPTEN_KEEPALIVE double tovani_longest_frame_ms() {
     double ms = engine::web::TakeLongestFrameMs();
     return ms;
+}
+// The 95th percentile of the frames' costs since the last tovani_longest_frame_ms.
+EMSCRIPTEN_KEEPALIVE double tovani_frame_p95_ms() {
+    return engine::web::FrameCostPercentileMs(0.95);
 }
 // The browser's back button: the phone's back key, pressed and released.
 EMSCRIPTEN_KEEPALIVE void tovani_back() {

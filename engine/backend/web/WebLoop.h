@@ -37,8 +37,13 @@ void Wake();
 // back and the browser goes back to the page before this one, if any.
 void LeavePage(Engine& engine);
 
-// The longest frame since the last call, in milliseconds (then starts again).
+// The longest frame since the last call, in milliseconds (then the frame
+// costs are counted afresh).
 double TakeLongestFrameMs();
+
+// The cost of the frames since the last TakeLongestFrameMs at a fraction
+// of their distribution (0.95: the 95th percentile), in milliseconds.
+double FrameCostPercentileMs(double fraction);
 
 // Presses and releases the back key (the browser's back button).
 void PressBack();
