@@ -1,8 +1,7 @@
-# The web page's program, app.js + app.wasm + app.data (the content, the
-# fonts and the site's settings, packaged at the paths the program reads).
+# The web page's program, app.js + app.wasm + app.data (the content and the
+# fonts, packaged at the paths the program reads).
 # scripts/web.sh puts them beside the hand-written page.
 set(TOVANI_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "DejaVu fonts to package")
-set(TOVANI_WEB_SETTINGS "" CACHE FILEPATH "settings.json to package with the page (optional)")
 add_executable(tovani_web_app WebMain.cpp)
 set_target_properties(tovani_web_app PROPERTIES OUTPUT_NAME app SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/page)
@@ -40,9 +39,6 @@ set(packaged
   ${lazy_excludes}
   "SHELL:--preload-file ${TOVANI_WEB_FONT_DIR}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
   "SHELL:--preload-file ${TOVANI_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-if(TOVANI_WEB_SETTINGS)
-  list(APPEND packaged "SHELL:--preload-file ${TOVANI_WEB_SETTINGS}@/settings/settings.json")
-endif()
 target_link_options(tovani_web_app PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tovani_step,_tovani_wake,_tovani_flush_again,_tovani_back,_tovani_longest_frame_ms,_tovani_frame_p95_ms

@@ -82,8 +82,8 @@ int Start() {
     Page& page = ThePage();
     engine::web::UsePersistentFolder(kDataFolder);
     engine::Resources::SetContentDir(kContentFolder);
-    // The site's own settings (addresses, the feedback endpoint), packaged
-    // with the page when the build was given one; defaults otherwise.
+    // The site's own settings (addresses, the feedback endpoint): the
+    // settings.json beside the page, put here by the start-up script.
     engine::AppSettings::SetCurrent(engine::AppSettings::Load(kSettingsFile));
     page.prefs = std::make_unique<engine::Prefs>(engine::DataDir::Root() / kPrefsFile);
     engine::Prefs::SetCurrent(page.prefs.get());

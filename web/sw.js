@@ -3,8 +3,9 @@
 // version; the page asks for its files with "?v=VERSION", so a page that
 // is still running an older build keeps getting that build's files (never
 // old code with new content) while a new build's page gets the new ones.
-// The page itself is fetched from the network first, so the next visit
-// after a deploy runs the new build; offline, the last one kept is used.
+// The page itself and the site's settings.json are fetched from the
+// network first, so the next visit after a deploy runs the new build;
+// offline, the last ones seen are used.
 "use strict";
 const VERSION = "@VERSION@";
 const PREFIX = "tovani-";
@@ -46,7 +47,7 @@ self.addEventListener("fetch", (event) => {
   if (request.method !== "GET") return;
   const url = new URL(request.url);
   if (url.origin !== self.location.origin) return;
-  if (request.mode === "navigate") {
+  if (request.mode === "navigate" || url.pathname.endsWith("/settings.json")) {
     event.respondWith((async () => {
       try {
         // (A navigation request cannot be fetched with options: its URL is.)
@@ -55,11 +56,16 @@ self.addEventListener("fetch", (event) => {
           // The last page seen online is the one to open offline: it may
           // be a newer build than this worker's, whose files it then cached
           // as it fetched them.
-          await (await caches.open(PREFIX + "page")).put("./", fresh.clone());
+          const key = request.mode === "navigate" ? "./" : "settings.json";
+          await (await caches.open(PREFIX + "page")).put(key, fresh.clone());
           return fresh;
         }
       } catch (e) {
         // offline: the page kept with this build
+      }
+      if (request.mode !== "navigate") {
+        return (await caches.match("settings.json", { cacheName: PREFIX + "page" })) ||
+          new Response("", { status: 404 });
       }
       return (await caches.match("./", { cacheName: PREFIX + "page" })) ||
         (await caches.match("./", { cacheName: CACHE })) ||

@@ -5,8 +5,11 @@
 // reload and after the browser is closed and opened again.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { cp, mkdtemp, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import {
-  serve, launch, open, step, prefs, findObject, screenshot, siteBuilt, touchAt, mouseDrag, openCard, waitForScene,
+  serve, launch, open, step, prefs, findObject, screenshot, site, siteBuilt, touchAt, mouseDrag, openCard, waitForScene,
 } from "./support.mjs";
 
 // Card name, the scene it opens; the 2048 card opens a sub-panel first.
@@ -218,5 +221,53 @@ test("a browser that refuses storage gets one message and a game that still play
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
+    }
+  });
+
+test("the feedback form posts to the site's endpoint and says whether it was sent",
+  { timeout: 120000 }, async () => {
+    // A site of its own with a settings.json that names an endpoint on it.
+    const own = await mkdtemp(join(tmpdir(), "tovani-site-"));
+    await cp(site, own, { recursive: true });
+    const endpoint = await serve(own);
+    await writeFile(join(own, "settings.json"),
+      JSON.stringify({ feedbackUrl: endpoint.url + "feedback" }));
+    const { context, page, problems } = await launch();
+    try {
+      await open(page, endpoint.url);
+      await step(page, "frames 10");
+      await step(page, "tap-text ACCEPT");
+      await step(page, "frames 5");
+      const send = async (name) => {
+        await step(page, "tap-name SettingsMenuTovani");
+        await step(page, "frames 30");
+        await step(page, "tap-name openFeedbackPanel");
+        await step(page, "frames 30");
+        await step(page, "tap-name username");
+        await step(page, "type " + name);
+        await step(page, "tap-name email");
+        await step(page, "type ada@example.com");
+        await step(page, "tap-name Send");
+        // The post runs in the browser between frames.
+        await page.waitForFunction(() => {
+          const t = window.tovani.step("dump").objects.find((o) => o.name === "AlertMessage");
+          return t && t.active && t.text;
+        }, null, { timeout: 20000, polling: 200 });
+        const message = findObject(await step(page, "dump"), "AlertMessage").text;
+        await step(page, "tap-name AlertPositive");
+        await step(page, "frames 10");
+        return message;
+      };
+      assert.equal(await send("Ada"), "Your message has been sent.  Thank you.");
+      assert.equal(endpoint.stats.posts.length, 1);
+      assert.equal(endpoint.stats.posts[0].path, "/feedback");
+      assert.match(endpoint.stats.posts[0].type, /application\/x-www-form-urlencoded/);
+      assert.match(endpoint.stats.posts[0].body, /=Ada&/);
+      endpoint.stats.postStatus = 500;
+      assert.doesNotMatch(await send("Bob"), /has been sent/, "a failed post is not reported as sent");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      await endpoint.close();
     }
   });

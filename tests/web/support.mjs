@@ -23,8 +23,17 @@ const types = {
 // Serves `folder` on 127.0.0.1 at a free port; counts the bytes sent.
 export async function serve(folder = site) {
   const cache = new Map();
-  const stats = { bytes: 0, requests: [] };
+  const stats = { bytes: 0, requests: [], posts: [] };
   const server = createServer(async (req, res) => {
+    // A form endpoint for the feedback form: POST /feedback is kept and
+    // answered with stats.postStatus (200 unless a test changes it).
+    if (req.method === "POST") {
+      let body = "";
+      for await (const chunk of req) body += chunk;
+      stats.posts.push({ path: req.url, body, type: req.headers["content-type"] });
+      res.writeHead(stats.postStatus || 200, { "Content-Type": "text/plain" }).end("ok");
+      return;
+    }
     const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
     const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
     if (!file.startsWith(folder)) { res.writeHead(403).end(); return; }

@@ -4,6 +4,22 @@
 // storage (private windows, a full quota, storage switched off) leaves an
 // empty folder in memory and a note the program reports once.
 Module.preRun = Module.preRun || [];
+// The site's own settings (addresses, the feedback endpoint) are a
+// settings.json beside the page, read at each start; without one the
+// defaults hold.
+Module.preRun.push(function () {
+  addRunDependency("tovani-settings");
+  fetch("settings.json", { cache: "no-cache" })
+    .then(function (r) { return r.ok ? r.text() : null; })
+    .catch(function () { return null; })
+    .then(function (text) {
+      if (text !== null) {
+        FS.mkdirTree("/settings");
+        FS.writeFile("/settings/settings.json", text);
+      }
+      removeRunDependency("tovani-settings");
+    });
+});
 Module.preRun.push(function () {
   FS.mkdir("/data");
   try {
