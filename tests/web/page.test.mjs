@@ -271,3 +271,35 @@ test("the feedback form posts to the site's endpoint and says whether it was sen
       await endpoint.close();
     }
   });
+
+test("a page hidden (another app, a locked phone) pauses the game and writes what it keeps",
+  { timeout: 120000 }, async () => {
+    const { context, page, problems } = await launch();
+    try {
+      await open(page, server.url);
+      await step(page, "frames 10");
+      await step(page, "tap-text ACCEPT");
+      await step(page, "frames 5");
+      await openCard(page, "CrosswordCard");
+      await step(page, "wait 1.3");
+      assert.equal(await waitForScene(page, "Crossword"), "Crossword");
+      const exists = () => page.evaluate(() =>
+        window.Module.FS.analyzePath("/data/save_data.json").exists);
+      assert.equal(await exists(), false, "nothing saved before the pause");
+      await page.evaluate(() => {
+        Object.defineProperty(document, "hidden", { value: true, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      await page.waitForFunction(() =>
+        window.Module.FS.analyzePath("/data/save_data.json").exists, null, { timeout: 10000 });
+      // Written through to the browser's storage too.
+      await page.waitForFunction(() => !window.Module.tovaniFlushing, null, { timeout: 10000 });
+      await page.reload();
+      await open(page, server.url);
+      assert.equal(await exists(), true, "the crossword's save survived a reload");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
