@@ -25,6 +25,7 @@
 #include "engine/services/Http.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
+#include "engine/ui/Controls.h"
 #include "kit/Palette.h"
 
 // clang-format off
@@ -174,6 +175,26 @@ EMSCRIPTEN_KEEPALIVE const char* tovani_step(const char* line) {
     }
     engine::web::Wake();
     return page.answer.c_str();
+}
+
+// 1 while a text field has the focus: the page then shows the phone's
+// keyboard (index.html focuses a hidden input).
+EMSCRIPTEN_KEEPALIVE int tovani_text_focus() {
+    Page& page = ThePage();
+    if (!page.engine) return 0;
+    for (engine::InputField* f : page.engine->FindObjectsOfType<engine::InputField>())
+        if (f->isFocused()) return 1;
+    return 0;
+}
+
+// Text typed on the phone's keyboard, as the desktop's typed characters.
+EMSCRIPTEN_KEEPALIVE void tovani_type(const char* text) {
+    Page& page = ThePage();
+    if (!page.backend || !text || !*text) return;
+    engine::InputEvent e(engine::InputEvent::Type::Text);
+    e.text = text;
+    page.backend->Push(e);
+    engine::web::Wake();
 }
 }
 

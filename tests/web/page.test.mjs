@@ -303,3 +303,41 @@ test("a page hidden (another app, a locked phone) pauses the game and writes wha
       await context.close();
     }
   });
+
+test("a text field brings up the phone's keyboard, whose typing reaches the field",
+  { timeout: 120000 }, async () => {
+    const { context, page, problems } = await launch();
+    try {
+      await open(page, server.url);
+      await step(page, "frames 10");
+      await step(page, "tap-text ACCEPT");
+      await step(page, "frames 5");
+      await step(page, "tap-name SettingsMenuTovani");
+      await step(page, "frames 30");
+      await step(page, "tap-name openFeedbackPanel");
+      await step(page, "frames 30");
+      const field = findObject(await step(page, "dump"), "username");
+      await touchAt(page, field.rect[0] + field.rect[2] / 2, field.rect[1] + field.rect[3] / 2);
+      await page.waitForFunction(() => document.activeElement.id === "keys", null, { timeout: 5000 });
+      // A phone's keyboard sends text, not key presses.
+      await page.keyboard.insertText("Zoë 7");
+      await step(page, "frames 5");
+      const typed = await page.evaluate(() => window.tovani.step("dump").objects
+        .filter((o) => o.path.includes("username") && o.text).map((o) => o.text.replace(/\|$/, "")));
+      assert.ok(typed.includes("Zoë 7"), `typed: ${JSON.stringify(typed)}`);
+      // A physical key types once, not twice.
+      await page.keyboard.press("x");
+      await step(page, "frames 5");
+      const again = await page.evaluate(() => window.tovani.step("dump").objects
+        .filter((o) => o.path.includes("username") && o.text).map((o) => o.text.replace(/\|$/, "")));
+      assert.ok(again.includes("Zoë 7x"), `typed: ${JSON.stringify(again)}`);
+      // (The caret blinks after the text.)
+      // Closing the form puts the keyboard away.
+      const close = findObject(await step(page, "dump"), "closeFeedbackPanel");
+      await touchAt(page, close.rect[0] + close.rect[2] / 2, close.rect[1] + close.rect[3] / 2);
+      await page.waitForFunction(() => document.activeElement.id !== "keys", null, { timeout: 5000 });
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
