@@ -31,6 +31,9 @@ endfunction()
 # One GoogleTest executable of every .cpp file in the given folders,
 # registered with CTest test by test.
 function(tovani_test name)
+  if(TOVANI_WEB)
+    return()  # the web page is tested in a browser (tests/web)
+  endif()
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d ${ARG_DIRS})
@@ -83,6 +86,9 @@ function(tovani_game name)
   tovani_test(test_${name} DIRS ${tests}/${name}
     DEPS tovani_${name} tovani_testing ${ARG_TEST_DEPS})
 
+  if(TOVANI_WEB)
+    return()
+  endif()
   set(e2e ${PROJECT_SOURCE_DIR}/tests/e2e/${name}_e2e)
   set(timeout 180)
   if(ARG_E2E_TIMEOUT)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -35,10 +37,23 @@ std::vector<std::string_view> Words(std::string_view s) {
     return out;
 }
 
+// A decimal number such as "12", "-0.5" or "1e3". strtof instead of
+// from_chars, which some standard libraries lack for floating point; only
+// the characters from_chars would take get this far (no blanks, no hex, no
+// "inf").
 bool ParseFloat(std::string_view s, float& out) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+    if (s.empty() || s.front() == '+') return false;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' &&
+            c != 'e' && c != 'E')
+            return false;
+    }
+    const std::string text(s);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 bool ParseCount(std::string_view s, long& out) {

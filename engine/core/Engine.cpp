@@ -586,7 +586,10 @@ void Engine::Frame(double forcedDelta) {
     StepRoutines(WaitKind::EndOfFrame);
     FinishDestroys();
     CompactComponents();
-    if (!pendingLoad_.empty()) {
+    // A platform may hold a switch until the scene's content is in (the
+    // web page fetches a game's pictures when it is first opened); the
+    // request stays and is tried again next frame.
+    if (!pendingLoad_.empty() && (!sceneLoadGate || sceneLoadGate(pendingLoad_))) {
         std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();
         LoadNow(name);

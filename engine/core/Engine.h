@@ -83,6 +83,9 @@ class Engine {
     // Runs frames until quit or the backend closes.
     int Run();
     void Quit() { quitRequested_ = true; }
+    // A platform that cannot end the app (a web page) takes the request
+    // back after doing what it can instead.
+    void CancelQuit() { quitRequested_ = false; }
     bool quitRequested() const { return quitRequested_; }
     void SendApplicationPause(bool paused);
 
@@ -151,6 +154,9 @@ class Engine {
 
     // Run after layout, before drawing (the UI layout pass installs one).
     std::vector<std::function<void()>> layoutPasses;
+    // Asked before a requested scene replaces the current one at the end of
+    // a frame; false holds the switch until a later frame. Empty: never held.
+    std::function<bool(const std::string&)> sceneLoadGate;
     // Run once per frame right after input is read: services that poll
     // (HTTP, the audio clock) hook in here.
     std::vector<std::function<void()>> frameHooks;

@@ -10,11 +10,12 @@
 // another Routine, which runs to its end before the caller resumes.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ enum class WaitKind : uint8_t {
 class Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
@@ -62,24 +63,24 @@ class Routine {
         bool done = false;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() { done = true; }
         void unhandled_exception() {
             error = std::current_exception();
             done = true;
         }
 
-        std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForSecondsRealtime w);
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(EndOfFrame);
-        std::suspend_always await_transform(FixedStep);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(WaitWhile w);
-        std::suspend_always await_transform(Routine&& child);
+        coro::suspend_always await_transform(WaitForSeconds w);
+        coro::suspend_always await_transform(WaitForSecondsRealtime w);
+        coro::suspend_always await_transform(NextFrame);
+        coro::suspend_always await_transform(EndOfFrame);
+        coro::suspend_always await_transform(FixedStep);
+        coro::suspend_always await_transform(WaitUntil w);
+        coro::suspend_always await_transform(WaitWhile w);
+        coro::suspend_always await_transform(Routine&& child);
         // `co_await nullptr` waits for the next frame, like `yield return null`.
-        std::suspend_always await_transform(std::nullptr_t) { return await_transform(NextFrame{}); }
+        coro::suspend_always await_transform(std::nullptr_t) { return await_transform(NextFrame{}); }
     };
 
     Routine() = default;

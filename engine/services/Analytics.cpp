@@ -51,6 +51,7 @@ bool Append(const fs::path& file, const std::string& line) {
         n = ::write(fd, line.data(), line.size());
     } while (n < 0 && errno == EINTR);
     ::close(fd);
+    if (n > 0) DataDir::NoteWritten();
     return n == static_cast<ssize_t>(line.size());
 }
 

@@ -210,7 +210,21 @@ bool WriteFileAtomic(const fs::path& path, std::string_view text) {
     }
     // Makes the rename itself survive a power cut.
     SyncFolder(dir);
+    DataDir::NoteWritten();
     return true;
+}
+
+static std::function<void()>& WrittenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void DataDir::SetWrittenHook(std::function<void()> hook) {
+    WrittenHook() = std::move(hook);
+}
+
+void DataDir::NoteWritten() {
+    if (WrittenHook()) WrittenHook()();
 }
 
 void DataDir::SetRoot(const fs::path& root) {
@@ -274,6 +288,7 @@ bool DataDir::Remove(std::string_view name) {
         Log::Error("[DataDir] Could not remove " + path->string() + ": " + ec.message());
         return false;
     }
+    NoteWritten();
     return true;
 }
 

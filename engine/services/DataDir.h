@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ class DataDir {
                                                std::size_t maxBytes = kDefaultReadLimit);
     static bool WriteText(std::string_view name, std::string_view text);
     static bool Remove(std::string_view name);
+
+    // Told after every change that reached the data folder (a whole file
+    // written or removed, a preference committed, a log line appended), so
+    // a platform whose storage needs flushing (the web page's IndexedDB)
+    // writes it through. Nothing by default.
+    static void SetWrittenHook(std::function<void()> hook);
+    static void NoteWritten();
 };
 
 }  // namespace engine

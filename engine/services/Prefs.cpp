@@ -420,6 +420,7 @@ struct Prefs::Impl {
             return;
         }
         file = path;
+        DataDir::NoteWritten();
         Log::Info("[Prefs] " + path.string() + " is free again; wrote the " +
                   std::to_string(written) + " changes kept in memory");
     }
@@ -432,7 +433,11 @@ struct Prefs::Impl {
             Retry(false, kBusyTimeoutMs);
             return;
         }
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE) {
+            // Lets a data folder that is only a copy (the browser's) keep up.
+            if (!file.empty() && !readOnlyCopy) DataDir::NoteWritten();
+            return;
+        }
         if (IsBusyCode(rc) && !file.empty() && !readOnlyCopy) {
             EnterLocked(file);
             if (Run(op) == SQLITE_DONE) pending.push_back(op.Own());

@@ -1,24 +1,33 @@
 #include "engine/services/Url.h"
 
 #include <arpa/inet.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+// The browser's own URL parser: "scheme\nhost\nport\npath", malloc'ed, or
+// null for a malformed address. An empty port means none was given.
+// clang-format off
+EM_JS(char*, tovani_url_split, (const char* text), {
+    let u;
+    try { u = new URL(UTF8ToString(text)); } catch (e) { return 0; }
+    const out = [u.protocol.slice(0, -1), u.hostname, u.port, u.pathname].join("\n");
+    const len = lengthBytesUTF8(out) + 1;
+    const p = _malloc(len);
+    stringToUTF8(out, p, len);
+    return p;
+});
+// clang-format on
+#else
 #include "engine/services/Curl.h"
+#endif
 
 namespace engine {
 namespace {
-
-// Handles and strings exist only once libcurl is loaded.
-struct UrlHandleDeleter {
-    void operator()(CURLU* h) const { Curl()->url_cleanup(h); }
-};
-using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
-
-struct CurlStringDeleter {
-    void operator()(char* s) const { Curl()->free(s); }
-};
-using CurlString = std::unique_ptr<char, CurlStringDeleter>;
 
 bool HasBlankOrControl(std::string_view s) {
     for (unsigned char c : s) {
@@ -34,6 +43,45 @@ std::string ToLower(std::string_view s) {
     }
     return out;
 }
+
+// The parts of an address that the checks and the log use.
+struct UrlParts {
+    std::optional<std::string> scheme, host, port, path;
+};
+
+#ifdef __EMSCRIPTEN__
+
+std::optional<UrlParts> Split(std::string_view url) {
+    if (url.empty() || HasBlankOrControl(url)) return std::nullopt;
+    std::string text(url);
+    char* raw = tovani_url_split(text.c_str());
+    if (raw == nullptr) return std::nullopt;
+    std::string joined(raw);
+    std::free(raw);
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (size_t nl; (nl = joined.find('\n', at)) != std::string::npos; at = nl + 1)
+        fields.push_back(joined.substr(at, nl - at));
+    fields.push_back(joined.substr(at));
+    if (fields.size() != 4) return std::nullopt;
+    UrlParts parts;
+    parts.scheme = fields[0];
+    if (!fields[1].empty()) parts.host = fields[1];
+    if (!fields[2].empty()) parts.port = fields[2];
+    parts.path = fields[3];
+    return parts;
+}
+#else
+// Handles and strings exist only once libcurl is loaded.
+struct UrlHandleDeleter {
+    void operator()(CURLU* h) const { Curl()->url_cleanup(h); }
+};
+using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
+
+struct CurlStringDeleter {
+    void operator()(char* s) const { Curl()->free(s); }
+};
+using CurlString = std::unique_ptr<char, CurlStringDeleter>;
 
 std::optional<std::string> GetPart(CURLU* h, CURLUPart part) {
     char* raw = nullptr;
@@ -57,6 +105,14 @@ UrlHandle Parse(std::string_view url) {
     return h;
 }
 
+std::optional<UrlParts> Split(std::string_view url) {
+    UrlHandle h = Parse(url);
+    if (!h) return std::nullopt;
+    return UrlParts{GetPart(h.get(), CURLUPART_SCHEME), GetPart(h.get(), CURLUPART_HOST),
+                    GetPart(h.get(), CURLUPART_PORT), GetPart(h.get(), CURLUPART_PATH)};
+}
+#endif
+
 // The same encoding as curl_easy_escape, for when libcurl is missing.
 std::string PercentEncode(std::string_view text) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -79,10 +135,10 @@ std::string PercentEncode(std::string_view text) {
 }  // namespace
 
 std::optional<WebUrl> ParseWebUrl(std::string_view url) {
-    UrlHandle h = Parse(url);
-    if (!h) return std::nullopt;
-    auto scheme = GetPart(h.get(), CURLUPART_SCHEME);
-    auto host = GetPart(h.get(), CURLUPART_HOST);
+    auto parts = Split(url);
+    if (!parts) return std::nullopt;
+    const auto& scheme = parts->scheme;
+    const auto& host = parts->host;
     if (!scheme || !host || host->empty()) return std::nullopt;
     std::string lower = ToLower(*scheme);
     if (lower != "http" && lower != "https") return std::nullopt;
@@ -108,6 +164,9 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 std::string UrlEncode(std::string_view text) {
+#ifdef __EMSCRIPTEN__
+    return PercentEncode(text);
+#else
     // libcurl keeps exactly the unreserved bytes; it takes an int length, so
     // a very long text goes in pieces (the encoding is per byte).
     const CurlApi* curl = Curl();
@@ -122,16 +181,16 @@ std::string UrlEncode(std::string_view text) {
         out += encoded.get();
     }
     return out;
+#endif
 }
 
 std::string UrlForLog(std::string_view url) {
+#ifndef __EMSCRIPTEN__
     if (Curl() == nullptr) return "(address not shown)";
-    UrlHandle h = Parse(url);
-    if (!h) return "(malformed address)";
-    auto scheme = GetPart(h.get(), CURLUPART_SCHEME);
-    auto host = GetPart(h.get(), CURLUPART_HOST);
-    auto port = GetPart(h.get(), CURLUPART_PORT);
-    auto path = GetPart(h.get(), CURLUPART_PATH);
+#endif
+    auto parts = Split(url);
+    if (!parts) return "(malformed address)";
+    const auto& [scheme, host, port, path] = *parts;
     if (!scheme) return "(malformed address)";
     std::string out = ToLower(*scheme) + ":";
     if (host) out += "//" + *host;

@@ -1,7 +1,11 @@
 #include "engine/backend/sdl/Fonts.h"
 
 #include <SDL_ttf.h>
+// The web page has no font configuration: its fonts sit at the usual
+// places of its own file system, which the candidate lists name.
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +38,7 @@ bool IsFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
+#ifndef __EMSCRIPTEN__
 bool FontconfigReady() {
     static const bool ready = FcInit() == FcTrue;
     return ready;
@@ -54,6 +59,7 @@ bool HasAll(FcPattern* font, std::u32string_view chars) {
         if (!FcCharSetHasChar(set, static_cast<FcChar32>(c))) return false;
     return true;
 }
+#endif
 
 bool IsDrawable(uint32_t cp) {
     return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
@@ -70,10 +76,16 @@ std::shared_future<DefaultFaces> g_defaults;
 
 void FontLibrary::PrepareDefaults() {
     std::call_once(g_defaultsStarted, [] {
+#ifdef __EMSCRIPTEN__
+        std::promise<DefaultFaces> none;
+        none.set_value({});
+        g_defaults = none.get_future().share();
+#else
         g_defaults =
             std::async(std::launch::async, [] {
                 return DefaultFaces{Match("DejaVu Sans:style=Book"), Match("DejaVu Sans:bold")};
             }).share();
+#endif
     });
 }
 
@@ -86,6 +98,11 @@ const DefaultFaces& Defaults() {
 
 std::optional<std::filesystem::path> FontLibrary::Match(const std::string& pattern,
                                                         std::u32string_view mustHave) {
+#ifdef __EMSCRIPTEN__
+    (void)pattern;
+    (void)mustHave;
+    return std::nullopt;
+#else
     if (!FontconfigReady()) return std::nullopt;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return std::nullopt;
@@ -116,6 +133,7 @@ std::optional<std::filesystem::path> FontLibrary::Match(const std::string& patte
     }
     FcPatternDestroy(pat);
     return out;
+#endif
 }
 
 std::vector<std::filesystem::path> FontLibrary::DefaultRegularCandidates() {

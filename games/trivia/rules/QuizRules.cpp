@@ -1,8 +1,9 @@
 #include "games/trivia/rules/QuizRules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "kit/pure/ShortestNumber.h"
 
 namespace Orbet {
 
@@ -393,18 +394,12 @@ std::string QuizRules::ResultText(const std::vector<Player>& ranking, int winner
 
 std::string QuizRules::FormatNumber(double value) {
     if (value == 0) value = 0;  // no "-0"
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, end);
+    return tovani::kit::ShortestNumber(value);
 }
 
 std::string QuizRules::FormatNumber(float value) {
     if (value == 0) value = 0;
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, end);
+    return tovani::kit::ShortestNumber(value);
 }
 
 }  // namespace Orbet

@@ -1,0 +1,244 @@
+#include "engine/backend/web/WebLoop.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Background.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/DataDir.h"
+
+// clang-format off
+// Input and page events wake a resting loop. Listeners are passive and on
+// the capture phase, so SDL's own handlers still see every event.
+EM_JS(void, tovani_listen_for_wake, (), {
+    const wake = () => { if (Module._tovani_wake) Module._tovani_wake(); };
+    Module.tovaniWake = wake;
+    for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove",
+                        "touchend", "mousedown", "mousemove", "mouseup", "wheel", "keydown",
+                        "keyup", "resize", "focus", "visibilitychange", "popstate"]) {
+        window.addEventListener(type, wake, { capture: true, passive: true });
+    }
+});
+
+// 1 while a flush to IndexedDB is under way.
+EM_JS(int, tovani_storage_flush, (), {
+    if (Module.tovaniFlushing) { Module.tovaniFlushAgain = true; return 1; }
+    if (Module.tovaniStorageRefused) return 0;
+    Module.tovaniFlushing = true;
+    FS.syncfs(false, (err) => {
+        Module.tovaniFlushing = false;
+        if (err && !Module.tovaniFlushFailed) {
+            Module.tovaniFlushFailed = true;
+            console.warn("[Storage] Could not write to the browser's storage: " + err);
+        }
+        if (Module.tovaniFlushAgain) {
+            Module.tovaniFlushAgain = false;
+            Module._tovani_flush_again();
+        }
+    });
+    return 1;
+});
+
+// The page follows the scene: a game scene adds a history entry, so the
+// browser's back button comes back as the back key (index.html).
+EM_JS(void, tovani_scene_changed, (const char* name), {
+    if (Module.tovaniSceneChanged) Module.tovaniSceneChanged(UTF8ToString(name));
+});
+
+// The app asked to quit (the back key on the start menu): a page cannot
+// close itself, so it goes back to the page before it, if there is one.
+EM_JS(void, tovani_leave_page, (), {
+    if (Module.tovaniLeave) Module.tovaniLeave();
+});
+
+EM_JS(char*, tovani_storage_refusal, (), {
+    const text = Module.tovaniStorageRefused ? String(Module.tovaniStorageRefused) : "";
+    const len = lengthBytesUTF8(text) + 1;
+    const p = _malloc(len);
+    stringToUTF8(text, p, len);
+    return p;
+});
+// clang-format on
+
+namespace engine::web {
+namespace {
+
+// Frames in a row without a visible change before the loop rests: a tenth
+// of a second, so a clock ticking once a second rests between its ticks.
+constexpr int kFramesBeforeRest = 6;
+// The resting loop still looks in four times a second: routines waiting for
+// a time, and a clock's next tick, are run then.
+constexpr int kRestingTickMs = 250;
+// Frame costs kept for the bench between two readings (an hour at 60 Hz would
+// be 216,000; a reading comes far sooner).
+constexpr size_t kFramesKept = 1 << 16;
+// Background work gets this much of a frame.
+constexpr double kBackgroundSliceMs = 4.0;
+
+struct Loop {
+    Engine* engine = nullptr;
+    sdl::SdlBackend* backend = nullptr;
+    LoopOptions options;
+    int unchanged = 0;
+    bool resting = false;
+    int interval = 1;  // animation frames per engine frame
+    bool storageDirty = false;
+    std::string scene;  // the scene the page was last told of
+    double longestFrameMs = 0;  // since the page last asked (tovani_longest_frame_ms)
+    std::vector<float> frameMs;  // the frames' costs since then, for the bench
+
+    bool firstFrameTold = false;
+};
+
+Loop& TheLoop() {
+    static Loop loop;
+    return loop;
+}
+
+void SetTiming(Loop& loop) {
+    if (loop.resting) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingTickMs);
+    } else {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, loop.interval);
+    }
+}
+
+void Tick() {
+    Loop& loop = TheLoop();
+    const uint64_t drawnBefore = loop.backend->framesDrawn();
+    const double started = emscripten_get_now();
+    loop.engine->Frame();
+    if (loop.engine->quitRequested()) LeavePage(*loop.engine);
+    const double spent = emscripten_get_now() - started;
+    if (spent > loop.longestFrameMs) loop.longestFrameMs = spent;
+    if (loop.frameMs.size() < kFramesKept) loop.frameMs.push_back(static_cast<float>(spent));
+    if (!loop.firstFrameTold && loop.backend->framesDrawn() > 0) {
+        // The first whole scene on screen, for the page's load figures.
+        loop.firstFrameTold = true;
+        EM_ASM({ Module.tovaniSceneDrawnAt = performance.now(); });
+    }
+    if (loop.options.afterFrame) loop.options.afterFrame();
+    const int backgroundLeft = RunBackgroundSlices(kBackgroundSliceMs);
+    if (loop.storageDirty) {
+        loop.storageDirty = false;
+        tovani_storage_flush();
+    }
+    if (loop.engine->activeScene().name != loop.scene) {
+        loop.scene = loop.engine->activeScene().name;
+        tovani_scene_changed(loop.scene.c_str());
+    }
+    const bool changed = loop.backend->framesDrawn() != drawnBefore;
+    loop.unchanged = changed ? 0 : loop.unchanged + 1;
+    const bool busy = backgroundLeft > 0 || (loop.options.busy && loop.options.busy());
+    const bool rest = !busy && loop.unchanged >= kFramesBeforeRest;
+    // A scene asking for 30 frames a second gets every other animation frame.
+    const int target = loop.engine->targetFrameRate;
+    const int interval = target > 0 && target <= 30 ? 2 : 1;
+    if (rest != loop.resting || interval != loop.interval) {
+        loop.resting = rest;
+        loop.interval = interval;
+        SetTiming(loop);
+    }
+}
+
+}  // namespace
+
+void StartMainLoop(Engine& engine, sdl::SdlBackend& backend, LoopOptions options) {
+    Loop& loop = TheLoop();
+    loop.engine = &engine;
+    loop.backend = &backend;
+    loop.options = std::move(options);
+    tovani_listen_for_wake();
+    emscripten_set_main_loop(Tick, 0, 0);
+}
+
+void Wake() {
+    Loop& loop = TheLoop();
+    loop.unchanged = 0;
+    if (loop.engine && loop.resting) {
+        loop.resting = false;
+        SetTiming(loop);
+    }
+}
+
+void LeavePage(Engine& engine) {
+    engine.CancelQuit();
+    tovani_leave_page();
+}
+
+double TakeLongestFrameMs() {
+    Loop& loop = TheLoop();
+    const double ms = loop.longestFrameMs;
+    loop.longestFrameMs = 0;
+    loop.frameMs.clear();
+    return ms;
+}
+
+double FrameCostPercentileMs(double fraction) {
+    std::vector<float> costs = TheLoop().frameMs;
+    if (costs.empty()) return 0;
+    const size_t at = std::min(costs.size() - 1, static_cast<size_t>(fraction * costs.size()));
+    std::nth_element(costs.begin(), costs.begin() + static_cast<long>(at), costs.end());
+    return costs[at];
+}
+
+void PressBack() {
+    Loop& loop = TheLoop();
+    if (!loop.backend) return;
+    engine::InputEvent down(engine::InputEvent::Type::KeyDown);
+    down.key = engine::KeyCode::Escape;
+    engine::InputEvent up(engine::InputEvent::Type::KeyUp);
+    up.key = engine::KeyCode::Escape;
+    loop.backend->Push(down);
+    loop.backend->Push(up);
+    Wake();
+}
+
+void UsePersistentFolder(const std::string& folder) {
+    DataDir::SetRoot(folder);
+    DataDir::SetWrittenHook([] { TheLoop().storageDirty = true; });
+    const std::string refusal = StorageRefusal();
+    if (!refusal.empty()) {
+        Log::Error("[Storage] The browser refused its storage (" + refusal +
+                   "); progress is kept only until the page is closed");
+    }
+}
+
+std::string StorageRefusal() {
+    char* raw = tovani_storage_refusal();
+    std::string text = raw ? raw : "";
+    std::free(raw);
+    return text;
+}
+
+}  // namespace engine::web
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void tovani_wake() {
+    engine::web::Wake();
+}
+EMSCRIPTEN_KEEPALIVE void tovani_flush_again() {
+    tovani_storage_flush();
+}
+// The longest engine frame since the last call, in milliseconds; the next
+// call measures from now on.
+EMSCRIPTEN_KEEPALIVE double tovani_longest_frame_ms() {
+    double ms = engine::web::TakeLongestFrameMs();
+    return ms;
+}
+// The 95th percentile of the frames' costs since the last tovani_longest_frame_ms.
+EMSCRIPTEN_KEEPALIVE double tovani_frame_p95_ms() {
+    return engine::web::FrameCostPercentileMs(0.95);
+}
+// The browser's back button: the phone's back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void tovani_back() {
+    engine::web::PressBack();
+}
+}
