@@ -10,6 +10,7 @@
 #include "engine/services/Alert.h"
 #include "engine/services/RatePrompt.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 
 namespace tovani::kit {
 
@@ -85,36 +86,36 @@ bool ClearPressed() {
     return ClearPressed(engine::Input::State());
 }
 
-namespace {
-// The frame a DefaultButton last took the Return key; frames count from 1.
-uint64_t panelKeyFrame = 0;
-}  // namespace
-
 bool KeysFreeForGame() {
     if (engine::DialogLayer::TookKeyThisFrame()) return false;
-    if (panelKeyFrame != 0 && panelKeyFrame == engine::Time::frameCount()) return false;
+    if (const engine::EventSystem* es = engine::EventSystem::current())
+        if (es->TookKeyThisFrame() || es->ModalScopeOpen()) return false;
     if (engine::Alert::Pending()) return false;
     return !engine::RatePrompt::Current().IsShowing();
 }
 
 void DefaultButton::OnEnable() {
-    shownFrame_ = engine::Time::frameCount();
-}
-
-void DefaultButton::Update() {
-    if (!engine::Input::GetKeyDown(KeyCode::Return)) return;
-    if (engine::Time::frameCount() == shownFrame_ || !KeysFreeForGame()) return;
-    engine::Button* b = button.get();
-    if (!b || !b->gameObject()->activeInHierarchy()) return;
-    panelKeyFrame = engine::Time::frameCount();
-    b->Press();
+    if (button) first = {button.get()};
+    returnPressesFirst = true;
+    FocusScope::OnEnable();
 }
 
 DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button) {
     if (!panel || !button) return nullptr;
     auto* d = panel->AddComponent<DefaultButton>();
     d->button = button;
+    d->first = {button};
+    d->returnPressesFirst = true;
     return d;
+}
+
+engine::FocusScope* AddFocusScope(engine::GameObject* root,
+                                  std::vector<engine::Ref<engine::Selectable>> first, bool modal) {
+    if (!root) return nullptr;
+    auto* s = root->AddComponent<engine::FocusScope>();
+    s->first = std::move(first);
+    s->modal = modal;
+    return s;
 }
 
 }  // namespace tovani::kit
