@@ -336,6 +336,8 @@ void EventSystem::Focus(Selectable* s) {
 
 bool EventSystem::MoveFocus(FocusScope& scope, Vector2 dir) {
     Selectable* cur = FocusedIn(scope);
+    // The first key only shows where the focus is.
+    if (cur && !keyboardMode_) return true;
     if (!cur) {
         scope.Collect(candidates_);
         Selectable* f = scope.FirstAvailable();
@@ -397,6 +399,7 @@ void EventSystem::ProcessKeys(InputState& input) {
                 used = MoveFocus(*scope, {k == KeyCode::RightArrow ? 1.f : -1.f, 0});
                 break;
             case KeyCode::Tab:
+                if (!scope->tabMovesFocus) break;
                 used = StepFocus(*scope, shift ? -1 : 1);
                 break;
             case KeyCode::Return:

@@ -32,6 +32,8 @@ class FocusScope : public Component {
     // False leaves Up and Down to the screen too (a board beside the buttons
     // that reads the arrows itself): only Tab then moves the focus.
     bool upDownMoveFocus = true;
+    // False leaves Tab to the screen (a form that moves between its fields).
+    bool tabMovesFocus = true;
     // A panel over the game: while it is open the keys are its alone. A
     // screen's own row of buttons beside a board is not modal.
     bool modal = true;
@@ -61,7 +63,7 @@ namespace focus {
 // The ring's two bands: a light one inside a dark one, so that at least one
 // of them reads at 4.5:1 against any colour behind it.
 inline constexpr Color kRingLight{1.f, 1.f, 1.f, 1.f};
-inline constexpr Color kRingDark{0.04f, 0.04f, 0.07f, 1.f};
+inline constexpr Color kRingDark{0.f, 0.f, 0.f, 1.f};
 inline constexpr float kRingGap = 10;   // ring outside the control's rectangle, canvas units
 inline constexpr float kRingDarkWidth = 16;
 inline constexpr float kRingLightWidth = 8;
