@@ -102,7 +102,9 @@ void DefaultButton::OnEnable() {
 
 DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button) {
     if (!panel || !button) return nullptr;
-    auto* d = panel->AddComponent<DefaultButton>();
+    // A panel the chrome built has its scope already: the caller picks its default.
+    auto* d = panel->GetComponent<DefaultButton>();
+    if (!d) d = panel->AddComponent<DefaultButton>();
     d->button = button;
     d->first = {button};
     d->returnPressesFirst = true;

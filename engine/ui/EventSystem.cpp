@@ -305,9 +305,19 @@ void EventSystem::CloseScope(FocusScope* s) {
 
 FocusScope* EventSystem::TopScope() const {
     FocusScope* top = nullptr;
+    int topLayer = 0;
     for (const Ref<FocusScope>& r : scopes_) {
         FocusScope* s = r.get();
-        if (s && s->isActiveAndEnabled() && (!top || s->order_ > top->order_)) top = s;
+        if (!s || !s->isActiveAndEnabled()) continue;
+        const int layer = s->Layer();
+        const bool above =
+            !top || layer > topLayer ||
+            (layer == topLayer && (s->modal > top->modal ||
+                                   (s->modal == top->modal && s->order_ > top->order_)));
+        if (above) {
+            top = s;
+            topLayer = layer;
+        }
     }
     return top;
 }
@@ -326,7 +336,12 @@ Selectable* EventSystem::FocusedIn(const FocusScope& scope) const {
     GameObject* cur = selected_.get();
     if (!cur || !IsUnder(cur, scope.gameObject())) return nullptr;
     auto* s = cur->GetComponent<Selectable>();
-    return Pressable(s) ? s : nullptr;
+    if (!Pressable(s)) return nullptr;
+    if (!scope.only.empty() &&
+        std::none_of(scope.only.begin(), scope.only.end(),
+                     [s](const Ref<Selectable>& o) { return o.get() == s; }))
+        return nullptr;
+    return s;
 }
 
 void EventSystem::Focus(Selectable* s) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 
@@ -28,9 +29,10 @@ bool Pressable(const Selectable* s) {
 
 void CollectUnder(const GameObject* g, const FocusScope* self, std::vector<Selectable*>& out) {
     if (!g->activeInHierarchy() || g->IsDestroyPending()) return;
-    if (auto* nested = g->GetComponent<FocusScope>();
-        nested && nested != self && nested->isActiveAndEnabled())
-        return;
+    if (g != self->gameObject())
+        for (auto& c : g->components())
+            if (auto* nested = dynamic_cast<FocusScope*>(c.get()); nested && nested->isActiveAndEnabled())
+                return;
     for (auto& c : g->components())
         if (auto* s = dynamic_cast<Selectable*>(c.get()); s && Pressable(s)) {
             out.push_back(s);
@@ -48,7 +50,19 @@ Selectable* FocusScope::FirstAvailable() const {
 
 void FocusScope::Collect(std::vector<Selectable*>& out) const {
     out.clear();
+    if (!only.empty()) {
+        for (const Ref<Selectable>& s : only)
+            if (Pressable(s.get())) out.push_back(s.get());
+        return;
+    }
     CollectUnder(gameObject(), this, out);
+}
+
+int FocusScope::Layer() const {
+    int layer = 0;
+    for (const GameObject* g = gameObject(); g; g = g->parent())
+        if (auto* c = g->GetComponent<Canvas>()) layer = c->sortingOrder;
+    return layer;
 }
 
 FocusScope* AddDefaultScope(GameObject* panel, Selectable* button) {

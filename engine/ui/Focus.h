@@ -1,8 +1,9 @@
 // Keyboard focus: a screen or panel opts in with a FocusScope, and the
 // event system then moves the focus between the scope's buttons with the
 // arrow keys (and Tab / Shift+Tab), presses the focused one with Return or
-// Space, and draws a ring round it once the player uses the keys. The
-// scope opened last is the one the keys reach; opening a scope puts the
+// Space, and draws a ring round it once the player uses the keys. The keys
+// reach the open scope drawn on top: the highest canvas, then a modal panel
+// over a screen's own buttons, then the one opened last. Opening a scope puts the
 // focus on its first control, and closing it gives the focus back to where
 // it was. Escape is not touched: it stays the back key.
 #pragma once
@@ -22,6 +23,9 @@ class FocusScope : public Component {
     // Where the focus goes when the scope opens or lost its focus: the first
     // of these that can be pressed, else the scope's first control in tree order.
     std::vector<Ref<Selectable>> first;
+    // When not empty, the only controls the keys reach (a game's top bar
+    // buttons, among the board's own).
+    std::vector<Ref<Selectable>> only;
     // Return presses first[0] while the ring is not shown (a panel's default
     // button: OK, RESUME, PLAY AGAIN), so a player who never used the arrows
     // still answers a panel with one key.
@@ -48,6 +52,8 @@ class FocusScope : public Component {
     void Collect(std::vector<Selectable*>& out) const;
     uint64_t openedFrame() const { return openedFrame_; }
     uint64_t order() const { return order_; }
+    // The sorting order of the canvas the scope is drawn on.
+    int Layer() const;
 
   private:
     friend class EventSystem;
