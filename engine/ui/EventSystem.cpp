@@ -384,6 +384,7 @@ bool EventSystem::StepFocus(FocusScope& scope, int delta) {
     scope.Collect(candidates_);
     if (candidates_.empty()) return false;
     Selectable* cur = FocusedIn(scope);
+    if (cur && !keyboardMode_) return true;  // the first key only shows the focus
     auto it = std::find(candidates_.begin(), candidates_.end(), cur);
     int n = static_cast<int>(candidates_.size());
     int i = it == candidates_.end() ? (delta > 0 ? 0 : n - 1)
