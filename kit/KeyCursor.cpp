@@ -94,6 +94,11 @@ bool KeysFreeForGame() {
     return !engine::RatePrompt::Current().IsShowing();
 }
 
+bool KeyTakenThisFrame() {
+    const engine::EventSystem* es = engine::EventSystem::current();
+    return engine::DialogLayer::TookKeyThisFrame() || (es && es->TookKeyThisFrame());
+}
+
 void DefaultButton::OnEnable() {
     if (button) first = {button.get()};
     returnPressesFirst = true;
@@ -109,6 +114,20 @@ DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* butto
     d->first = {button};
     d->returnPressesFirst = true;
     return d;
+}
+
+void AddBarKeys(engine::GameObject* canvas, std::vector<engine::Ref<engine::Selectable>> buttons) {
+    if (!canvas || buttons.empty()) return;
+    engine::FocusScope* bar = nullptr;
+    for (auto& c : canvas->components())
+        if (auto* s = dynamic_cast<engine::FocusScope*>(c.get()); s && !s->modal && !s->only.empty())
+            bar = s;
+    if (!bar) {
+        bar = AddFocusScope(canvas, {buttons.front()}, false);
+        bar->leftRightMoveFocus = false;
+        bar->upDownMoveFocus = false;
+    }
+    for (auto& b : buttons) bar->only.push_back(b);
 }
 
 engine::FocusScope* AddFocusScope(engine::GameObject* root,

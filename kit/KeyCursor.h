@@ -75,6 +75,9 @@ bool ClearPressed();
 // with keyboard focus covers the screen, or in the frame one of them took a
 // key: the keys belong to it.
 bool KeysFreeForGame();
+// True in the frame a dialog or a focus scope took a key: a screen that reads
+// Return itself beside a scope leaves that press alone.
+bool KeyTakenThisFrame();
 
 // On a panel: the panel's focus scope, whose default is `button` (RESUME,
 // PLAY AGAIN, OK ...). While the panel shows and no dialog covers it, Return
@@ -93,6 +96,10 @@ DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* butto
 
 // Lets the keyboard reach a screen's buttons: a focus scope on `root` whose
 // focus starts on the first of `first` that can be pressed.
+// Adds buttons a screen shows beside its board (NEW SHUFFLE, a switch) to
+// the ones Tab reaches in the top bar of `canvas`.
+void AddBarKeys(engine::GameObject* canvas, std::vector<engine::Ref<engine::Selectable>> buttons);
+
 engine::FocusScope* AddFocusScope(engine::GameObject* root,
                                   std::vector<engine::Ref<engine::Selectable>> first = {},
                                   bool modal = true);

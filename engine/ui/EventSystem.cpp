@@ -308,7 +308,7 @@ FocusScope* EventSystem::TopScope() const {
     int topLayer = 0;
     for (const Ref<FocusScope>& r : scopes_) {
         FocusScope* s = r.get();
-        if (!s || !s->isActiveAndEnabled()) continue;
+        if (!s || !s->isActiveAndEnabled() || !s->OnShow()) continue;
         const int layer = s->Layer();
         const bool above =
             !top || layer > topLayer ||
@@ -324,7 +324,8 @@ FocusScope* EventSystem::TopScope() const {
 
 bool EventSystem::ModalScopeOpen() const {
     for (const Ref<FocusScope>& r : scopes_)
-        if (FocusScope* s = r.get(); s && s->modal && s->isActiveAndEnabled()) return true;
+        if (FocusScope* s = r.get(); s && s->modal && s->isActiveAndEnabled() && s->OnShow())
+            return true;
     return false;
 }
 
@@ -406,12 +407,19 @@ void EventSystem::ProcessKeys(InputState& input) {
         switch (k) {
             case KeyCode::UpArrow:
             case KeyCode::DownArrow:
-                if (!scope->upDownMoveFocus) break;
+                if (!scope->upDownMoveFocus) {
+                    // The board's arrows: the player left the buttons.
+                    if (!scope->modal) keyboardMode_ = false;
+                    break;
+                }
                 used = MoveFocus(*scope, {0, k == KeyCode::UpArrow ? 1.f : -1.f});
                 break;
             case KeyCode::LeftArrow:
             case KeyCode::RightArrow:
-                if (!scope->leftRightMoveFocus) break;
+                if (!scope->leftRightMoveFocus) {
+                    if (!scope->modal) keyboardMode_ = false;
+                    break;
+                }
                 used = MoveFocus(*scope, {k == KeyCode::RightArrow ? 1.f : -1.f, 0});
                 break;
             case KeyCode::Tab:

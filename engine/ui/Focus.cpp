@@ -27,8 +27,18 @@ bool Pressable(const Selectable* s) {
            s->IsInteractable();
 }
 
-void CollectUnder(const GameObject* g, const FocusScope* self, std::vector<Selectable*>& out) {
+// A screen slid off the canvas (the screens of a screen controller wait
+// beside it) is not on show; a list scrolled past the edge still is.
+bool OffCanvas(const GameObject* g) {
+    const Rect r = g->transform()->WorldRect();
+    return r.xMax() <= 0 || r.xMin() >= kCanvasWidth || r.yMax() <= 0 || r.yMin() >= kCanvasHeight;
+}
+
+void CollectUnder(const GameObject* g, const FocusScope* self, std::vector<Selectable*>& out,
+                  bool scrolled) {
     if (!g->activeInHierarchy() || g->IsDestroyPending()) return;
+    if (g->transform()->isRect && !scrolled && OffCanvas(g)) return;
+    if (g->GetComponent<ScrollRect>()) scrolled = true;
     if (g != self->gameObject())
         for (auto& c : g->components())
             if (auto* nested = dynamic_cast<FocusScope*>(c.get()); nested && nested->isActiveAndEnabled())
@@ -38,7 +48,7 @@ void CollectUnder(const GameObject* g, const FocusScope* self, std::vector<Selec
             out.push_back(s);
             break;
         }
-    for (auto& ch : g->children()) CollectUnder(ch.get(), self, out);
+    for (auto& ch : g->children()) CollectUnder(ch.get(), self, out, scrolled);
 }
 }  // namespace
 
@@ -55,7 +65,12 @@ void FocusScope::Collect(std::vector<Selectable*>& out) const {
             if (Pressable(s.get())) out.push_back(s.get());
         return;
     }
-    CollectUnder(gameObject(), this, out);
+    CollectUnder(gameObject(), this, out, false);
+}
+
+bool FocusScope::OnShow() const {
+    const GameObject* g = gameObject();
+    return !g->transform()->isRect || !OffCanvas(g);
 }
 
 int FocusScope::Layer() const {

@@ -54,6 +54,9 @@ class FocusScope : public Component {
     uint64_t order() const { return order_; }
     // The sorting order of the canvas the scope is drawn on.
     int Layer() const;
+    // False while the scope's object lies off the canvas (a screen that
+    // waits beside it): it gets no keys then.
+    bool OnShow() const;
 
   private:
     friend class EventSystem;
