@@ -350,10 +350,14 @@ void EventSystem::Focus(Selectable* s) {
     if (s) ScrollIntoView(s->gameObject());
 }
 
+bool EventSystem::RingOn(const FocusScope& scope) const {
+    return keyboardMode_ && (scope.modal || keyScope_.get() == &scope);
+}
+
 bool EventSystem::MoveFocus(FocusScope& scope, Vector2 dir) {
     Selectable* cur = FocusedIn(scope);
     // The first key only shows where the focus is.
-    if (cur && !keyboardMode_) return true;
+    if (cur && !RingOn(scope)) return true;
     if (!cur) {
         scope.Collect(candidates_);
         Selectable* f = scope.FirstAvailable();
@@ -385,7 +389,7 @@ bool EventSystem::StepFocus(FocusScope& scope, int delta) {
     scope.Collect(candidates_);
     if (candidates_.empty()) return false;
     Selectable* cur = FocusedIn(scope);
-    if (cur && !keyboardMode_) return true;  // the first key only shows the focus
+    if (cur && !RingOn(scope)) return true;  // the first key only shows the focus
     auto it = std::find(candidates_.begin(), candidates_.end(), cur);
     int n = static_cast<int>(candidates_.size());
     int i = it == candidates_.end() ? (delta > 0 ? 0 : n - 1)
@@ -409,7 +413,7 @@ void EventSystem::ProcessKeys(InputState& input) {
             case KeyCode::DownArrow:
                 if (!scope->upDownMoveFocus) {
                     // The board's arrows: the player left the buttons.
-                    if (!scope->modal) keyboardMode_ = false;
+                    if (!scope->modal) keyScope_ = nullptr;
                     break;
                 }
                 used = MoveFocus(*scope, {0, k == KeyCode::UpArrow ? 1.f : -1.f});
@@ -417,7 +421,7 @@ void EventSystem::ProcessKeys(InputState& input) {
             case KeyCode::LeftArrow:
             case KeyCode::RightArrow:
                 if (!scope->leftRightMoveFocus) {
-                    if (!scope->modal) keyboardMode_ = false;
+                    if (!scope->modal) keyScope_ = nullptr;
                     break;
                 }
                 used = MoveFocus(*scope, {k == KeyCode::RightArrow ? 1.f : -1.f, 0});
@@ -430,7 +434,7 @@ void EventSystem::ProcessKeys(InputState& input) {
             case KeyCode::Space: {
                 // One key never opens a panel and answers it at once.
                 if (scope->openedFrame() == Time::frameCount()) break;
-                Selectable* target = keyboardMode_ ? FocusedIn(*scope) : nullptr;
+                Selectable* target = RingOn(*scope) ? FocusedIn(*scope) : nullptr;
                 if (!target && k != KeyCode::Space && scope->returnPressesFirst)
                     target = scope->FirstAvailable();
                 if (target) {
@@ -448,6 +452,7 @@ void EventSystem::ProcessKeys(InputState& input) {
         }
         if (used) {
             keyboardMode_ = true;
+            keyScope_ = scope;
             keyFrame_ = Time::frameCount();
         }
     }
@@ -483,6 +488,7 @@ void EventSystem::ScrollIntoView(GameObject* g) {
 
 void EventSystem::PlaceRing() {
     FocusScope* scope = keyboardMode_ ? TopScope() : nullptr;
+    if (scope && !RingOn(*scope)) scope = nullptr;
     Selectable* target = nullptr;
     if (scope) {
         target = FocusedIn(*scope);

@@ -148,6 +148,7 @@ class EventSystem {
     // Moves the focus to the nearest control in `dir` (canvas units, y up).
     bool MoveFocus(FocusScope& scope, Vector2 dir);
     bool StepFocus(FocusScope& scope, int delta);
+    bool RingOn(const FocusScope& scope) const;
     void Focus(Selectable* s);
     Selectable* FocusedIn(const FocusScope& scope) const;
     void PlaceRing();
@@ -163,6 +164,10 @@ class EventSystem {
     uint64_t keyFrame_ = 0;
     bool keyboardMode_ = false;
     Ref<GameObject> ring_;
+    // The screen-side scope (not modal) the keys last moved the focus in:
+    // only there do Return and the ring follow the focus, so a board's own
+    // Return is not taken by a button the player never chose.
+    Ref<FocusScope> keyScope_;
     Vector2 lastMouse_;
 };
 
