@@ -403,10 +403,42 @@ void EventSystem::ProcessKeys(InputState& input) {
     // Text entry owns the keys while a field is being typed into.
     if (GameObject* cur = selected_.get())
         if (auto* f = cur->GetComponent<InputField>(); f && f->isFocused()) return;
-    FocusScope* scope = TopScope();
-    if (!scope) return;
+    FocusScope* top = TopScope();
+    if (!top) return;
+    const int layer = top->Layer();
+    auto openBeside = [&](const FocusScope* s) {
+        return s && s->isActiveAndEnabled() && s->OnShow() && !s->modal && s->Layer() == layer;
+    };
+    // Beside a board several screen-side scopes may be open at once (the top
+    // bar's buttons, a board of tiles): each key goes to the latest that uses
+    // it, Return to the one the keys last moved in. A modal panel takes all.
+    auto pick = [&](auto uses) -> FocusScope* {
+        if (top->modal) return top;
+        FocusScope* best = nullptr;
+        for (const Ref<FocusScope>& r : scopes_)
+            if (FocusScope* s = r.get(); openBeside(s) && uses(*s) && (!best || s->order_ > best->order_))
+                best = s;
+        return best ? best : top;
+    };
     const bool shift = input.GetKey(KeyCode::LeftShift);
     for (KeyCode k : input.keysDownThisFrame()) {
+        FocusScope* scope = top;
+        switch (k) {
+            case KeyCode::UpArrow:
+            case KeyCode::DownArrow:
+                scope = pick([](const FocusScope& s) { return s.upDownMoveFocus; });
+                break;
+            case KeyCode::LeftArrow:
+            case KeyCode::RightArrow:
+                scope = pick([](const FocusScope& s) { return s.leftRightMoveFocus; });
+                break;
+            case KeyCode::Tab:
+                scope = pick([](const FocusScope& s) { return s.tabMovesFocus; });
+                break;
+            default:
+                if (!top->modal && openBeside(keyScope_.get())) scope = keyScope_.get();
+                break;
+        }
         bool used = false;
         switch (k) {
             case KeyCode::UpArrow:

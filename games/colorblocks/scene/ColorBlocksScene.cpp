@@ -27,6 +27,7 @@
 #include "games/colorblocks/scene/UIManagerBlocks.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -212,6 +213,13 @@ void BuildHeader(GameObject* canvas, UIManagerBlocks* ui, tovani::BlockTutorial*
     };
     ui->musicOnBtn = music("musicOnBtn", true);
     ui->musicOffBtn = music("musicOffBtn", false);
+    // Tab reaches the header's buttons, pause first; the arrows stay the board's.
+    std::vector<Ref<Selectable>> keys;
+    for (GameObject* g : {ui->pauseBtn.get(), header->FindChild("OpenSlidingtutorial"),
+                          ui->soundOnBtn.get(), ui->soundOffBtn.get(), ui->musicOnBtn.get(),
+                          ui->musicOffBtn.get()})
+        if (g) keys.push_back(g->GetComponent<Button>());
+    kit::AddBarKeys(canvas, keys);
 
     Text* score = Bold("score", header, "0", 120, pal::kText, Top(), {0, -200}, {520, 150});
     auto* pop = score->gameObject()->AddComponent<Animator>();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 
@@ -215,8 +216,8 @@ void LetterBoard::PlaceCursor() {
     if (!mark) {
         mark = GameObject::CreateUI("keyCursor", gameObject());
         auto* img = mark->AddComponent<engine::Image>();
-        img->sprite = engine::Sprite::MakeRing(0.12f);
-        img->color = engine::Color::white();
+        img->sprite = engine::Sprite::MakeRing(0.1f);
+        img->color = engine::focus::kRingDark;  // reads on the light tiles and the lit ones
         img->raycastTarget = false;
         cursorMark_ = mark;
     }
