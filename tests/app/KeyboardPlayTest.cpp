@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/World.h"
 #include "games/2048falling/scene/GameManager2048.h"
 #include "games/2048falling/scene/UIManager2048.h"
 #include "games/energylink/scene/GameData.h"
@@ -49,23 +50,58 @@ struct KeyGame {
 
 const std::vector<KeyGame>& Games() {
     static const std::vector<KeyGame> all = {
-        {"WordScrambleCard", "WordScramble", "TutorialScramble", {K::Return, K::Return}, {K::RightArrow, K::Return, K::DownArrow, K::Return}, false},
+        {"WordScrambleCard",
+         "WordScramble",
+         "TutorialScramble",
+         {K::Return, K::Return},
+         {K::RightArrow, K::Return, K::DownArrow, K::Return},
+         false},
         {"TriviaQuizCard", "CS_Game", "", {K::Return}, {K::Alpha1}},
         {"MinesweeperCard", "MSGame", "MStutorial", {}, {K::RightArrow, K::UpArrow}},
         {"SudokuCard", "Sudoku", "Sudokututorial", {}, {K::RightArrow, K::DownArrow, K::Alpha5}},
-        {"Classic2048Card", "Quorvel/Scenes/2048Classic", "Classic2048Tutorial", {}, {K::LeftArrow, K::UpArrow, K::RightArrow}, false},
-        {"Falling2048Card", "2048Falling", "Falling048Tutorial", {K::Return}, {K::LeftArrow, K::DownArrow}},
-        {"WordSearchCard", "WordSearch", "WordSearchtutorial", {K::Return}, {K::RightArrow, K::Return, K::RightArrow, K::Return}, false},
+        {"Classic2048Card",
+         "Quorvel/Scenes/2048Classic",
+         "Classic2048Tutorial",
+         {},
+         {K::LeftArrow, K::UpArrow, K::RightArrow},
+         false},
+        {"Falling2048Card",
+         "2048Falling",
+         "Falling048Tutorial",
+         {K::Return},
+         {K::LeftArrow, K::DownArrow}},
+        {"WordSearchCard",
+         "WordSearch",
+         "WordSearchtutorial",
+         {K::Return},
+         {K::RightArrow, K::Return, K::RightArrow, K::Return},
+         false},
         {"MemoryCard", "Memory", "Memorytutorial", {K::Return}, {K::RightArrow, K::Return}},
-        {"SlidingPuzzleCard", "SlidingPuzzle", "Slidingtutorial", {K::Return}, {K::LeftArrow, K::UpArrow}},
+        {"SlidingPuzzleCard",
+         "SlidingPuzzle",
+         "Slidingtutorial",
+         {K::Return},
+         {K::RightArrow, K::DownArrow, K::LeftArrow}},
         {"HangmanCard", "Hangman", "HangMantutorial", {}, {K::E, K::A}},
+        {"EnergyLinkCard",
+         "MainMenu",
+         "",
+         {K::Return, K::Return, K::Return},
+         {K::RightArrow, K::Return, K::DownArrow, K::Return},
+         false},
         {"ChimpTestCard", "ChimpTest", "", {K::Return}, {K::Return, K::RightArrow, K::DownArrow}},
-        {"TileRecallCard", "TileRecall", "BrainTraintutorial", {K::Return}, {K::RightArrow, K::Return}, false},
+        {"TileRecallCard",
+         "TileRecall",
+         "BrainTraintutorial",
+         {K::Return},
+         {K::RightArrow, K::Return},
+         false},
     };
     return all;
 }
 
 // What the player sees, as text: every shown text, image colour and place.
+// Numbers alone (a running clock) are left out, so only the moves count.
 std::string Screen(Engine& e) {
     std::ostringstream out;
     for (Graphic* g : e.FindObjectsOfType<Graphic>()) {
@@ -73,8 +109,16 @@ std::string Screen(Engine& e) {
         Rect r = g->transform()->WorldRect();
         out << g->gameObject()->name << ' ' << r.x << ',' << r.y << ' ' << g->color.r << g->color.g
             << g->color.b << g->color.a;
-        if (auto* t = dynamic_cast<Text*>(g)) out << ' ' << t->text;
+        if (auto* t = dynamic_cast<Text*>(g))
+            if (t->text.find_first_not_of("0123456789:. ") != std::string::npos)
+                out << ' ' << t->text;
         out << '\n';
+    }
+    for (SpriteRenderer* r : e.FindObjectsOfType<SpriteRenderer>()) {
+        if (!r->gameObject()->activeInHierarchy()) continue;
+        const Vector3 p = r->transform()->position();
+        out << r->gameObject()->name << ' ' << p.x << ',' << p.y << ' ' << r->color.r << r->color.g
+            << r->color.b << r->color.a << '\n';
     }
     return out.str();
 }
@@ -155,7 +199,7 @@ TEST_F(KeyboardPlayTest, EveryGameFromTheStartMenuAndBackByKeysAlone) {
         }
         for (K k : g.start) {
             h.Key(k);
-            h.Step(20);
+            h.StepSeconds(1.5);  // long enough for a screen's slide or a scene's fade
         }
         h.StepSeconds(2);
         const std::string before = Screen(h.engine());
@@ -164,15 +208,15 @@ TEST_F(KeyboardPlayTest, EveryGameFromTheStartMenuAndBackByKeysAlone) {
             h.Step(10);
         }
         h.StepSeconds(1);
-        EXPECT_TRUE(Screen(h.engine()) != before) << "the moves changed nothing; " << Panels(h.engine());
+        EXPECT_TRUE(Screen(h.engine()) != before)
+            << "the moves changed nothing; " << Panels(h.engine());
 
         if (g.pauseButton) {
             h.Key(K::Tab);
             h.Key(K::Return);
             h.Step(20);
-            EXPECT_TRUE(EventSystem::current()->ModalScopeOpen()) << "no pause panel; focus "
-                                                                   << Focused() << "; "
-                                                                   << Panels(h.engine());
+            EXPECT_TRUE(EventSystem::current()->ModalScopeOpen())
+                << "no pause panel; focus " << Focused() << "; " << Panels(h.engine());
             h.Key(K::Return);
             h.Step(20);
             EXPECT_FALSE(EventSystem::current()->ModalScopeOpen()) << "Return resumes";
