@@ -120,7 +120,8 @@ void AddBarKeys(engine::GameObject* canvas, std::vector<engine::Ref<engine::Sele
     if (!canvas || buttons.empty()) return;
     engine::FocusScope* bar = nullptr;
     for (auto& c : canvas->components())
-        if (auto* s = dynamic_cast<engine::FocusScope*>(c.get()); s && !s->modal && !s->only.empty())
+        if (auto* s = dynamic_cast<engine::FocusScope*>(c.get());
+            s && !s->modal && !s->only.empty())
             bar = s;
     if (!bar) {
         bar = AddFocusScope(canvas, {buttons.front()}, false);

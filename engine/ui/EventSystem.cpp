@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Focus.h"
@@ -312,8 +312,8 @@ FocusScope* EventSystem::TopScope() const {
         const int layer = s->Layer();
         const bool above =
             !top || layer > topLayer ||
-            (layer == topLayer && (s->modal > top->modal ||
-                                   (s->modal == top->modal && s->order_ > top->order_)));
+            (layer == topLayer &&
+             (s->modal > top->modal || (s->modal == top->modal && s->order_ > top->order_)));
         if (above) {
             top = s;
             topLayer = layer;
@@ -338,9 +338,8 @@ Selectable* EventSystem::FocusedIn(const FocusScope& scope) const {
     if (!cur || !IsUnder(cur, scope.gameObject())) return nullptr;
     auto* s = cur->GetComponent<Selectable>();
     if (!Pressable(s)) return nullptr;
-    if (!scope.only.empty() &&
-        std::none_of(scope.only.begin(), scope.only.end(),
-                     [s](const Ref<Selectable>& o) { return o.get() == s; }))
+    if (!scope.only.empty() && std::none_of(scope.only.begin(), scope.only.end(),
+                                            [s](const Ref<Selectable>& o) { return o.get() == s; }))
         return nullptr;
     return s;
 }
@@ -392,8 +391,9 @@ bool EventSystem::StepFocus(FocusScope& scope, int delta) {
     if (cur && !RingOn(scope)) return true;  // the first key only shows the focus
     auto it = std::find(candidates_.begin(), candidates_.end(), cur);
     int n = static_cast<int>(candidates_.size());
-    int i = it == candidates_.end() ? (delta > 0 ? 0 : n - 1)
-                                    : ((static_cast<int>(it - candidates_.begin()) + delta) % n + n) % n;
+    int i = it == candidates_.end()
+                ? (delta > 0 ? 0 : n - 1)
+                : ((static_cast<int>(it - candidates_.begin()) + delta) % n + n) % n;
     Focus(candidates_[static_cast<size_t>(i)]);
     return true;
 }
@@ -416,7 +416,8 @@ void EventSystem::ProcessKeys(InputState& input) {
         if (top->modal) return top;
         FocusScope* best = nullptr;
         for (const Ref<FocusScope>& r : scopes_)
-            if (FocusScope* s = r.get(); openBeside(s) && uses(*s) && (!best || s->order_ > best->order_))
+            if (FocusScope* s = r.get();
+                openBeside(s) && uses(*s) && (!best || s->order_ > best->order_))
                 best = s;
         return best ? best : top;
     };

@@ -41,7 +41,8 @@ void CollectUnder(const GameObject* g, const FocusScope* self, std::vector<Selec
     if (g->GetComponent<ScrollRect>()) scrolled = true;
     if (g != self->gameObject())
         for (auto& c : g->components())
-            if (auto* nested = dynamic_cast<FocusScope*>(c.get()); nested && nested->isActiveAndEnabled())
+            if (auto* nested = dynamic_cast<FocusScope*>(c.get());
+                nested && nested->isActiveAndEnabled())
                 return;
     for (auto& c : g->components())
         if (auto* s = dynamic_cast<Selectable*>(c.get()); s && Pressable(s)) {

@@ -158,7 +158,8 @@ TEST_F(TutorialTest, EveryPanelPagesWithLeftAndRightAndClosesWithReturn) {
         h.engine().LoadNow("Game");
         h.Step();
         const TutorialInfo& info = Tutorial()->info();
-        std::string card = std::string(info.panelField) + "Canvas/" + std::string(info.panelField) + "/Card/";
+        std::string card =
+            std::string(info.panelField) + "Canvas/" + std::string(info.panelField) + "/Card/";
         h.Key(KeyCode::RightArrow);
         h.Key(KeyCode::RightArrow);
         h.Key(KeyCode::RightArrow);

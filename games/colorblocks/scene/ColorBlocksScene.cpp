@@ -215,9 +215,9 @@ void BuildHeader(GameObject* canvas, UIManagerBlocks* ui, tovani::BlockTutorial*
     ui->musicOffBtn = music("musicOffBtn", false);
     // Tab reaches the header's buttons, pause first; the arrows stay the board's.
     std::vector<Ref<Selectable>> keys;
-    for (GameObject* g : {ui->pauseBtn.get(), header->FindChild("OpenSlidingtutorial"),
-                          ui->soundOnBtn.get(), ui->soundOffBtn.get(), ui->musicOnBtn.get(),
-                          ui->musicOffBtn.get()})
+    for (GameObject* g :
+         {ui->pauseBtn.get(), header->FindChild("OpenSlidingtutorial"), ui->soundOnBtn.get(),
+          ui->soundOffBtn.get(), ui->musicOnBtn.get(), ui->musicOffBtn.get()})
         if (g) keys.push_back(g->GetComponent<Button>());
     kit::AddBarKeys(canvas, keys);
 
