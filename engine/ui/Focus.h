@@ -73,9 +73,9 @@ namespace focus {
 // of them reads at 4.5:1 against any colour behind it.
 inline constexpr Color kRingLight{1.f, 1.f, 1.f, 1.f};
 inline constexpr Color kRingDark{0.f, 0.f, 0.f, 1.f};
-inline constexpr float kRingGap = 10;  // ring outside the control's rectangle, canvas units
-inline constexpr float kRingDarkWidth = 16;
-inline constexpr float kRingLightWidth = 8;
+inline constexpr float kRingGap = 4;  // ring outside the control's rectangle, canvas units
+inline constexpr float kRingDarkWidth = 14;
+inline constexpr float kRingLightWidth = 6;
 inline constexpr int kRingSortingOrder = 2000;  // above the dialogs
 
 // WCAG contrast ratio of two opaque colours (1 to 21).
