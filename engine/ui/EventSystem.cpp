@@ -453,6 +453,16 @@ void EventSystem::ProcessKeys(InputState& input) {
                 break;
             case KeyCode::LeftArrow:
             case KeyCode::RightArrow:
+                if (Selectable* f = RingOn(*scope) ? FocusedIn(*scope) : nullptr)
+                    if (auto* slider = dynamic_cast<Slider*>(f)) {
+                        // A focused slider takes Left and Right: a step, or a tenth.
+                        const float step =
+                            slider->wholeNumbers ? 1.f : (slider->maxValue - slider->minValue) / 10;
+                        slider->SetValue(slider->value() +
+                                         (k == KeyCode::RightArrow ? step : -step));
+                        used = true;
+                        break;
+                    }
                 if (!scope->leftRightMoveFocus) {
                     if (!scope->modal) keyScope_ = nullptr;
                     break;

@@ -62,7 +62,7 @@ const std::vector<KeyGame>& Games() {
          {K::Return, K::DownArrow, K::RightArrow, K::Return},
          {K::A, K::B, K::RightArrow},
          false},
-        {"TriviaQuizCard", "CS_Game", "", {K::Return}, {K::Alpha1}},
+        {"TriviaQuizCard", "CS_Game", "", {K::Return, K::Return}, {K::Alpha1}},
         {"MinesweeperCard", "MSGame", "MStutorial", {}, {K::RightArrow, K::UpArrow}},
         {"SudokuCard", "Sudoku", "Sudokututorial", {}, {K::RightArrow, K::DownArrow, K::Alpha5}},
         {"Classic2048Card",
