@@ -241,4 +241,56 @@ TEST_F(KeyboardPlayTest, EveryGameFromTheStartMenuAndBackByKeysAlone) {
     }
 }
 
+// Panels reached by their own keys: the arrows move to a button that is
+// not the default and Return presses it.
+TEST_F(KeyboardPlayTest, PanelButtonsBeyondTheDefaultAnswerTheArrows) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::function<void(Harness&)> open;
+        std::vector<K> keys;
+        std::function<bool(Harness&)> done;
+    };
+    const Case cases[] = {
+        {"Falling 2048 pause: MENU",
+         "2048Falling",
+         [](Harness& h) {
+             h.Key(K::Return);  // starts the game
+             h.Step(10);
+             h.Key(K::P);
+         },
+         // The first arrow shows the ring on RESUME; two more reach MENU.
+         {K::DownArrow, K::DownArrow, K::DownArrow, K::Return},
+         [](Harness& h) { return h.SceneName() == "CS_StartMenu"; }},
+        {"Falling 2048 characters: BACK",
+         "2048Falling",
+         [](Harness&) {
+             FindObjectOfType<_2048FALLING::UIManager2048>()->ShowCharacterSelectionScene();
+         },
+         {K::DownArrow, K::DownArrow, K::Return},
+         [](Harness& h) { return !h.IsActive("characterSelectionScreen"); }},
+        {"Sliding puzzle pop-up: close",
+         "SlidingPuzzle",
+         [](Harness& h) { h.TapObject("OpenLevelMenuPS"); },
+         {K::UpArrow, K::UpArrow, K::UpArrow, K::UpArrow, K::RightArrow, K::Return},
+         [](Harness& h) { return !h.IsActive("popup"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(3);
+        tovani::uifw::ScopedClock frames{tovani::uifw::Utilities::EngineFrameClock()};
+        for (const tovani::TutorialInfo& t : tovani::tutorials::kAll) h.prefs().SetInt(t.key, 1);
+        tovani::RegisterAllScenes(h.engine());
+        ASSERT_TRUE(h.Load(c.scene));
+        h.Step(30);
+        c.open(h);
+        h.Step(30);
+        ASSERT_TRUE(EventSystem::current()->ModalScopeOpen());
+        for (K k : c.keys) h.Key(k);
+        h.StepSeconds(1.5);
+        EXPECT_TRUE(c.done(h)) << "focus on " << Focused();
+        Time::SetTimeScale(1);
+    }
+}
+
 }  // namespace
