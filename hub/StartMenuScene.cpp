@@ -501,7 +501,8 @@ void BuildStartMenuScene(Scene&) {
     // entry of whichever panel shows.
     auto firstUnder = [](GameObject* panel, bool cardsOnly) -> Selectable* {
         for (Button* b : panel->GetComponentsInChildren<Button>(true))
-            if (!cardsOnly || b->gameObject()->name.ends_with("Card")) return b;
+            if (b->interactable() && (!cardsOnly || b->gameObject()->name.ends_with("Card")))
+                return b;
         return nullptr;
     };
     kit::AddFocusScope(canvas, {firstUnder(games, false), firstUnder(twoOFour, true),

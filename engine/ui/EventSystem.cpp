@@ -373,6 +373,7 @@ bool EventSystem::MoveFocus(FocusScope& scope, Vector2 dir) {
         float along = v.x * dir.x + v.y * dir.y;
         if (along < 1) continue;
         float across = std::abs(v.x * dir.y - v.y * dir.x);
+        if (across > 2 * along) continue;  // far off to the side is not "that way"
         // Straight ahead beats the nearest one off to the side.
         float score = along + 2 * across;
         if (!best || score < bestScore) {
