@@ -13,6 +13,7 @@
 #include "hub/Send2Google.h"
 #include "hub/SharingandContact.h"
 #include "hub/TovaniConsent.h"
+#include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/OrbLoadLevel.h"
 #include "kit/Palette.h"
@@ -420,8 +421,8 @@ void BuildFeedbackPanel(Send2Google* feedback) {
                                 InputField::ContentType::EmailAddress);
     feedback->phone = FormField(form, "phone", "PHONE", "Your phone number", -730,
                                 InputField::ContentType::Standard);
-    kit::TextButton("Send", form, {0.5f, 0}, {0, 110}, {600, 130}, "SEND", kit::PrimaryStyle(),
-                    Call(feedback, &Send2Google::Send));
+    Button* send = kit::TextButton("Send", form, {0.5f, 0}, {0, 110}, {600, 130}, "SEND",
+                                   kit::PrimaryStyle(), Call(feedback, &Send2Google::Send));
     auto* note = kit::Label("Note", form, "Tab: next field.  Return: send.  Sent securely.", 28,
                             pal::kTextMuted);
     note->transform()->Anchor({0.5f, 0}, {0, 40}, {820, 44});
@@ -437,8 +438,9 @@ void BuildFeedbackPanel(Send2Google* feedback) {
                             "file (~/.config/tovani/settings.json).",
                             30, pal::kTextMuted);
     hint->transform()->Anchor({0.5f, 1}, {0, -620}, {820, 160});
-    kit::TextButton("EmailInstead", notSetUp, {0.5f, 0}, {0, 110}, {600, 130}, "E-MAIL",
-                    kit::PrimaryStyle(), Call(feedback, &Send2Google::EmailInstead));
+    Button* mail =
+        kit::TextButton("EmailInstead", notSetUp, {0.5f, 0}, {0, 110}, {600, 130}, "E-MAIL",
+                        kit::PrimaryStyle(), Call(feedback, &Send2Google::EmailInstead));
     feedback->notSetUpPanel = notSetUp;
     auto* anim = panel->AddComponent<MenuAnimation>();
     anim->offset = true;
@@ -448,6 +450,11 @@ void BuildFeedbackPanel(Send2Google* feedback) {
     anim->scaleCurve = AnimationCurve::Overshoot(1.02f);
     anim->posCurve = AnimationCurve::EaseInOut();
     feedback->feedbackPanel = panel;
+    // Return sends (or offers the e-mail address); the arrows reach the
+    // fields and the close button, and Tab stays the form's own.
+    auto* scope = kit::AddFocusScope(panel, {send, mail});
+    scope->returnPressesFirst = true;
+    scope->tabMovesFocus = false;
     panel->SetActive(false);
 }
 
@@ -489,6 +496,17 @@ void BuildStartMenuScene(Scene&) {
     settings->SetActive(false);
 
     BuildFeedbackPanel(feedback);
+
+    // The keys reach every card, tab and row; the focus starts on the first
+    // entry of whichever panel shows.
+    auto firstUnder = [](GameObject* panel, bool cardsOnly) -> Selectable* {
+        for (Button* b : panel->GetComponentsInChildren<Button>(true))
+            if (b->interactable() && (!cardsOnly || b->gameObject()->name.ends_with("Card")))
+                return b;
+        return nullptr;
+    };
+    kit::AddFocusScope(canvas, {firstUnder(games, false), firstUnder(twoOFour, true),
+                                firstUnder(share, false), firstUnder(settings, false)});
 }
 
 }  // namespace tovani

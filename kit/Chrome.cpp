@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/TutorialPanel.h"
@@ -70,6 +71,21 @@ TopBar BuildTopBar(GameObject* canvas, const Theme& theme, const TopBarDesign& d
         design.placeSound(canvas, kTopRight, {right, y}, d);
     }
     out.belowFirstRow = design.rowCentre + d / 2 + 30;
+
+    // Tab reaches the bar's buttons (pause first); the arrows stay the board's.
+    std::vector<engine::Ref<engine::Selectable>> barButtons;
+    if (out.pause) barButtons.push_back(out.pause);
+    for (auto& child : canvas->children())
+        if (auto* b = child->GetComponent<Button>(); b && b != out.pause) {
+            const engine::Rect r = child->transform()->WorldRect();
+            if (r.yMin() >= kCanvasHeight - design.height - 1) barButtons.push_back(b);
+        }
+    if (!barButtons.empty()) {
+        auto* scope = AddFocusScope(canvas, {barButtons.front()}, false);
+        scope->only = std::move(barButtons);
+        scope->leftRightMoveFocus = false;
+        scope->upDownMoveFocus = false;
+    }
     return out;
 }
 
@@ -136,12 +152,16 @@ ResultPanel BuildResultPanel(GameObject* canvas, const Theme& theme, const Panel
         y += kCaption + kValue;
     }
     y += 50;
+    Button* primary = nullptr;
     for (const PanelButton& b : design.buttons) {
         out.buttons.push_back(TextButton(
             b.name, out.card, kTop, Below(y + kPanelButton.y / 2, kPanelButton.y), kPanelButton,
             b.label, b.primary ? Primary(theme) : Secondary(theme), b.onClick));
+        if (b.primary && !primary) primary = out.buttons.back();
         y += kPanelButtonGap;
     }
+    // The panel takes the keys; Return presses its primary (or first) button.
+    if (!out.buttons.empty()) SetDefaultButton(out.panel, primary ? primary : out.buttons.front());
     if (!design.buttons.empty()) y -= kPanelButtonGap - kPanelButton.y;
     y += kPad;
     out.card->transform()->sizeDelta = {design.width, y};

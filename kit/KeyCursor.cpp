@@ -10,6 +10,7 @@
 #include "engine/services/Alert.h"
 #include "engine/services/RatePrompt.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
 
 namespace tovani::kit {
 
@@ -106,43 +107,58 @@ bool NewGamePressed() {
     return NewGamePressed(engine::Input::State());
 }
 
-namespace {
-// The frame a DefaultButton last took the Return key; frames count from 1.
-uint64_t panelKeyFrame = 0;
-}  // namespace
-
 bool KeysFreeForGame() {
     if (engine::DialogLayer::TookKeyThisFrame()) return false;
-    if (panelKeyFrame != 0 && panelKeyFrame == engine::Time::frameCount()) return false;
+    if (const engine::EventSystem* es = engine::EventSystem::current())
+        if (es->TookKeyThisFrame() || es->ModalScopeOpen()) return false;
     if (engine::Alert::Pending()) return false;
     return !engine::RatePrompt::Current().IsShowing();
 }
 
+bool KeyTakenThisFrame() {
+    const engine::EventSystem* es = engine::EventSystem::current();
+    return engine::DialogLayer::TookKeyThisFrame() || (es && es->TookKeyThisFrame());
+}
+
 void DefaultButton::OnEnable() {
-    shownFrame_ = engine::Time::frameCount();
-}
-
-void DefaultButton::Update() {
-    if (!engine::Input::GetKeyDown(KeyCode::Return)) return;
-    if (engine::Time::frameCount() == shownFrame_ || !KeysFreeForGame()) return;
-    engine::Button* b = button.get();
-    if (!b || !b->gameObject()->activeInHierarchy()) return;
-    panelKeyFrame = engine::Time::frameCount();
-    b->Press();
-}
-
-void DefaultButton::OnDestroy() {
-    // Destroys happen after every Update of their frame, so the press has
-    // been kept from the game already; a later engine (the next scene's
-    // frames count afresh in a test) must not find the old frame number.
-    panelKeyFrame = 0;
+    if (button) first = {button.get()};
+    returnPressesFirst = true;
+    FocusScope::OnEnable();
 }
 
 DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button) {
     if (!panel || !button) return nullptr;
-    auto* d = panel->AddComponent<DefaultButton>();
+    // A panel the chrome built has its scope already: the caller picks its default.
+    auto* d = panel->GetComponent<DefaultButton>();
+    if (!d) d = panel->AddComponent<DefaultButton>();
     d->button = button;
+    d->first = {button};
+    d->returnPressesFirst = true;
     return d;
+}
+
+void AddBarKeys(engine::GameObject* canvas, std::vector<engine::Ref<engine::Selectable>> buttons) {
+    if (!canvas || buttons.empty()) return;
+    engine::FocusScope* bar = nullptr;
+    for (auto& c : canvas->components())
+        if (auto* s = dynamic_cast<engine::FocusScope*>(c.get());
+            s && !s->modal && !s->only.empty())
+            bar = s;
+    if (!bar) {
+        bar = AddFocusScope(canvas, {buttons.front()}, false);
+        bar->leftRightMoveFocus = false;
+        bar->upDownMoveFocus = false;
+    }
+    for (auto& b : buttons) bar->only.push_back(b);
+}
+
+engine::FocusScope* AddFocusScope(engine::GameObject* root,
+                                  std::vector<engine::Ref<engine::Selectable>> first, bool modal) {
+    if (!root) return nullptr;
+    auto* s = root->AddComponent<engine::FocusScope>();
+    s->first = std::move(first);
+    s->modal = modal;
+    return s;
 }
 
 }  // namespace tovani::kit

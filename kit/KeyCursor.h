@@ -5,8 +5,11 @@
 // takes input, and draws its own marker on cell() while shown().
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Focus.h"
 #include "kit/pure/GridCell.h"
 
 namespace engine {
@@ -77,28 +80,37 @@ HistoryKey HistoryKeyPressed(bool lettersFree = true);
 bool NewGamePressed(const engine::InputState& input);
 bool NewGamePressed();
 
-// False while an in-app dialog (an alert or the rating prompt) covers the
-// screen, or in the frame one (or a panel's DefaultButton) took the Return
+// False while an in-app dialog (an alert or the rating prompt) or a panel
+// with keyboard focus covers the screen, or in the frame one of them took a
 // key: the keys belong to it.
 bool KeysFreeForGame();
+// True in the frame a dialog or a focus scope took a key: a screen that reads
+// Return itself beside a scope leaves that press alone.
+bool KeyTakenThisFrame();
 
-// On a panel: while the panel shows and no dialog covers it, Return presses
-// `button` (the panel's default: RESUME, PLAY AGAIN, OK ...). A panel shown in
-// the frame of the press waits for the next press, so one Return never opens
-// and answers a panel at once.
-class DefaultButton : public engine::Component {
+// On a panel: the panel's focus scope, whose default is `button` (RESUME,
+// PLAY AGAIN, OK ...). While the panel shows and no dialog covers it, Return
+// presses `button`, or the button the arrows moved the focus to. A panel
+// shown in the frame of the press waits for the next press, so one Return
+// never opens and answers a panel at once.
+class DefaultButton : public engine::FocusScope {
   public:
     engine::Ref<engine::Button> button;
 
     void OnEnable() override;
-    void Update() override;
-    void OnDestroy() override;
-
-  private:
-    uint64_t shownFrame_ = 0;
 };
 
 // Adds a DefaultButton to `panel` for `button`; returns it (null if either is missing).
 DefaultButton* SetDefaultButton(engine::GameObject* panel, engine::Button* button);
+
+// Lets the keyboard reach a screen's buttons: a focus scope on `root` whose
+// focus starts on the first of `first` that can be pressed.
+// Adds buttons a screen shows beside its board (NEW SHUFFLE, a switch) to
+// the ones Tab reaches in the top bar of `canvas`.
+void AddBarKeys(engine::GameObject* canvas, std::vector<engine::Ref<engine::Selectable>> buttons);
+
+engine::FocusScope* AddFocusScope(engine::GameObject* root,
+                                  std::vector<engine::Ref<engine::Selectable>> first = {},
+                                  bool modal = true);
 
 }  // namespace tovani::kit

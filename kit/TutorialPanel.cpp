@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/ui/Focus.h"
 #include "kit/Widgets.h"
 
 namespace tovani {
@@ -17,6 +19,13 @@ void HelpPages::ShowPage(int index) {
     if (nextButton) nextButton->SetActive(page_ < count - 1);
     for (size_t i = 0; i < dots.size(); ++i)
         if (dots[i]) dots[i]->color = static_cast<int>(i) == page_ ? dotOn : dotOff;
+}
+
+void HelpPages::Update() {
+    const EventSystem* es = EventSystem::current();
+    if (!es || es->TopScope() != GetComponent<FocusScope>()) return;
+    if (Input::GetKeyDown(KeyCode::RightArrow)) NextPage();
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) PreviousPage();
 }
 
 namespace {
@@ -96,10 +105,12 @@ GameObject* BuildTutorialPanel(FirstLaunchTutorial* tutorial, const HelpContent&
     Ref<FirstLaunchTutorial> tutRef = tutorial;
     kit::ButtonStyle style = kit::PrimaryStyle();
     style.face = content.accent;
-    kit::TextButton(std::string(info.closeHandler), card, {0.5f, 0}, {0, 60}, {560, 130},
-                    content.closeLabel, style, [tutRef] {
-                        if (tutRef) tutRef.get()->Close();
-                    });
+    auto* close = kit::TextButton(std::string(info.closeHandler), card, {0.5f, 0}, {0, 60},
+                                  {560, 130}, content.closeLabel, style, [tutRef] {
+                                      if (tutRef) tutRef.get()->Close();
+                                  });
+    // Return closes the panel; Left and Right turn its pages.
+    AddDefaultScope(panel, close)->leftRightMoveFocus = false;
 
     pager->ShowPage(0);
     tutorial->PanelField() = panel;

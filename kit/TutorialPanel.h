@@ -43,6 +43,8 @@ class HelpPages : public engine::Component {
     void PreviousPage() { ShowPage(page_ - 1); }
 
     void OnEnable() override { ShowPage(0); }
+    // Left and Right turn the pages while the panel has the keys.
+    void Update() override;
 
   private:
     int page_ = 0;

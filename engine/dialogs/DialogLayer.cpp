@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/services/Alert.h"
 #include "engine/services/RatePrompt.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Focus.h"
 
 namespace engine {
 
@@ -146,6 +148,10 @@ void DialogLayer::Build() {
                                 [] { Alert::Press(AlertButtonKind::Positive); });
     alertPanel_ = alert;
     alertCard_ = card;
+    // The arrows move between the buttons; Return presses the positive one
+    // unless the arrows chose the other.
+    auto* alertScope = AddDefaultScope(alert, alertPositive_.get());
+    alertScope->first.push_back(alertNeutral_.get());
     alert->SetActive(false);
 
     // Rating prompt.
@@ -187,6 +193,7 @@ void DialogLayer::Build() {
     place(never, 60, 620);
     ratePanel_ = rate;
     rateCard_ = rcard;
+    AddDefaultScope(rate, now);
     rate->SetActive(false);
 }
 
@@ -197,30 +204,14 @@ bool DialogLayer::ratePromptVisible() const {
     return ratePanel_ && ratePanel_->activeInHierarchy();
 }
 
-namespace {
-// The frame the last dialog key press happened in; frames count from 1.
-uint64_t keyFrame = 0;
-}  // namespace
-
 bool DialogLayer::TookKeyThisFrame() {
-    return keyFrame != 0 && keyFrame == Time::frameCount();
+    // The dialogs' keys go through their focus scopes, opened last.
+    const EventSystem* es = EventSystem::current();
+    return es && es->TookKeyThisFrame();
 }
 
 void DialogLayer::Update() {
     if (duplicate_) return;
-    // Return presses the default button of a dialog the player has already
-    // seen (one that was on screen before this frame).
-    if (Input::GetKeyDown(KeyCode::Return)) {
-        Button* target = nullptr;
-        if (alertVisible() && Alert::Pending())
-            target = alertPositive_.get();
-        else if (ratePromptVisible() && RatePrompt::Current().IsShowing())
-            target = rateNow_.get();
-        if (target && target->gameObject()->activeInHierarchy()) {
-            keyFrame = Time::frameCount();
-            target->Press();
-        }
-    }
     if (const AlertData* alert = Alert::Pending()) {
         ShowAlert(*alert);
     } else if (RatePrompt::Current().IsShowing()) {

@@ -15,6 +15,8 @@ namespace engine {
 class Engine;
 class InputState;
 class Graphic;
+class FocusScope;
+class Selectable;
 
 struct PointerEventData {
     int pointerId = 0;
@@ -90,6 +92,22 @@ class EventSystem {
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* g) { selected_ = g; }
 
+    // Keyboard focus (see Focus.h). The scope the keys reach: the one opened
+    // last that is still open, or null.
+    FocusScope* TopScope() const;
+    // True once the player moved the focus with the keys; a press of the
+    // mouse or a finger hides the ring again.
+    bool focusRingShown() const { return keyboardMode_; }
+    // True in the frame a scope used a key (an arrow, Tab, Return or Space),
+    // so a game reading keys in the same frame leaves it alone.
+    bool TookKeyThisFrame() const;
+    // True while an open scope is modal (a panel over the game).
+    bool ModalScopeOpen() const;
+    // The ring object while it is drawn, else null.
+    GameObject* focusRing() const { return ring_.get(); }
+    void OpenScope(FocusScope* s);
+    void CloseScope(FocusScope* s);
+
     float pixelDragThreshold = 20;  // canvas units
     bool enabled = true;
 
@@ -126,11 +144,30 @@ class EventSystem {
     void OnMove(PointerState& p, Vector2 pos);
     void OnUp(PointerState& p, Vector2 pos, bool cancel);
     GameObject* RaycastWorld(Vector2 canvasPoint) const;
+    void ProcessKeys(InputState& input);
+    // Moves the focus to the nearest control in `dir` (canvas units, y up).
+    bool MoveFocus(FocusScope& scope, Vector2 dir);
+    bool StepFocus(FocusScope& scope, int delta);
+    bool RingOn(const FocusScope& scope) const;
+    void Focus(Selectable* s);
+    Selectable* FocusedIn(const FocusScope& scope) const;
+    void PlaceRing();
+    void ScrollIntoView(GameObject* g);
 
     Engine& engine_;
     std::vector<PointerState> pointers_;
     LayoutGroup::PassList layoutScratch_;
     Ref<GameObject> selected_;
+    std::vector<Ref<FocusScope>> scopes_;
+    std::vector<Selectable*> candidates_;
+    uint64_t scopeCounter_ = 0;
+    uint64_t keyFrame_ = 0;
+    bool keyboardMode_ = false;
+    Ref<GameObject> ring_;
+    // The screen-side scope (not modal) the keys last moved the focus in:
+    // only there do Return and the ring follow the focus, so a board's own
+    // Return is not taken by a button the player never chose.
+    Ref<FocusScope> keyScope_;
     Vector2 lastMouse_;
 };
 

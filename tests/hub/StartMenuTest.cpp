@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/dialogs/DialogLayer.h"
 #include "engine/services/DataDir.h"
+#include "engine/ui/EventSystem.h"
 #include "hub/GameCatalog.h"
 #include "hub/SharingandContact.h"
 #include "hub/StartMenuScene.h"
@@ -413,6 +414,68 @@ TEST_F(StartMenuTest, RatingPromptIsAskedAtStartAndAppliesItsOwnConditions) {
     Reload();
     EXPECT_FALSE(eager.IsShowing());
     RatePrompt::SetCurrent(&rate);
+}
+
+}  // namespace
+
+namespace {
+
+class StartMenuKeysTest : public StartMenuTest {
+  protected:
+    std::string Focused() {
+        GameObject* g = EventSystem::current()->currentSelectedGameObject();
+        return g ? g->name : "";
+    }
+};
+
+TEST_F(StartMenuKeysTest, ArrowsReachTheTabsAndRowsAndAPanelGivesTheFocusBack) {
+    LoadMenu();
+    h.Step(30);
+    h.Key(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "MinesweeperCard") << "starts on the first game that can be played";
+    // The cards of games not built here are greyed and skipped: Down goes on
+    // to the tab bar below, and Left and Right move along it, stopping at its ends.
+    for (int i = 0; i < 10; ++i) h.Key(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "SettingsMenuTovani");
+    for (int i = 0; i < 3; ++i) h.Key(KeyCode::LeftArrow);
+    EXPECT_EQ(Focused(), "BacktoTovaniGames");
+    h.Key(KeyCode::RightArrow);
+    h.Key(KeyCode::RightArrow);
+    h.Key(KeyCode::RightArrow);
+    ASSERT_EQ(Focused(), "SettingsMenuTovani");
+    h.Key(KeyCode::Return);
+    h.Step(30);
+    EXPECT_STREQ(VisiblePanel(), "TovaniSettingsMenu");
+    EXPECT_EQ(Focused(), "SettingsMenuTovani") << "the tab keeps the focus";
+
+    h.Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), "DeleteAllScores");
+    h.Key(KeyCode::UpArrow);
+    h.Key(KeyCode::UpArrow);
+    ASSERT_EQ(Focused(), "openFeedbackPanel");
+    h.Key(KeyCode::Return);
+    h.Step(30);
+    ASSERT_TRUE(h.IsActive("feedbackPanel"));
+    EXPECT_EQ(Focused(), "EmailInstead") << "the panel takes the focus on its default";
+    h.Key(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), "closeFeedbackPanel");
+    h.Key(KeyCode::Return);
+    h.Step(5);
+    EXPECT_FALSE(h.IsActive("feedbackPanel"));
+    EXPECT_EQ(Focused(), "openFeedbackPanel") << "and gives it back on closing";
+}
+
+TEST_F(StartMenuKeysTest, TheConsentNoticeAnswersTheKeys) {
+    LoadMenu(false);
+    h.Step(5);
+    ASSERT_NE(Alert::Pending(), nullptr);
+    h.Key(KeyCode::LeftArrow);  // shows the ring on ACCEPT
+    h.Key(KeyCode::LeftArrow);  // PRIVACY POLICY sits to its left
+    EXPECT_EQ(Focused(), "AlertNeutral");
+    h.Key(KeyCode::RightArrow);
+    h.Key(KeyCode::Return);
+    EXPECT_EQ(prefs.GetInt("TovaniConsent"), 1);
+    EXPECT_EQ(Alert::Pending(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "kit/TutorialPanel.h"
@@ -146,6 +147,31 @@ TEST_F(TutorialTest, PanelBlocksTheBoardBeneathAndPagesThroughTheHelp) {
     ASSERT_TRUE(h.TapObject("OpenMStutorial"));
     EXPECT_EQ(h.TextOf("MStutorialCanvas/MStutorial/Card/Body"),
               "Page one.");  // reopens at the start
+}
+
+TEST_F(TutorialTest, EveryPanelPagesWithLeftAndRightAndClosesWithReturn) {
+    for (const auto& [className, factory] : AllClasses()) {
+        SCOPED_TRACE(className);
+        prefs.DeleteAll();
+        int presses = 0;
+        RegisterGame(factory, &presses);
+        h.engine().LoadNow("Game");
+        h.Step();
+        const TutorialInfo& info = Tutorial()->info();
+        std::string card =
+            std::string(info.panelField) + "Canvas/" + std::string(info.panelField) + "/Card/";
+        h.Key(KeyCode::RightArrow);
+        h.Key(KeyCode::RightArrow);
+        h.Key(KeyCode::RightArrow);
+        EXPECT_EQ(h.TextOf(card + "Body"), "Page three.") << "stops on the last page";
+        h.Key(KeyCode::LeftArrow);
+        EXPECT_EQ(h.TextOf(card + "Body"), "Page two.");
+        h.Key(KeyCode::Return);
+        EXPECT_FALSE(h.IsActive(std::string(info.panelField)));
+        EXPECT_EQ(prefs.GetInt(info.key), 1);
+        EXPECT_EQ(presses, 0) << "the board beneath kept still";
+        Time::SetTimeScale(1);
+    }
 }
 
 TEST_F(TutorialTest, SinglePageHasNoArrows) {

@@ -18,6 +18,7 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -94,8 +95,9 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
         if (gmRef) gmRef->NewGameButtonHandler();
     });
 
-    tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -kTop - 210},
-                                    kIconButton, palette::kButton, palette::kLightText);
+    Button* help =
+        tovani::BuildTutorialOpenButton(tutorial, canvas, TopLeft(), {kMargin, -kTop - 210},
+                                        kIconButton, palette::kButton, palette::kLightText);
     auto soundButton = [&](const std::string& name, const std::string& icon) {
         Button* b = tovani::kit::IconButton(name, canvas, TopLeft(),
                                             {kMargin + kIconButton + 30, -kTop - 210}, kIconButton,
@@ -108,6 +110,9 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     gm->soundOnButton = soundButton("soundOnButton", "sound_on");
     gm->soundOffButton = soundButton("soundOffButton", "sound_off");
     gm->soundOffButton->SetActive(false);
+    // Tab reaches these buttons; the arrows stay the board's.
+    tovani::kit::AddBarKeys(canvas, {newGame, help, gm->soundOnButton->GetComponent<Button>(),
+                                     gm->soundOffButton->GetComponent<Button>()});
 
     Text* intro = tovani::kit::Label("Intro", canvas, "Join the numbers and get to the 2048 tile!",
                                      40, palette::kDarkText, TextAnchor::MiddleLeft);

@@ -12,6 +12,7 @@
 #include "games/2048falling/scene/Keys2048.h"
 #include "games/2048falling/scene/ScoreManager2048.h"
 #include "games/2048falling/scene/SoundManager2048.h"
+#include "kit/KeyCursor.h"
 
 namespace _2048FALLING {
 
@@ -282,7 +283,8 @@ void CharacterScroller2048::Update() {
     }
     if (Input::GetKeyDown(KeyCode::LeftArrow)) Previous();
     if (Input::GetKeyDown(KeyCode::RightArrow)) Next();
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) {
+    if ((Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) &&
+        !tovani::kit::KeyTakenThisFrame()) {
         if (selectButton && selectButton->activeSelf()) {
             SelectCharacter();
         } else {

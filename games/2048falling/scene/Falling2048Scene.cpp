@@ -18,6 +18,7 @@
 #include "games/2048falling/scene/Tile2048.h"
 #include "games/2048falling/scene/UIManager2048.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -356,6 +357,11 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
     kit::TextButton("CloseCharacterSelectionScene", screen, kTop, Below(1560, 130), {620, 130},
                     "BACK", kit::Secondary(theme),
                     kit::Bind(ui, &UIManager2048::CloseCharacterSelectionScene));
+    // Left and Right turn the characters; Up and Down reach BACK; Return
+    // presses SELECT (or UNLOCK) unless the focus is elsewhere.
+    auto* keys = kit::AddFocusScope(screen, {select, unlock});
+    keys->returnPressesFirst = true;
+    keys->leftRightMoveFocus = false;
     screen->SetActive(false);
 }
 

@@ -15,6 +15,7 @@
 #include "games/2048falling/scene/ScoreManager2048.h"
 #include "games/2048falling/scene/SoundManager2048.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/KeyCursor.h"
 
 namespace _2048FALLING {
 
@@ -295,7 +296,10 @@ void UIManager2048::Update() {
     if (!game || HelpUp()) return;
     const bool characters = characterSelectionScreen && characterSelectionScreen->activeSelf();
     if (characters) return;
-    const bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+    // A panel with the focus (pause, game over) answers its own keys.
+    const bool confirm =
+        (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) &&
+        tovani::kit::KeysFreeForGame();
     if (confirm && game->state() == GameState2048::Prepare) StartGame();
     if (confirm && game->state() == GameState2048::GameOver && restartButton &&
         restartButton->activeInHierarchy())

@@ -9,6 +9,7 @@
 #include "games/chimptest/scene/SoundManagerLumen.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/TutorialPanel.h"
 
@@ -129,6 +130,8 @@ void BuildBoard(GameObject* canvas, FifteenControler* game) {
         tile.object->SetActive(false);
         game->listButton.push_back(tile);
     }
+    // A tile cursor: the arrows move between the tiles on show, Return presses.
+    kit::AddFocusScope(board, {}, false)->tabMovesFocus = false;  // Tab stays the top bar's
 }
 
 tovani::HelpContent Help() {
@@ -140,8 +143,9 @@ tovani::HelpContent Help() {
         "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a number, "
         "up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, shown for one "
         "second. Your attempts, wins and the share won are kept.",
-        "Keys: Space or Enter starts a trial or plays again, P pauses and resumes, R plays again, "
-        "Escape goes back to the menu.",
+        "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor and "
+        "Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to the "
+        "menu.",
     };
     return help;
 }

@@ -13,6 +13,7 @@
 #include "games/chimptest/scene/ChimpPalette.h"
 #include "games/chimptest/scene/SoundManagerLumen.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/PrefKeys.h"
 #include "kit/Sound.h"
@@ -308,7 +309,8 @@ void FifteenControler::Update() {
             Pause_Click();
     }
     if (Input::GetKeyDown(KeyCode::R) && (game_.gameOver() || game_.paused())) Replay_Click();
-    if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) {
+    if ((Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) &&
+        !tovani::kit::KeyTakenThisFrame()) {
         if (!started_)
             ClassicFirstStartButton();
         else if (game_.gameOver())

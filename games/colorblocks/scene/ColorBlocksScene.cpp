@@ -27,6 +27,7 @@
 #include "games/colorblocks/scene/UIManagerBlocks.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -212,6 +213,13 @@ void BuildHeader(GameObject* canvas, UIManagerBlocks* ui, tovani::BlockTutorial*
     };
     ui->musicOnBtn = music("musicOnBtn", true);
     ui->musicOffBtn = music("musicOffBtn", false);
+    // Tab reaches the header's buttons, pause first; the arrows stay the board's.
+    std::vector<Ref<Selectable>> keys;
+    for (GameObject* g :
+         {ui->pauseBtn.get(), header->FindChild("OpenSlidingtutorial"), ui->soundOnBtn.get(),
+          ui->soundOffBtn.get(), ui->musicOnBtn.get(), ui->musicOffBtn.get()})
+        if (g) keys.push_back(g->GetComponent<Button>());
+    kit::AddBarKeys(canvas, keys);
 
     Text* score = Bold("score", header, "0", 120, pal::kText, Top(), {0, -200}, {520, 150});
     auto* pop = score->gameObject()->AddComponent<Animator>();
@@ -388,9 +396,9 @@ void BuildHelp(tovani::BlockTutorial* tutorial) {
     help.pages = {
         "Drag a piece from the bar onto the board. It drops in when every square lands on a free "
         "cell; the shaded cells show where it will go.",
-        "Tap a piece to turn it a quarter turn. Keys: hold a piece with the mouse and press R or "
-        "Space to turn it, or press 1, 2 or 3 to turn the piece in that slot. Enter plays, P "
-        "pauses.",
+        "Tap a piece to turn it a quarter turn. Keys: Left and Right choose a piece, Enter lifts "
+        "it over the board, the arrows move it, R turns it, Enter drops it and Backspace puts it "
+        "back. 1, 2 or 3 turn the piece in that slot; P pauses.",
         "Three or more squares of one colour touching side by side vanish, one point each. A new "
         "bar comes when all three pieces are placed.",
         "The game ends when no piece of the bar fits anywhere, in any turn. Spend coins on new "
@@ -433,8 +441,8 @@ void BuildColorBlocksScene(Scene&) {
     ui->mainCanvas = canvas;
     ui->gameManager = gm;
     Text* hint = kit::Label("Hint", canvas,
-                            "Drag pieces onto the board. Tap a piece (or hold it and press R) to "
-                            "turn it.",
+                            "Drag pieces onto the board; tap one to turn it. Keys: arrows, Enter "
+                            "lifts and drops, R turns.",
                             36, pal::kTextMuted);
     hint->transform()->Anchor({0.5f, 0}, {0, 28}, {1000, 90});
     // The veil of the start and result screens lies under the header, whose

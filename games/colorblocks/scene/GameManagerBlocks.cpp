@@ -18,6 +18,7 @@
 #include "games/colorblocks/scene/PentominoUnit.h"
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
 #include "games/colorblocks/scene/SoundManagerBlocks.h"
+#include "kit/KeyCursor.h"
 
 namespace colorblocks {
 
@@ -336,6 +337,7 @@ void GameManagerBlocks::Update() {
             held->RotatePentominoHolder();
         }
     }
+    ReadPieceKeys();
     if (PentominoHolder::pentominoObjectBeingDrag) return;
     pentominoBar* bar = pentominoBar::Instance();
     if (!bar) return;
@@ -344,6 +346,93 @@ void GameManagerBlocks::Update() {
             continue;
         for (auto& piece : bar->pentominoHolderList) {
             if (piece && piece->slotIndex == slot) piece->RotatePentominoHolder();
+        }
+    }
+}
+
+void GameManagerBlocks::MarkKeyPiece(PentominoHolder* piece, bool on) {
+    if (!piece || keyLifted_) return;
+    // The chosen piece of the bar stands a little larger than the others.
+    const float s = on ? 1.25f : 1.f;
+    piece->transform()->SetLocalScale({s, s, 1});
+}
+
+void GameManagerBlocks::ReadPieceKeys() {
+    if (!tovani::kit::KeysFreeForGame()) return;
+    pentominoBar* bar = pentominoBar::Instance();
+    if (!bar) return;
+    PentominoHolder* piece = keyPiece_.get();
+    if (!piece) keyLifted_ = false;
+    // A finger took over: the keys let go.
+    if (PentominoHolder* held = PentominoHolder::pentominoObjectBeingDrag.get();
+        held && held != piece) {
+        keyPiece_ = nullptr;
+        keyLifted_ = false;
+        return;
+    }
+    const bool left = Input::GetKeyDown(KeyCode::LeftArrow);
+    const bool right = Input::GetKeyDown(KeyCode::RightArrow);
+    const bool up = Input::GetKeyDown(KeyCode::UpArrow);
+    const bool down = Input::GetKeyDown(KeyCode::DownArrow);
+    const bool enter = Input::GetKeyDown(KeyCode::Return);
+    if (!keyLifted_) {
+        if (!left && !right && !enter) return;
+        std::vector<PentominoHolder*> pieces;
+        for (auto& p : bar->pentominoHolderList)
+            if (p && !p->IsDestroyPending()) pieces.push_back(p.get());
+        std::sort(pieces.begin(), pieces.end(),
+                  [](auto* a, auto* b) { return a->slotIndex < b->slotIndex; });
+        if (pieces.empty()) return;
+        auto it = std::find(pieces.begin(), pieces.end(), piece);
+        if (it == pieces.end()) {
+            piece = pieces.front();
+        } else if (left || right) {
+            const int n = static_cast<int>(pieces.size());
+            const int i = static_cast<int>(it - pieces.begin()) + (right ? 1 : -1);
+            MarkKeyPiece(*it, false);
+            piece = pieces[static_cast<size_t>((i % n + n) % n)];
+        } else if (enter) {
+            // Lift it over the middle of the board.
+            keyLifted_ = true;
+            piece->FinishRotation();
+            piece->transform()->SetLocalScale({1, 1, 1});
+            for (auto& u : piece->pentominoUnitList)
+                if (u) u->SetSortingBase(PentominoHolder::kDragSortingBase);
+            const BoardGeometry g = Geometry();
+            const Point2 c = g.CellCenter({board.Rows() / 2, board.Columns() / 2});
+            piece->transform()->SetPosition({c.x, c.y, piece->defaultPosition.z - 2});
+            piece->CheckIfOnGridUnitByNearestPosition();
+            return;
+        }
+        keyPiece_ = piece;
+        MarkKeyPiece(piece, true);
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Backspace)) {
+        piece->CheckAndClearShadow();
+        piece->SnapBackToDefaultPosition();
+        keyLifted_ = false;
+        return;
+    }
+    if (left || right || up || down) {
+        const float s = Geometry().spacing;
+        const Vector3 at = piece->transform()->position();
+        const Vector3 step{right ? s : left ? -s : 0, up ? s : down ? -s : 0, 0};
+        piece->transform()->SetPosition(at + step);
+        piece->CheckIfOnGridUnitByNearestPosition();
+    }
+    if (Input::GetKeyDown(KeyCode::R)) {
+        piece->FinishRotation();
+        piece->RotatePentominoHolder();
+        piece->FinishRotation();
+        piece->CheckIfOnGridUnitByNearestPosition();
+    }
+    if (enter) {
+        piece->CheckIfOnGridUnitByNearestPosition();
+        if (piece->AllSquaresHaveTargets()) {
+            keyPiece_ = nullptr;
+            keyLifted_ = false;
+            piece->CheckAndSnap();
         }
     }
 }

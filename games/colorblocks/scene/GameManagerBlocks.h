@@ -133,9 +133,18 @@ class GameManagerBlocks : public engine::Component {
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+
+    // The keyboard's piece: Left and Right choose a piece of the bar, Return
+    // lifts it over the board, the arrows move it a cell at a time, R turns
+    // it, Return drops it where every square has a free cell and Backspace
+    // puts it back (ReadPieceKeys).
     void OnDestroy() override;
 
   private:
+    void ReadPieceKeys();
+    void MarkKeyPiece(PentominoHolder* piece, bool on);
+    engine::Ref<PentominoHolder> keyPiece_;
+    bool keyLifted_ = false;
     void StartEndTest(float delay);
     void NotePress();
     // Where the pointer went down: the piece to take is looked for there,

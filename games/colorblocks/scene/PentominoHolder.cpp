@@ -20,7 +20,6 @@ Ref<PentominoHolder> PentominoHolder::pentominoObjectBeingDrag;
 namespace {
 
 constexpr int kBarSortingBase = 20;
-constexpr int kDragSortingBase = 40;
 
 // Signed shortest angle from `from` to `to`, in (-180, 180].
 float DeltaAngle(float from, float to) {

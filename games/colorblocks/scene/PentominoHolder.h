@@ -29,6 +29,9 @@ class PentominoHolder : public engine::Component {
     int entry = -1;      // the piece table entry it was made from
     int slotIndex = -1;  // its slot in the bar
 
+    // Sorting base of a carried piece's squares, above the board's.
+    static constexpr int kDragSortingBase = 40;
+
     // The piece the current touch belongs to, or none.
     static engine::Ref<PentominoHolder> pentominoObjectBeingDrag;
 

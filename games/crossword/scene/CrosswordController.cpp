@@ -885,7 +885,20 @@ void CrosswordController::Update() {
                 break;
         }
     }
-    if (!TakesGameInput() || !session_.selectedCellPos()) return;
+    if (!TakesGameInput()) return;
+    if (!session_.selectedCellPos()) {
+        // A keyboard player starts on the first clue: any arrow or letter selects it.
+        bool key = false;
+        for (KeyCode k : Input::keysDownThisFrame())
+            key = key || (k >= KeyCode::A && k <= KeyCode::Z) ||
+                  (k >= KeyCode::UpArrow && k <= KeyCode::LeftArrow);
+        if (!key || !tovani::kit::KeysFreeForGame()) return;
+        if (!active_->acrossClues.empty())
+            OnClueSelected(active_->acrossClues.front().number, true);
+        else if (!active_->downClues.empty())
+            OnClueSelected(active_->downClues.front().number, false);
+        return;
+    }
     keys_.clear();
     for (KeyCode k : Input::keysDownThisFrame()) {
         HardwareKey key;

@@ -13,6 +13,7 @@
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Widgets.h"
@@ -110,6 +111,13 @@ UIScreen* MakeScreen(GameObject* canvas, const std::string& id, UIScreenControll
     auto* screen = g->AddComponent<UIScreen>();
     screen->id = id;
     screens->uiScreens.push_back(screen);
+    // The screen on show takes the keys; in the game the arrows are the grid's.
+    auto* keys = tovani::kit::AddFocusScope(g);
+    if (id == "game") {
+        keys->modal = false;
+        keys->leftRightMoveFocus = false;
+        keys->upDownMoveFocus = false;
+    }
     return screen;
 }
 
@@ -284,9 +292,9 @@ void BuildMain(UIScreen* screen, CrosswordController* ctl) {
     nav->screenIdToShow = "sections";
     // Two sentences that wrap inside the screen.
     kit::PlaceLabel("Hint", g,
-                    "Tap a square, then type on the keys below the grid or on your keyboard.\n"
-                    "Arrow keys move and turn, Backspace erases, Ctrl+Z takes back a letter "
-                    "(Ctrl+Y puts it again), Escape leaves.",
+                    "Tap a square, or press a letter or an arrow to start on the first clue, "
+                    "then type. Arrow keys move and turn, Backspace erases, Ctrl+Z takes back a "
+                    "letter (Ctrl+Y puts it again), Tab reaches the buttons, Escape leaves.",
                     34, pal::kMuted, kTop, {0, -1480}, {1000, 160})
         ->wrap = true;
 }
@@ -488,7 +496,11 @@ void BuildCrosswordScene(Scene&) {
 
     GameObject* screensRoot = Stretched("Screens", canvas);
     auto* screens = screensRoot->AddComponent<UIScreenController>();
-    BuildMain(MakeScreen(screensRoot, "main", screens), ctl);
+    UIScreen* mainScreen = MakeScreen(screensRoot, "main", screens);
+    BuildMain(mainScreen, ctl);
+    // The keys start on PUZZLES, not on the way out.
+    if (GameObject* puzzles = mainScreen->gameObject()->FindChild("SectionsButton"))
+        mainScreen->GetComponent<engine::FocusScope>()->first = {puzzles->GetComponent<Button>()};
     BuildSections(MakeScreen(screensRoot, "sections", screens), ctl);
     BuildGame(MakeScreen(screensRoot, "game", screens), ctl);
 

@@ -20,6 +20,7 @@
 #include "games/energylink/scene/VoltPieces.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
@@ -181,8 +182,8 @@ tovani::HelpContent Help() {
         "two minutes run out; the quicker you are, the more stars you earn.",
         "Stuck? The bulb numbers the nodes in the order of a solution. You have three tips; when "
         "they "
-        "are gone, a new one comes five minutes later.\n\nKeys: R retry, T tip, Escape back to the "
-        "games.",
+        "are gone, a new one comes five minutes later.\n\nKeys: the arrows pick a node, Enter "
+        "lights the line to it, R retry, T tip, Tab the buttons, Escape back to the games.",
     };
     return help;
 }
@@ -412,15 +413,17 @@ void BuildGameScene(Scene&) {
         KeyedButton("btnRetryB", c.canvas, kTop, Below(bottom, 130, -350), {320, 130}, "btnRetry",
                     kit::Secondary(theme), kit::Bind(main, &MainScript::OnRetryClick));
     main->btnRetryB = retry;
-    KeyedButton("btnMenu", c.canvas, kTop, Below(bottom, 130), {320, 130}, "btnMenu",
-                kit::Secondary(theme), [ref] {
-                    if (MainScript* m = ref.get()) m->buttonHandler("btnMenu");
-                });
-    KeyedButton("btnMain", c.canvas, kTop, Below(bottom, 130, 350), {320, 130}, "btnMain",
-                kit::Secondary(theme), [ref] {
-                    if (MainScript* m = ref.get()) m->buttonHandler("btnMain");
-                });
-    kit::PlaceLabel("KeysHint", c.canvas, "R: retry    T: tip    Escape: back to the games", 34,
+    Button* levels = KeyedButton("btnMenu", c.canvas, kTop, Below(bottom, 130), {320, 130},
+                                 "btnMenu", kit::Secondary(theme), [ref] {
+                                     if (MainScript* m = ref.get()) m->buttonHandler("btnMenu");
+                                 });
+    Button* title = KeyedButton("btnMain", c.canvas, kTop, Below(bottom, 130, 350), {320, 130},
+                                "btnMain", kit::Secondary(theme), [ref] {
+                                    if (MainScript* m = ref.get()) m->buttonHandler("btnMain");
+                                });
+    kit::AddBarKeys(c.canvas, {retry, levels, title});  // Tab; the arrows pick nodes
+    kit::PlaceLabel("KeysHint", c.canvas,
+                    "Arrows, Enter: link    R: retry    T: tip    Escape: games", 34,
                     theme.textMuted, kTop, Below(bottom + 130, 50), {1000, 50});
 
     // The tip panel, above the screen until asked for.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/services/Prefs.h"
+#include "engine/ui/Focus.h"
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Datas.h"
 #include "games/energylink/scene/EnergyKeys.h"
@@ -16,6 +17,7 @@
 #include "games/energylink/scene/Panels.h"
 #include "games/energylink/scene/ScreenFade.h"
 #include "games/energylink/scene/VoltPieces.h"
+#include "kit/KeyCursor.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
@@ -400,6 +402,78 @@ void MainScript::Update() {
     if (Input::GetKeyDown(KeyCode::R) && btnRetryB && btnRetryB->IsInteractable()) OnRetryClick();
     if (Input::GetKeyDown(KeyCode::T) && btnTip && btnTip->IsInteractable() && tipPanel)
         tipPanel->showTipPanel();
+    if (!timedOut_ && tovani::kit::KeysFreeForGame()) ReadNodeKeys();
+}
+
+void MainScript::ReadNodeKeys() {
+    Vector2 dir{0, 0};
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) dir = {-1, 0};
+    if (Input::GetKeyDown(KeyCode::RightArrow)) dir = {1, 0};
+    if (Input::GetKeyDown(KeyCode::UpArrow)) dir = {0, 1};
+    if (Input::GetKeyDown(KeyCode::DownArrow)) dir = {0, -1};
+    const bool touch = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+    if (dir.x == 0 && dir.y == 0 && !touch) return;
+    std::vector<VoltNode*> nodes;
+    for (VoltNode* n : FindObjectsOfType<VoltNode>())
+        if (n->gameObject()->activeInHierarchy()) nodes.push_back(n);
+    if (nodes.empty()) return;
+    VoltNode* cur = keyNode_.get();
+    if (!cur || !cur->gameObject()->activeInHierarchy()) {
+        // The first key shows the ring on the head of the path, or the first node.
+        cur = nodes.front();
+        for (VoltNode* n : nodes)
+            if (VoltNode::currentNode && n->gameObject() == VoltNode::currentNode->gameObject())
+                cur = n;
+        keyNode_ = cur;
+        PlaceNodeRing();
+        return;
+    }
+    if (touch) {
+        OnNodeTouched(cur);
+        PlaceNodeRing();
+        return;
+    }
+    const Vector2 from = cur->transform()->WorldRect().center();
+    VoltNode* best = nullptr;
+    float bestScore = 0;
+    for (VoltNode* n : nodes) {
+        if (n == cur) continue;
+        const Vector2 v = n->transform()->WorldRect().center() - from;
+        const float along = v.x * dir.x + v.y * dir.y;
+        if (along < 1) continue;
+        const float score = along + 2 * std::abs(v.x * dir.y - v.y * dir.x);
+        if (!best || score < bestScore) {
+            best = n;
+            bestScore = score;
+        }
+    }
+    if (best) keyNode_ = best;
+    PlaceNodeRing();
+}
+
+void MainScript::PlaceNodeRing() {
+    VoltNode* node = keyNode_.get();
+    GameObject* ring = nodeRing_.get();
+    if (!node) {
+        if (ring) ring->SetActive(false);
+        return;
+    }
+    if (!ring) {
+        ring = GameObject::CreateUI("keyNodeRing", node->gameObject()->parent());
+        auto* img = ring->AddComponent<Image>();
+        img->sprite = Sprite::MakeRing(0.16f);
+        img->color = engine::focus::kRingLight;
+        img->raycastTarget = false;
+        nodeRing_ = ring;
+    }
+    // Drawn over the node's own picture, a little larger.
+    ring->transform()->SetParent(node->gameObject()->parent(), false);
+    ring->transform()->SetAsLastSibling();
+    const Rect r = node->transform()->WorldRect();
+    const float side = std::max(r.width, r.height) * 1.45f;
+    ring->transform()->sizeDelta = {side, side};
+    ring->transform()->SetPosition({r.center().x, r.center().y, 0});
+    ring->SetActive(true);
 }
 
 }  // namespace energylink

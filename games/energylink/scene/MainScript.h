@@ -96,6 +96,12 @@ class MainScript : public engine::Component {
     void PaintLink(int linkIndex, int state);
     void PaintNode(int number, int state);
     bool TutorialOpen() const;
+    // Keys: the arrows move a ring to the nearest node that way, Return
+    // touches the node under it.
+    void ReadNodeKeys();
+    void PlaceNodeRing();
+    engine::Ref<VoltNode> keyNode_;
+    engine::Ref<engine::GameObject> nodeRing_;
     void StartTimer();
     void MarkRetry(bool on);
     LinkBoard board_;

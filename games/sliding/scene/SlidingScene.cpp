@@ -17,6 +17,7 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/KeyCursor.h"
 #include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -245,8 +246,9 @@ void BuildSlidingScene(Scene&) {
 
     // Under the board: a new shuffle, and the numbers switch.
     const float rowY = kBestTop + 150 + 110;
-    kit::TextButton("reload", canvas, kTop, Below(rowY, 130, -255), {490, 130}, "NEW SHUFFLE",
-                    kit::Secondary(theme), kit::Bind(game, &SlidingPuzzle::reload));
+    Button* shuffle =
+        kit::TextButton("reload", canvas, kTop, Below(rowY, 130, -255), {490, 130}, "NEW SHUFFLE",
+                        kit::Secondary(theme), kit::Bind(game, &SlidingPuzzle::reload));
     GameObject* toggleObj =
         kit::Rect("Toggle_NumberLabelsOff", canvas, kTop, Below(rowY, 130, 255), {490, 130});
     auto* face = toggleObj->AddComponent<Image>();
@@ -266,6 +268,8 @@ void BuildSlidingScene(Scene&) {
         if (SlidingPuzzle* g = ref.get()) g->Toggle_NumberLabelsOff(on);
     });
     game->numbersToggle = toggle;
+    // Tab reaches them after the top bar; the arrows stay the board's.
+    kit::AddBarKeys(canvas, {shuffle, toggle});
 
     // The pop-up: "RESTART" with its icon and close button, or "NICE JOB!"
     // with the winner's icon.
@@ -293,6 +297,8 @@ void BuildSlidingScene(Scene&) {
         if (GameObject* label = b->FindChild("Text"))
             if (auto* t = label->GetComponent<Text>()) t->color = theme.accentText;
     }
+    // Return picks the level being played again.
+    kit::SetDefaultButton(panel.panel, panel.buttons[static_cast<size_t>(current)]);
     game->popup = panel.panel;
     game->popupTitle = panel.title;
     game->popupNote = panel.note;

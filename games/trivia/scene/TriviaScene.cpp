@@ -25,6 +25,7 @@
 #include "games/trivia/scene/TriviaPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/OrbPlaySound.h"
 #include "kit/OrbToggleSound.h"
 #include "kit/PrefKeys.h"
@@ -281,10 +282,12 @@ void BuildGameOver(GameObject* canvas, OrbGameController* game) {
     ScoreLine("TextScore", texts, "SCORE", 0, Th().text);
     ScoreLine("TextHighScore", texts, "BEST", 90, Th().accent);
     const Vector2 size = kit::kPanelButton;
-    kit::TextButton("ExtraLife", d.card, kBottom, {0, 380}, size, "ONE MORE LIFE",
-                    kit::Primary(Th()), Call(game, &OrbGameController::ExtraLife));
-    kit::TextButton("Restart", d.card, kBottom, {0, 225}, size, "PLAY AGAIN", kit::Secondary(Th()),
-                    Call(game, &OrbGameController::Restart));
+    Button* extra = kit::TextButton("ExtraLife", d.card, kBottom, {0, 380}, size, "ONE MORE LIFE",
+                                    kit::Primary(Th()), Call(game, &OrbGameController::ExtraLife));
+    Button* again = kit::TextButton("Restart", d.card, kBottom, {0, 225}, size, "PLAY AGAIN",
+                                    kit::Secondary(Th()), Call(game, &OrbGameController::Restart));
+    // The keys start on ONE MORE LIFE, or PLAY AGAIN when no life is left to buy.
+    kit::AddFocusScope(d.panel, {extra, again});
     kit::TextButton("MainMenu", d.card, kBottom, {0, 70}, size, "MENU", kit::Secondary(Th()),
                     Call(game, &OrbGameController::MainMenu));
     game->gameOverCanvas = d.panel;
@@ -315,10 +318,11 @@ void BuildVictory(GameObject* canvas, OrbGameController* game) {
         kit::PlaceLabel("TextResult", texts, "", 46, Th().text, kTop, {0, -650}, {820, 180});
     result->wrap = true;
     const Vector2 size = kit::kPanelButton;
-    kit::TextButton("Restart", d.card, kBottom, {0, 225}, size, "PLAY AGAIN", kit::Primary(Th()),
-                    Call(game, &OrbGameController::Restart));
+    Button* again = kit::TextButton("Restart", d.card, kBottom, {0, 225}, size, "PLAY AGAIN",
+                                    kit::Primary(Th()), Call(game, &OrbGameController::Restart));
     kit::TextButton("MainMenu", d.card, kBottom, {0, 70}, size, "MENU", kit::Secondary(Th()),
                     Call(game, &OrbGameController::MainMenu));
+    kit::AddFocusScope(d.panel, {again});
     game->victoryCanvas = d.panel;
 }
 
@@ -399,11 +403,13 @@ void BuildStartPanel(GameObject* canvas, OrbGameController* game, GameObject* ca
 
     Ref<GameObject> self = panel;
     Ref<GameObject> categories = categoryScreen;
-    kit::TextButton("ShowCategories", panel, kTop, Below(1480, 140), {760, 140},
-                    "CHOOSE A CATEGORY", kit::Primary(Th()), [self, categories] {
-                        if (GameObject* p = self.get()) p->SetActive(false);
-                        if (GameObject* c = categories.get()) c->SetActive(true);
-                    });
+    Button* choose = kit::TextButton("ShowCategories", panel, kTop, Below(1480, 140), {760, 140},
+                                     "CHOOSE A CATEGORY", kit::Primary(Th()), [self, categories] {
+                                         if (GameObject* p = self.get()) p->SetActive(false);
+                                         if (GameObject* c = categories.get()) c->SetActive(true);
+                                     });
+    // Up and Down reach the players slider, whose value Left and Right change.
+    kit::AddFocusScope(panel, {choose});
     kit::TextButton("MainMenu", panel, kTop, Below(1650, 120), {760, 120}, "MENU",
                     kit::Secondary(Th()), Call(game, &OrbGameController::MainMenu));
     game->startCanvas = panel;
@@ -493,9 +499,10 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     selector->victoryCanvas = victoryPanel;
     selector->soundVictory = ClipLibrary::Get("win");
     for (Category* c : categories) selector->categories.push_back(c);
-    kit::TextButton("StartGame", wheelScreen, kTop, Below(1530, 140), {760, 140},
-                    "PLAY THIS CATEGORY", kit::Primary(Th()),
-                    Call(selector, &OrbCategorySelector::StartGame));
+    Button* play = kit::TextButton("StartGame", wheelScreen, kTop, Below(1530, 140), {760, 140},
+                                   "PLAY THIS CATEGORY", kit::Primary(Th()),
+                                   Call(selector, &OrbCategorySelector::StartGame));
+    kit::AddFocusScope(wheelScreen, {play});
     kit::TextButton("MainMenu", wheelScreen, kTop, Below(1700, 120), {760, 120}, "MENU",
                     kit::Secondary(Th()), Call(game, &OrbGameController::MainMenu));
     wheelScreen->SetActive(false);
@@ -520,6 +527,7 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     open->gameObject()->AddComponent<OrbLockLevelButton>()->recordKey = keys::kHighScore;
     kit::TextButton("MainMenu", screen, kTop, Below(1720, 120), {760, 120}, "MENU",
                     kit::Secondary(Th()), Call(game, &OrbGameController::MainMenu));
+    kit::AddFocusScope(screen);  // the arrows move over the categories
     // A soft click when the categories first come up.
     auto* chime = screen->AddComponent<tovani::OrbPlaySound>();
     chime->sound = ClipLibrary::Get("click");

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
 
 namespace Hexloom::WordGame {
 
@@ -167,6 +171,61 @@ void LetterBoard::OnEndDrag(Vector2) {
     UpdateLine();
     OnSelectedWordChanged.Invoke(selectedWord);
     if (result.found) OnWordFound.Invoke(result.word, tiles, result.allFound);
+}
+
+void LetterBoard::Update() {
+    const int n = currentBoardSize;
+    if (n <= 0 || dragging_ || pressed_) return;
+    // Only the board on show takes keys (the other screens wait off the canvas).
+    const engine::Rect r = transform()->WorldRect();
+    if (r.xMin() < -1 || r.xMax() > engine::kCanvasWidth + 1) return;
+    if (!tovani::kit::KeysFreeForGame()) return;
+    if (cursor_.rows() != n) cursor_ = tovani::kit::KeyCursor(n, n);
+    const bool moved = cursor_.ReadArrows();
+    if (moved) PlaceCursor();
+    if (cursor_.shown() && engine::Input::GetKeyDown(engine::KeyCode::Return)) {
+        TakeByKey(cursor_.cell().row * n + cursor_.cell().col);
+        PlaceCursor();
+    }
+}
+
+void LetterBoard::TakeByKey(int index) {
+    if (!selectedLetterTiles.empty()) {
+        const LetterTile* last = selectedLetterTiles.back().get();
+        if (last && last->TileIndex == index) {
+            OnEndDrag(Vector2{});
+            return;
+        }
+    }
+    for (auto& ref : letterTiles) {
+        LetterTile* tile = ref.get();
+        if (!tile || tile->TileIndex != index) continue;
+        if (selection_.Take(index)) {
+            tile->SetSelected(true);
+            selectedLetterTiles.emplace_back(tile);
+            selectedWord = selection_.selectedWord();
+            UpdateLine();
+            OnSelectedWordChanged.Invoke(selectedWord);
+        }
+        return;
+    }
+}
+
+void LetterBoard::PlaceCursor() {
+    GameObject* mark = cursorMark_.get();
+    if (!mark) {
+        mark = GameObject::CreateUI("keyCursor", gameObject());
+        auto* img = mark->AddComponent<engine::Image>();
+        img->sprite = engine::Sprite::MakeRing(0.1f);
+        img->color = engine::focus::kRingDark;  // reads on the light tiles and the lit ones
+        img->raycastTarget = false;
+        cursorMark_ = mark;
+    }
+    mark->transform()->SetAsLastSibling();
+    mark->transform()->sizeDelta = {currentTileSize * 1.1f, currentTileSize * 1.1f};
+    const Vector2 c = CellCentre(cursor_.cell().row * currentBoardSize + cursor_.cell().col);
+    mark->transform()->SetPosition({c.x, c.y, 0});
+    mark->SetActive(cursor_.shown());
 }
 
 Vector2 LetterBoard::CellCentre(int index) const {

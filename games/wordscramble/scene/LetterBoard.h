@@ -15,6 +15,7 @@
 #include "games/wordscramble/rules/BoardState.h"
 #include "games/wordscramble/rules/LetterSelection.h"
 #include "games/wordscramble/scene/LetterTile.h"
+#include "kit/KeyCursor.h"
 #include "uifw/ObjectPool.h"
 
 namespace Hexloom::WordGame {
@@ -72,14 +73,22 @@ class LetterBoard : public engine::Component,
     void OnDrag(engine::PointerEventData& e) override { OnDrag(e.position); }
     void OnEndDrag(engine::PointerEventData& e) override { OnEndDrag(e.position); }
 
+    // Keys: the arrows move a letter cursor, Return adds the letter under it
+    // to the trace, and Return on the trace's last letter ends the word.
+    void Update() override;
+
   private:
     void TrySelect(engine::Vector2 position);
+    void TakeByKey(int index);
+    void PlaceCursor();
     void UpdateLine();
     engine::Vector2 CellCentre(int index) const;
 
     LetterSelection selection_;
     bool pressed_ = false;  // a finger is down on the board
     bool dragging_ = false;
+    tovani::kit::KeyCursor cursor_;
+    engine::Ref<engine::GameObject> cursorMark_;
 };
 
 }  // namespace Hexloom::WordGame

@@ -11,6 +11,7 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/KeyCursor.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -64,6 +65,7 @@ S* MakeScreen(const std::string& id, GameObject* canvas, UIScreenController* con
     auto* screen = g->AddComponent<S>();
     screen->id = id;
     controller->uiScreens.push_back(screen);
+    kit::AddFocusScope(g);  // the screen on show takes the keys
     return screen;
 }
 
@@ -390,9 +392,10 @@ tovani::HelpContent Help() {
         "Lift your finger to check it: a word you found flies into its row at the top.",
         "Every letter on the board belongs to exactly one word: use them all to finish the "
         "level. Stuck? HINT shows a letter, the arrow button starts the board again.",
-        "Finish the daily puzzle, or the last level of a category, to earn a hint.\n\nKeys: H "
-        "for a hint, R to restart the board (Enter confirms when found words would be lost), "
-        "Escape back to the games.",
+        "Finish the daily puzzle, or the last level of a category, to earn a hint.\n\nKeys: the "
+        "arrows move a letter cursor, Return adds its letter and Return on the last letter checks "
+        "the word. H for a hint, R to restart the board (Return confirms when found words would "
+        "be lost), Tab for the buttons, Escape back to the games.",
     };
     return help;
 }
@@ -425,6 +428,12 @@ void BuildWordScrambleScene(Scene&) {
     auto* categories = MakeScreen<UIScreenCategories>("categories", canvas, controller);
     auto* levels = MakeScreen<UIScreenCategoryLevels>("category_levels", canvas, controller);
     auto* game = MakeScreen<UIScreenGame>("game", canvas, controller);
+    // On the board the arrows move the letter cursor; Tab reaches the buttons.
+    if (auto* keys = game->GetComponent<engine::FocusScope>()) {
+        keys->modal = false;
+        keys->leftRightMoveFocus = false;
+        keys->upDownMoveFocus = false;
+    }
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
     kit::TopBarDesign bar;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/Layout.h"
+#include "kit/KeyCursor.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -469,7 +470,8 @@ void WordSearch::Update() {
     const bool tutorialUp = tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
     if (levelDone && !tutorialUp && endPanelForDone && endPanelForDone->activeInHierarchy() &&
         (engine::Input::GetKeyDown(engine::KeyCode::Return) ||
-         engine::Input::GetKeyDown(engine::KeyCode::Space))) {
+         engine::Input::GetKeyDown(engine::KeyCode::Space)) &&
+        !tovani::kit::KeyTakenThisFrame()) {
         newGame(false);
     }
 }

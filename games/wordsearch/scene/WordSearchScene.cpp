@@ -15,6 +15,7 @@
 #include "games/wordsearch/scene/WordSearchPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/KeyCursor.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -102,6 +103,7 @@ void BuildCategoryPanel(GameObject* canvas, WordSearch* game) {
     grid->spacing = {28, 22};
     game->categoryPanel = panel;
     game->categoryList = list;
+    kit::AddFocusScope(panel);  // the arrows move between the categories
     panel->SetActive(false);
 }
 
