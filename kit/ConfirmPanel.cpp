@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "kit/Chrome.h"
 #include "kit/KeyCursor.h"
 #include "kit/Widgets.h"
@@ -60,19 +61,23 @@ void ConfirmPanel::No() {
 }
 
 void ConfirmPanel::Update() {
-    // The key that opened the panel does not answer it.
-    if (engine::Time::frameCount() == shownFrame_ || !KeysFreeForGame()) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace)) {
-        No();
-        return;
+    // The panel's focus scope moves the focus with the arrows and Tab and
+    // presses the focused answer with Return; the panel's own ring marks
+    // that answer until the player uses the keys and the focus ring shows.
+    if (const engine::EventSystem* es = engine::EventSystem::current()) {
+        const engine::GameObject* sel = es->currentSelectedGameObject();
+        const engine::Button* yes = yesButton.get();
+        const engine::Button* no = noButton.get();
+        if (no && sel == no->gameObject()) focused_ = 1;
+        if (yes && sel == yes->gameObject()) focused_ = 0;
+        const bool own = !es->focusRingShown();
+        if (engine::GameObject* r = yesRing.get()) r->SetActive(own && focused_ == 0);
+        if (engine::GameObject* r = noRing.get()) r->SetActive(own && focused_ == 1);
     }
-    using engine::KeyCode;
-    for (KeyCode k : {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow,
-                      KeyCode::RightArrow, KeyCode::Tab})
-        if (engine::Input::GetKeyDown(k)) {
-            Focus(1 - focused_);
-            return;
-        }
+    // The key that opened the panel does not answer it, nor does a key an
+    // alert over it takes.
+    if (engine::Time::frameCount() == shownFrame_ || !NoDialogOver()) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backspace)) No();
 }
 
 ConfirmPanel* BuildConfirmPanel(engine::GameObject* canvas, const Theme& theme,

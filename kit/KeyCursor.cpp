@@ -115,6 +115,11 @@ bool KeysFreeForGame() {
     return !engine::RatePrompt::Current().IsShowing();
 }
 
+bool NoDialogOver() {
+    return !engine::DialogLayer::TookKeyThisFrame() && !engine::Alert::Pending() &&
+           !engine::RatePrompt::Current().IsShowing();
+}
+
 bool KeyTakenThisFrame() {
     const engine::EventSystem* es = engine::EventSystem::current();
     return engine::DialogLayer::TookKeyThisFrame() || (es && es->TookKeyThisFrame());

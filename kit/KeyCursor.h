@@ -84,6 +84,10 @@ bool NewGamePressed();
 // with keyboard focus covers the screen, or in the frame one of them took a
 // key: the keys belong to it.
 bool KeysFreeForGame();
+// False while an in-app dialog covers the screen or took a key this frame:
+// what a focus scope leaves alone (the history chords, N, F2, Backspace on a
+// question) may still reach a panel or the game under it.
+bool NoDialogOver();
 // True in the frame a dialog or a focus scope took a key: a screen that reads
 // Return itself beside a scope leaves that press alone.
 bool KeyTakenThisFrame();

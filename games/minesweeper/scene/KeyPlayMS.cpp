@@ -100,7 +100,7 @@ void KeyPlayMS::Update() {
     const GameManagerMS* hub = GameManagerMS::Instance();
     GameUIMS* screen = screen_.get();
     if (hub && screen && !hub->IsPause && !screen->QuestionUp() &&
-        !(helpPanel && helpPanel->activeInHierarchy()) && kit::KeysFreeForGame()) {
+        !(helpPanel && helpPanel->activeInHierarchy()) && kit::NoDialogOver()) {
         switch (kit::HistoryKeyPressed()) {
             case kit::HistoryKey::Undo:
                 screen->UndoMove();

@@ -1,5 +1,6 @@
 // Sudoku's undo and redo keys and the puzzle in progress kept across a visit
 // to the start menu, with damaged resume files set aside.
+#include "engine/ui/EventSystem.h"
 #include <filesystem>
 
 #include "SudokuFixture.h"
@@ -95,9 +96,14 @@ TEST(SudokuResume, NewGameOnTheQuestionMakesAFreshPuzzle) {
     g.game().Select(g.game().notClues[0]);
     g.h.Key(DigitKey(1));
     ASSERT_TRUE(g.h.Load(kScene));
-    // By keys: the focus moves to NEW GAME, Return presses it.
+    // By keys: the first arrow shows the focus ring on CONTINUE, the second
+    // moves it to NEW GAME, Return presses it.
     g.h.Key(KeyCode::DownArrow);
-    EXPECT_TRUE(g.h.IsActive("ConfirmNoFocus"));
+    g.h.Key(KeyCode::DownArrow);
+    const engine::GameObject* focused = engine::EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->name, "ConfirmNo");
+    // The focus ring shows now, so the panel's own ring steps aside.
     EXPECT_FALSE(g.h.IsActive("ConfirmYesFocus"));
     g.h.Key(KeyCode::Return);
     EXPECT_FALSE(g.h.IsActive("confirmPanel"));
