@@ -154,8 +154,8 @@ TEST(Resume2048C, NewGameOnTheQuestionForgetsTheSavedGame) {
     ASSERT_TRUE(g.h.TapObject("ConfirmNo"));
     EXPECT_EQ(g.gm().board().Score(), 0);
     int tiles = 0;
-    for (const auto& row : g.gm().board().Values())
-        for (int v : row) tiles += v != 0;
+    for (int r = 0; r < kDefaultSize; ++r)
+        for (int c = 0; c < kDefaultSize; ++c) tiles += g.gm().board().At(r, c) != 0;
     EXPECT_EQ(tiles, 2);
     g.ExpectCellsShowBoard();
     EXPECT_FALSE(engine::DataDir::Exists(tovani::kit::resume::k2048Classic));
