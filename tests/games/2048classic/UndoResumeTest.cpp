@@ -184,6 +184,12 @@ TEST(Resume2048C, DamagedFilesAreSetAsideAndANewGameStarts) {
         {"an empty board",
          R"({"version":1,"moves":2,"score":4,"grid":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"},
         {"a huge file", std::string(tovani::kit::resume::kMaxBytes + 10, ' ') + "{}"},
+        {"a size of 7", R"({"version":1,"size":7,"moves":2,"score":4,"grid":)" + grid16 + "}"},
+        {"a size in words", R"({"version":1,"size":"5","moves":2,"score":4,"grid":)" + grid16 + "}"},
+        {"a 5 x 5 size with 16 cells",
+         R"({"version":1,"size":5,"moves":2,"score":4,"grid":)" + grid16 + "}"},
+        {"a 3 x 3 size with 16 cells",
+         R"({"version":1,"size":3,"moves":2,"score":4,"grid":)" + grid16 + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
