@@ -90,9 +90,7 @@ class Grid {
 
     constexpr int Size() const { return size_; }
     constexpr Row& operator[](int row) { return rows_[static_cast<std::size_t>(row)]; }
-    constexpr const Row& operator[](int row) const {
-        return rows_[static_cast<std::size_t>(row)];
-    }
+    constexpr const Row& operator[](int row) const { return rows_[static_cast<std::size_t>(row)]; }
     friend bool operator==(const Grid&, const Grid&) = default;
 
   private:

@@ -119,8 +119,8 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
 }
 
 void BuildCells(GameObject* board, int size) {
-    const float spacing = kCellSpacing * static_cast<float>(classic2048::kDefaultSize) /
-                          static_cast<float>(size);
+    const float spacing =
+        kCellSpacing * static_cast<float>(classic2048::kDefaultSize) / static_cast<float>(size);
     auto fitter = [size, spacing](GameObject* g) {
         g->transform()->Stretch();
         auto* grid = g->AddComponent<classic2048::AutoGridLayout>();
@@ -178,12 +178,12 @@ void BuildSizeRow(GameObject* canvas, GameManager2048C* gm, int chosen) {
         style.fontSize = 38;
         style.radius = 30;
         const int side = s.size;
-        tovani::kit::TextButton("Size" + std::string(s.id), canvas, {0.5f, 1},
-                                {first + kSizeSpacing * static_cast<float>(i),
-                                 -kSizeRowTop - kSizeButton.y / 2},
-                                kSizeButton, std::string(s.name), style, [gmRef, side] {
-                                    if (gmRef) gmRef->RequestSize(side);
-                                });
+        tovani::kit::TextButton(
+            "Size" + std::string(s.id), canvas, {0.5f, 1},
+            {first + kSizeSpacing * static_cast<float>(i), -kSizeRowTop - kSizeButton.y / 2},
+            kSizeButton, std::string(s.name), style, [gmRef, side] {
+                if (gmRef) gmRef->RequestSize(side);
+            });
     }
 }
 
@@ -277,6 +277,8 @@ void Build2048ClassicScene(Scene&) {
         "board is full and no neighbours match.",
         "U or Ctrl+Z takes back a move, as many as you like; R, Ctrl+Y or Ctrl+Shift+Z makes it "
         "again. N or F2 starts a new game. A game you leave is kept for next time.",
+        "Choose the size of the board with the buttons beneath it, or press 3, 4, 5 or 6. "
+        "Each size keeps its own best score.",
     };
     // The question's card is the light background: dark words on it, and
     // the second answer on an empty slot's colour so the two stand apart.

@@ -55,8 +55,7 @@ void GameManager2048C::Start() {
     size = BoardSizeOf(size).size;
     board_ = Board(EngineRandom, size);
     for (Tile2048C* tile : FindObjectsOfType<Tile2048C>(true)) {
-        if (tile->indRow < 0 || tile->indRow >= size || tile->indCol < 0 ||
-            tile->indCol >= size) {
+        if (tile->indRow < 0 || tile->indRow >= size || tile->indCol < 0 || tile->indCol >= size) {
             Log::Error("Tile2048C outside the board: " + tile->gameObject()->Path());
             continue;
         }
@@ -212,8 +211,8 @@ bool GameManager2048C::LoadResume() {
          !tovani::kit::ReadInt(*saved, "size", kMinSize, kMaxSize, side)) ||
         !tovani::kit::ReadInt(*saved, "moves", 1, 100'000'000, movesMade_) ||
         !tovani::kit::ReadInt(*saved, "score", 0, 1'000'000'000, s.score) ||
-        !tovani::kit::ReadInts(*saved, "grid", static_cast<size_t>(side * side), 0,
-                               Board::kMaxTile, cells)) {
+        !tovani::kit::ReadInts(*saved, "grid", static_cast<size_t>(side * side), 0, Board::kMaxTile,
+                               cells)) {
         movesMade_ = 0;
         tovani::kit::SetResumeAside(tovani::kit::resume::k2048Classic,
                                     "a field is missing or out of range");

@@ -5,9 +5,9 @@
 // for 4 x 4), written the moment it is beaten.
 #pragma once
 
-#include "engine/ui/Canvas.h"
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "kit/PrefKeys.h"
 #include "kit/Singleton.h"
 

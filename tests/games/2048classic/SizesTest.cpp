@@ -185,8 +185,19 @@ TEST(Sizes2048C, TheSizeButtonsStartANewGameAskingWhenMovesWouldBeLost) {
     EXPECT_FALSE(engine::DataDir::Exists(tovani::kit::resume::k2048Classic));
     g.ExpectCellsShowBoard();
 
-    // The classic size is 4 x 4 with "HighScore" again.
-    ASSERT_TRUE(g.h.TapObject("Size4x4"));
+    // The keys 3 to 6 choose as the buttons do; other digits do nothing.
+    g.h.Key(KeyCode::Alpha7);
+    g.h.Key(KeyCode::Alpha2);
+    g.h.StepSeconds(0.7);
+    EXPECT_EQ(g.gm().size, 3);
+    g.h.Key(KeyCode::Alpha6);
+    g.h.StepSeconds(0.7);
+    EXPECT_EQ(g.gm().size, 6);
+    g.gm().SetBoard(TwoSixtyFours(6));
+    g.Key(MoveDirection::Left);
+    g.h.Key(KeyCode::Alpha4);
+    ASSERT_TRUE(PanelUp(g));
+    g.h.Key(KeyCode::Return);
     g.h.StepSeconds(0.7);
     EXPECT_EQ(g.gm().size, 4);
     EXPECT_EQ(g.h.prefs().GetInt(kBoardSizeKey), 4);
@@ -202,7 +213,8 @@ TEST(Sizes2048C, AResumeFileWithoutASizeIsA4x4Game) {
     ASSERT_TRUE(PanelUp(g));
     g.h.Key(KeyCode::Return);
     ASSERT_EQ(g.gm().size, 4);
-    EXPECT_EQ(g.gm().board().State().grid, (Grid{{2, 2, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 8}}));
+    EXPECT_EQ(g.gm().board().State().grid,
+              (Grid{{2, 2, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 8}}));
     EXPECT_EQ(g.Score(), 4);
     // The next new game keeps the size of the game continued.
     EXPECT_EQ(g.h.prefs().GetInt(kBoardSizeKey), 4);

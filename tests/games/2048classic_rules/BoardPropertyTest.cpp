@@ -177,8 +177,7 @@ TEST_P(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
     EXPECT_LT(changedMoves, kBoards);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySize, Board2048Property,
-                         ::testing::Range(kMinSize, kMaxSize + 1),
+INSTANTIATE_TEST_SUITE_P(EverySize, Board2048Property, ::testing::Range(kMinSize, kMaxSize + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "x" + std::to_string(info.param);
                          });
