@@ -12,13 +12,14 @@ namespace {
 constexpr int kFourChanceOneIn = 10;
 constexpr int kNoTile = -1;
 
-// The four cells of one line, ordered so that tiles slide towards index 3.
-using Line = std::array<Cell, kSize>;
+// The cells of one line of an n x n board (the first n entries), ordered so
+// that tiles slide towards index n - 1.
+using Line = std::array<Cell, kMaxSize>;
 
-Line LineOf(MoveDirection direction, int index) {
+Line LineOf(MoveDirection direction, int index, int size) {
     Line line{};
-    for (int k = 0; k < kSize; ++k) {
-        const int far = kSize - 1 - k;
+    for (int k = 0; k < size; ++k) {
+        const int far = size - 1 - k;
         switch (direction) {
             case MoveDirection::Right:
                 line[k] = {index, k};
@@ -40,11 +41,15 @@ Line LineOf(MoveDirection direction, int index) {
 // The state of one move in progress: values, which cells received a merge,
 // and which starting tile now sits in each cell, so the steps can be told
 // back as whole slides.
+// A starting tile is named by row * kMaxSize + col.
 struct MoveWork {
-    Grid values{};
-    std::array<std::array<bool, kSize>, kSize> merged{};
-    std::array<std::array<int, kSize>, kSize> tileAt{};
-    std::array<int, kSize * kSize> consumedBy{};  // starting tile → tile it merged into
+    explicit MoveWork(const Grid& start) : size(start.Size()), values(start) {}
+
+    int size;
+    Grid values;
+    std::array<std::array<bool, kMaxSize>, kMaxSize> merged{};
+    std::array<std::array<int, kMaxSize>, kMaxSize> tileAt{};
+    std::array<int, kMaxSize * kMaxSize> consumedBy{};  // starting tile → tile it merged into
     std::vector<std::pair<int, int>> merges;      // (receiving tile, new value)
     int score = 0;
     bool won = false;
@@ -57,7 +62,7 @@ struct MoveWork {
     // act does, either sliding into an empty cell or merging equal values
     // where neither cell has merged this move. False when no pair acts.
     bool Step(const Line& line) {
-        for (int k = kSize - 2; k >= 0; --k) {
+        for (int k = size - 2; k >= 0; --k) {
             const Cell a = line[k];
             const Cell b = line[k + 1];
             if (Value(b) == 0 && Value(a) != 0) {
@@ -88,18 +93,18 @@ struct MoveWork {
         while (consumedBy[static_cast<std::size_t>(tile)] != kNoTile) {
             tile = consumedBy[static_cast<std::size_t>(tile)];
         }
-        for (int r = 0; r < kSize; ++r) {
-            for (int c = 0; c < kSize; ++c) {
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
                 if (tileAt[r][c] == tile) return {r, c};
             }
         }
-        return {tile / kSize, tile % kSize};  // unreachable: every live tile has a cell
+        return {tile / kMaxSize, tile % kMaxSize};  // unreachable: every live tile has a cell
     }
 };
 
 }  // namespace
 
-Board::Board(RandomRange random) : random_(std::move(random)) {}
+Board::Board(RandomRange random, int size) : random_(std::move(random)), grid_(size) {}
 
 Board::Board(RandomRange random, const Grid& values) : random_(std::move(random)), grid_(values) {}
 
@@ -112,7 +117,7 @@ int Board::Draw(int minInclusive, int maxExclusive) {
 
 std::vector<Spawn> Board::NewGame() {
     history_.Clear();
-    grid_ = Grid{};
+    grid_ = Grid(grid_.Size());
     score_ = 0;
     won_ = false;
     lost_ = false;
@@ -125,8 +130,9 @@ std::vector<Spawn> Board::NewGame() {
 
 std::optional<Spawn> Board::Generate() {
     std::vector<Cell> empty;
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    const int size = Size();
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             if (grid_[r][c] == 0) empty.push_back({r, c});
         }
     }
@@ -142,23 +148,23 @@ MoveResult Board::Move(MoveDirection direction) {
     if (IsOver()) return result;
 
     const BoardState before = State();
-    MoveWork work;
-    work.values = grid_;
+    const int size = Size();
+    MoveWork work(grid_);
     work.consumedBy.fill(kNoTile);
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c)
-            work.tileAt[r][c] = grid_[r][c] != 0 ? r * kSize + c : kNoTile;
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c)
+            work.tileAt[r][c] = grid_[r][c] != 0 ? r * kMaxSize + c : kNoTile;
     }
-    for (int i = 0; i < kSize; ++i) {
-        const Line line = LineOf(direction, i);
+    for (int i = 0; i < size; ++i) {
+        const Line line = LineOf(direction, i, size);
         while (work.Step(line)) result.changed = true;
     }
     if (!result.changed) return result;
 
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             if (grid_[r][c] == 0) continue;
-            const Cell to = work.FinalCell(r * kSize + c);
+            const Cell to = work.FinalCell(r * kMaxSize + c);
             if (to != Cell{r, c}) result.slides.push_back({{r, c}, to, grid_[r][c]});
         }
     }
@@ -206,8 +212,10 @@ bool Board::Redo() {
 bool Board::Valid(const BoardState& state) {
     if (state.score < 0) return false;
     bool hasWinningTile = false;
-    for (const auto& row : state.grid) {
-        for (int v : row) {
+    const int size = state.grid.Size();
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const int v = state.grid[r][c];
             if (v == 0) continue;
             if (v < 2 || v > kMaxTile || (v & (v - 1)) != 0) return false;
             if (v >= kWinningValue) hasWinningTile = true;
@@ -223,19 +231,20 @@ bool Board::Valid(const BoardState& state) {
 }
 
 bool Board::Restore(const BoardState& state) {
-    if (!Valid(state)) return false;
+    if (state.grid.Size() != Size() || !Valid(state)) return false;
     history_.Clear();
     Apply(state);
     return true;
 }
 
 bool Board::CanMove() const {
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    const int size = Size();
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             const int v = grid_[r][c];
             if (v == 0) return true;
-            if (r + 1 < kSize && grid_[r + 1][c] == v) return true;
-            if (c + 1 < kSize && grid_[r][c + 1] == v) return true;
+            if (r + 1 < size && grid_[r + 1][c] == v) return true;
+            if (c + 1 < size && grid_[r][c + 1] == v) return true;
         }
     }
     return false;

@@ -3,8 +3,10 @@
 // the new tile) so GameManager2048C can animate it and set the cells.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -58,8 +60,43 @@ struct MoveResult {
     bool lost = false;  // the board is full with no equal neighbours; never set with won
 };
 
-inline constexpr int kSize = 4;
-using Grid = std::array<std::array<int, kSize>, kSize>;  // [row][col], 0 = empty
+// The board is square, 3 x 3 to 6 x 6; 4 x 4 is the classic game.
+inline constexpr int kMinSize = 3;
+inline constexpr int kMaxSize = 6;
+inline constexpr int kDefaultSize = 4;
+
+// The tiles of an n x n board, [row][col], 0 = empty. Cells past the board's
+// size stay 0, so two grids are equal when their sizes and tiles are.
+class Grid {
+  public:
+    using Row = std::array<int, kMaxSize>;
+
+    constexpr Grid() = default;  // an empty 4 x 4 board
+    // An empty board; a size out of range is brought into it.
+    constexpr explicit Grid(int size) : size_(std::clamp(size, kMinSize, kMaxSize)) {}
+    // One list per row; the row count is the size. Values past the size are dropped.
+    constexpr Grid(std::initializer_list<std::initializer_list<int>> rows)
+        : size_(std::clamp(static_cast<int>(rows.size()), kMinSize, kMaxSize)) {
+        int r = 0;
+        for (const auto& row : rows) {
+            int c = 0;
+            for (int v : row) {
+                if (r < size_ && c < size_) rows_[r][c] = v;
+                ++c;
+            }
+            ++r;
+        }
+    }
+
+    constexpr int Size() const { return size_; }
+    constexpr Row& operator[](int row) { return rows_[static_cast<std::size_t>(row)]; }
+    constexpr const Row& operator[](int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    friend bool operator==(const Grid&, const Grid&) = default;
+
+  private:
+    int size_ = kDefaultSize;
+    std::array<Row, kMaxSize> rows_{};
+};
 
 // Everything a move changes: what undo puts back and a resume file holds.
 struct BoardState {
@@ -74,11 +111,12 @@ class Board {
   public:
     static constexpr int kWinningValue = 2048;
 
-    explicit Board(RandomRange random);
-    // A board with the given values (0 = empty), score 0, still playing.
+    // An empty board of size x size (brought into 3 to 6).
+    explicit Board(RandomRange random, int size = kDefaultSize);
+    // A board with the given values (0 = empty) and their size, score 0, still playing.
     Board(RandomRange random, const Grid& values);
 
-    // Empties the board, resets the score and places two tiles.
+    // Empties the board (its size kept), resets the score and places two tiles.
     std::vector<Spawn> NewGame();
     // Places a 2 (nine times in ten) or a 4 on a random empty cell; nothing
     // when the board is full.
@@ -104,13 +142,17 @@ class Board {
 
     BoardState State() const { return {grid_, score_, won_, lost_}; }
     // Puts a saved game on the board, with no history. Refused (false, the
-    // board unchanged) unless every tile is empty or a power of two from 2
-    // to kMaxTile, the score is not negative, and won and lost agree with
-    // the tiles.
+    // board unchanged) unless it has the board's size, every tile is empty
+    // or a power of two from 2 to kMaxTile, the score is not negative, and
+    // won and lost agree with the tiles.
     bool Restore(const BoardState& state);
     static bool Valid(const BoardState& state);
-    static constexpr int kMaxTile = 1 << 17;  // the largest tile a 4 x 4 board can hold
+    // The largest tile a 4 x 4 board can hold. Larger boards could hold
+    // more in theory, but a game ends at its first 2048, so no board that
+    // was played gets near it.
+    static constexpr int kMaxTile = 1 << 17;
 
+    int Size() const { return grid_.Size(); }
     int At(int row, int col) const { return grid_[row][col]; }
     const Grid& Values() const { return grid_; }
     int Score() const { return score_; }

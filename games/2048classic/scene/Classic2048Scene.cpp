@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/2048classic/rules/Sizes.h"
 #include "games/2048classic/scene/AutoGridLayout.h"
 #include "games/2048classic/scene/GameManager2048C.h"
 #include "games/2048classic/scene/InputManager2048C.h"
@@ -36,12 +37,15 @@ constexpr float kTop = 130;  // the header's top edge
 constexpr float kBoardSize = 1000;
 constexpr float kBoardTop = kTop + 530;
 constexpr int kBoardPadding = 24;
-constexpr float kCellSpacing = 24;
+constexpr float kCellSpacing = 24;  // on 4 x 4; other sizes keep the same share of the board
 constexpr float kBoardRadius = 22;
 constexpr float kTileRadius = 14;
 constexpr Vector2 kScoreBoxSize{220, 150};
 constexpr float kIconButton = 110;
 constexpr Vector2 kEndCardSize{780, 640};
+constexpr float kSizeRowTop = kBoardTop + kBoardSize + 120;  // beneath the hint
+constexpr Vector2 kSizeButton{220, 100};
+constexpr float kSizeSpacing = 240;
 
 Vector2 TopLeft() {
     return {0, 1};
@@ -119,12 +123,15 @@ void BuildHeader(GameObject* canvas, GameManager2048C* gm, classic2048::ScoreTra
     intro->transform()->Anchor(TopLeft(), {kMargin, -kTop - 360}, {1080 - 2 * kMargin, 70});
 }
 
-void BuildCells(GameObject* board) {
-    auto fitter = [](GameObject* g) {
+void BuildCells(GameObject* board, int size) {
+    const float spacing =
+        kCellSpacing * static_cast<float>(classic2048::kDefaultSize) / static_cast<float>(size);
+    auto fitter = [size, spacing](GameObject* g) {
         g->transform()->Stretch();
         auto* grid = g->AddComponent<classic2048::AutoGridLayout>();
+        grid->constraintCount = size;
         grid->padding = {kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding};
-        grid->spacing = {kCellSpacing, kCellSpacing};
+        grid->spacing = {spacing, spacing};
     };
     // The empty slots lie beneath the cells, so a gliding tile is never
     // hidden by the slot of a cell it passes.
@@ -132,8 +139,8 @@ void BuildCells(GameObject* board) {
     fitter(slots);
     GameObject* cells = GameObject::CreateUI("Cells", board);
     fitter(cells);
-    for (int r = 0; r < classic2048::kSize; ++r) {
-        for (int c = 0; c < classic2048::kSize; ++c) {
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             const std::string suffix = std::to_string(r) + "_" + std::to_string(c);
             auto* slot = GameObject::CreateUI("Slot_" + suffix, slots)->AddComponent<Image>();
             slot->sprite = Sprite::Rounded(kTileRadius);
@@ -160,6 +167,28 @@ void BuildCells(GameObject* board) {
             tile->TileAnimator = animator;
             numbered->SetActive(false);
         }
+    }
+}
+
+// A row of the board sizes beneath the board; the one on the screen is lit.
+// Choosing one starts a new game on it (asking first when a game would be lost).
+void BuildSizeRow(GameObject* canvas, GameManager2048C* gm, int chosen) {
+    const float first = -kSizeSpacing * static_cast<float>(classic2048::kBoardSizeCount - 1) / 2;
+    Ref<GameManager2048C> gmRef = gm;
+    for (int i = 0; i < classic2048::kBoardSizeCount; ++i) {
+        const classic2048::BoardSize& s = classic2048::kBoardSizes[i];
+        const bool on = s.size == chosen;
+        tovani::kit::ButtonStyle style =
+            on ? tovani::kit::Primary(palette::kTheme) : tovani::kit::Secondary(palette::kTheme);
+        style.fontSize = 38;
+        style.radius = 30;
+        const int side = s.size;
+        tovani::kit::TextButton(
+            "Size" + std::string(s.id), canvas, {0.5f, 1},
+            {first + kSizeSpacing * static_cast<float>(i), -kSizeRowTop - kSizeButton.y / 2},
+            kSizeButton, std::string(s.name), style, [gmRef, side] {
+                if (gmRef) gmRef->RequestSize(side);
+            });
     }
 }
 
@@ -206,14 +235,17 @@ void BuildEndPanel(GameObject* board, GameManager2048C* gm) {
 namespace classic2048 {
 
 void Build2048ClassicScene(Scene&) {
+    const int size = GameManager2048C::SizeToShow();
     GameObject* controller = GameObject::Create("GameManager2048C");
     auto* gm = controller->AddComponent<GameManager2048C>();
     gm->delay = classic2048::kShippedMoveDelay;
+    gm->size = size;
     controller->AddComponent<classic2048::InputManager2048C>()->gameManager = gm;
     controller->AddComponent<classic2048::TouchInputManager2048C>()->gameManager = gm;
     controller->AddComponent<tovani::BackToStartMenu>();
     auto* tracker =
         GameObject::Create("ScoreTracker2048C")->AddComponent<classic2048::ScoreTracker2048C>();
+    tracker->highScoreKey = std::string(classic2048::BoardSizeOf(size).bestKey);
     GameObject::Create("TileStyleHolder2048C")
         ->AddComponent<classic2048::TileStyleHolder2048C>()
         ->TileStyles = classic2048::ClassicTileStyles();
@@ -228,13 +260,14 @@ void Build2048ClassicScene(Scene&) {
     GameObject* board = tovani::kit::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},
                                            {kBoardSize, kBoardSize}, palette::kBoard, kBoardRadius)
                             ->gameObject();
-    BuildCells(board);
+    BuildCells(board, size);
     BuildEndPanel(board, gm);
 
     Text* hint = tovani::kit::Label(
         "Hint", canvas, "Swipe or use the arrow keys to slide the tiles.", 36, palette::kMutedText);
     hint->transform()->Anchor({0.5f, 1}, {0, -kBoardTop - kBoardSize - 50},
                               {1080 - 2 * kMargin, 60});
+    BuildSizeRow(canvas, gm, size);
 
     tovani::HelpContent help;
     help.title = "HOW TO PLAY";
@@ -249,6 +282,8 @@ void Build2048ClassicScene(Scene&) {
         "board is full and no neighbours match.",
         "U or Ctrl+Z takes back a move, as many as you like; R, Ctrl+Y or Ctrl+Shift+Z makes it "
         "again. N or F2 starts a new game. A game you leave is kept for next time.",
+        "Choose the size of the board with the buttons beneath it, or press 3, 4, 5 or 6. "
+        "Each size keeps its own best score.",
     };
     // The question's card is the light background: dark words on it, and
     // the second answer on an empty slot's colour so the two stand apart.

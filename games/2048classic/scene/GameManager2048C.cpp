@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
+#include "games/2048classic/rules/Sizes.h"
 #include "games/2048classic/scene/ScoreTracker2048C.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
 #include "kit/PrefKeys.h"
@@ -41,10 +42,23 @@ int CellsBetween(Cell a, Cell b) {
 
 GameManager2048C::GameManager2048C() : board_(EngineRandom) {}
 
+int GameManager2048C::SizeToShow() {
+    int side = BoardSizeOf(Prefs::Current().GetInt(kBoardSizeKey, kDefaultSize)).size;
+    if (auto saved = tovani::kit::ReadResume(tovani::kit::resume::k2048Classic)) {
+        // A size that cannot be read leaves the file to LoadResume, which sets it aside.
+        int saidSide = kDefaultSize;
+        if (!saved->contains("size") ||
+            tovani::kit::ReadInt(*saved, "size", kMinSize, kMaxSize, saidSide))
+            side = saidSide;
+    }
+    return side;
+}
+
 void GameManager2048C::Start() {
+    size = BoardSizeOf(size).size;
+    board_ = Board(EngineRandom, size);
     for (Tile2048C* tile : FindObjectsOfType<Tile2048C>(true)) {
-        if (tile->indRow < 0 || tile->indRow >= kSize || tile->indCol < 0 ||
-            tile->indCol >= kSize) {
+        if (tile->indRow < 0 || tile->indRow >= size || tile->indCol < 0 || tile->indCol >= size) {
             Log::Error("Tile2048C outside the board: " + tile->gameObject()->Path());
             continue;
         }
@@ -52,8 +66,8 @@ void GameManager2048C::Start() {
         AllTiles[tile->indRow][tile->indCol] = tile;
         EmptyTiles.push_back(tile);
     }
-    for (int i = 0; i < kSize; ++i) {
-        for (int k = 0; k < kSize; ++k) {
+    for (int i = 0; i < size; ++i) {
+        for (int k = 0; k < size; ++k) {
             rows[i][k] = AllTiles[i][k];
             columns[i][k] = AllTiles[k][i];
         }
@@ -83,8 +97,8 @@ void GameManager2048C::StartNewBoard() {
 }
 
 void GameManager2048C::ShowWholeBoard() {
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             if (Tile2048C* tile = AllTiles[r][c].get()) {
                 tile->SetSlideOffset({0, 0});
                 tile->SetNumber(board_.At(r, c));
@@ -144,7 +158,30 @@ void GameManager2048C::RequestNewGame() {
         });
 }
 
+void GameManager2048C::RequestSize(int side) {
+    if (!TakesHistoryKeys()) return;
+    const int chosen = BoardSizeOf(side).size;
+    if (chosen == size) {
+        RequestNewGame();
+        return;
+    }
+    Ref<GameManager2048C> self = this;
+    auto start = [self, chosen] {
+        if (!self) return;
+        Prefs::Current().SetInt(kBoardSizeKey, chosen);
+        self->NewGameButtonHandler();
+    };
+    if (board_.IsOver() || movesMade_ <= 0) {
+        start();
+        return;
+    }
+    const std::string title = "Play " + std::string(BoardSizeOf(chosen).name) + "?";
+    if (tovani::kit::ConfirmPanel* ask = confirmPanel.get())
+        ask->Ask(title, "This game will be lost.", "NEW GAME", "KEEP PLAYING", start);
+}
+
 namespace {
+// Version 1 files written before the board had sizes have no "size": 4 x 4.
 constexpr int kResumeVersion = 1;
 }
 
@@ -156,9 +193,10 @@ void GameManager2048C::SaveResume() const {
         return;
     }
     Json grid = Json::array();
-    for (const auto& row : s.grid)
-        for (int v : row) grid.push_back(v);
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c) grid.push_back(s.grid[r][c]);
     tovani::kit::WriteResume(tovani::kit::resume::k2048Classic, Json{{"version", kResumeVersion},
+                                                                     {"size", size},
                                                                      {"moves", movesMade_},
                                                                      {"score", s.score},
                                                                      {"grid", grid}});
@@ -169,18 +207,31 @@ bool GameManager2048C::LoadResume() {
     if (!saved) return false;
     BoardState s;
     int version = 0;
+    int side = kDefaultSize;
     std::vector<int> cells;
     if (!tovani::kit::ReadInt(*saved, "version", kResumeVersion, kResumeVersion, version) ||
+        (saved->contains("size") &&
+         !tovani::kit::ReadInt(*saved, "size", kMinSize, kMaxSize, side)) ||
         !tovani::kit::ReadInt(*saved, "moves", 1, 100'000'000, movesMade_) ||
         !tovani::kit::ReadInt(*saved, "score", 0, 1'000'000'000, s.score) ||
-        !tovani::kit::ReadInts(*saved, "grid", kSize * kSize, 0, Board::kMaxTile, cells)) {
+        !tovani::kit::ReadInts(*saved, "grid", static_cast<size_t>(side * side), 0, Board::kMaxTile,
+                               cells)) {
         movesMade_ = 0;
         tovani::kit::SetResumeAside(tovani::kit::resume::k2048Classic,
                                     "a field is missing or out of range");
         return false;
     }
-    for (int i = 0; i < kSize * kSize; ++i)
-        s.grid[i / kSize][i % kSize] = cells[static_cast<size_t>(i)];
+    if (side != size) {
+        // The scene is built at the size the file names (see SavedBoardSize),
+        // so this is a file that changed since.
+        movesMade_ = 0;
+        tovani::kit::SetResumeAside(tovani::kit::resume::k2048Classic,
+                                    "its board size is not the one on the screen");
+        return false;
+    }
+    s.grid = Grid(side);
+    for (int i = 0; i < side * side; ++i)
+        s.grid[i / side][i % side] = cells[static_cast<size_t>(i)];
     bool any = false;
     for (int v : cells) any = any || v != 0;
     if (!any || !board_.Restore(s)) {
@@ -189,6 +240,8 @@ bool GameManager2048C::LoadResume() {
                                     "not a board that can be played");
         return false;
     }
+    // The next new game keeps the size of the game continued.
+    Prefs::Current().SetInt(kBoardSizeKey, side);
     return true;
 }
 
@@ -234,19 +287,19 @@ void GameManager2048C::Move(MoveDirection direction) {
     scoreNotShown_ = result.scoreGained;
 
     if (delay <= 0) {
-        for (int line = 0; line < kSize; ++line) ShowLine(line, result, direction);
+        for (int line = 0; line < size; ++line) ShowLine(line, result, direction);
         FinishMove(result);
         return;
     }
     state = GameState2048C::WaitingForMoveToEnd;
     moveMade = false;
-    for (int line = 0; line < kSize; ++line)
+    for (int line = 0; line < size; ++line)
         StartCoroutine(MoveLineRoutine(line, result, direction));
     StartCoroutine(WaitForMoveToEnd(std::move(result)));
 }
 
 void GameManager2048C::ShowLine(int line, const MoveResult& result, MoveDirection direction) {
-    for (int k = 0; k < kSize; ++k) {
+    for (int k = 0; k < size; ++k) {
         const Cell cell = IsHorizontal(direction) ? Cell{line, k} : Cell{k, line};
         Tile2048C* tile = TileAt(cell);
         if (!tile) continue;
@@ -285,11 +338,17 @@ void GameManager2048C::RebuildEmptyTiles() {
 
 void GameManager2048C::SetBoard(const Grid& values) {
     if (state == GameState2048C::WaitingForMoveToEnd) return;
+    if (values.Size() != size) {
+        Log::Error("SetBoard: a " + std::to_string(values.Size()) + " x " +
+                   std::to_string(values.Size()) + " board on a " + std::to_string(size) + " x " +
+                   std::to_string(size) + " screen");
+        return;
+    }
     board_ = Board(EngineRandom, values);
     scoreNotShown_ = 0;
     ShowScore();
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
             if (Tile2048C* tile = AllTiles[r][c].get()) tile->SetNumber(board_.At(r, c));
         }
     }

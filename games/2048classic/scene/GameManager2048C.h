@@ -1,5 +1,5 @@
 // GameManager2048C: the board controller of Classic 2048. It keeps the
-// rules' Board and the 16 cells in step: a move asks the Board what happened
+// rules' Board and the board's cells (size x size) in step: a move asks the Board what happened
 // (slides, merges, the new tile) and shows it, either at once (delay <= 0)
 // or animated, the tiles gliding one cell every `delay` seconds, each line
 // by its own routine, before the merged values pop and the new tile appears.
@@ -30,12 +30,15 @@ class GameManager2048C : public engine::Component {
 
     GameState2048C state = GameState2048C::Playing;
     float delay = 0;  // seconds per cell of an animated slide; 0 = immediate moves
+    // Tiles across and down (3 to 6); set by the scene before Start.
+    int size = kDefaultSize;
     bool moveMade = false;
-    std::array<bool, kSize> lineMoveComplete{true, true, true, true};
-    using Line = std::array<engine::Ref<Tile2048C>, kSize>;
-    std::array<Line, kSize> AllTiles;  // AllTiles[indRow][indCol]
-    std::array<Line, kSize> rows;      // row r: cells (r,0) .. (r,3)
-    std::array<Line, kSize> columns;   // column c: cells (0,c) .. (3,c)
+    std::array<bool, kMaxSize> lineMoveComplete{true, true, true, true, true, true};
+    // The first `size` entries of each are the board's; the rest stay empty.
+    using Line = std::array<engine::Ref<Tile2048C>, kMaxSize>;
+    std::array<Line, kMaxSize> AllTiles;  // AllTiles[indRow][indCol]
+    std::array<Line, kMaxSize> rows;      // row r: cells (r,0) .. (r,size-1)
+    std::array<Line, kMaxSize> columns;   // column c: cells (0,c) .. (size-1,c)
     std::vector<engine::Ref<Tile2048C>> EmptyTiles;
 
     engine::Ref<engine::GameObject> youWinText;
@@ -52,6 +55,10 @@ class GameManager2048C : public engine::Component {
 
     GameManager2048C();
 
+    // The side of the board the scene is built at: that of the game in the
+    // resume file (4 for a file from before sizes), else the chosen size.
+    static int SizeToShow();
+
     void Move(MoveDirection direction);
     // True when keys and swipes may move: Playing, with no help panel over the board.
     bool TakesInput() const;
@@ -63,6 +70,9 @@ class GameManager2048C : public engine::Component {
     void NewGameButtonHandler();
     // The new-game key: asks first while a game with moves in it is going on.
     void RequestNewGame();
+    // A size button: a new game on a board of that side, asking first like
+    // the new-game key; the chosen side is kept for the next games.
+    void RequestSize(int side);
     // Take back the last move or make it again; also from the end panel,
     // which an undone move closes.
     void Undo();

@@ -39,6 +39,13 @@ void InputManager2048C::Update() {
             gameManager->RequestNewGame();
             return;
         }
+        // 3 to 6: a new game on a board of that side, like the size buttons.
+        for (int side = kMinSize; side <= kMaxSize; ++side) {
+            if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + side))) {
+                gameManager->RequestSize(side);
+                return;
+            }
+        }
     }
     if (!gameManager->TakesInput()) return;
     std::optional<MoveDirection> direction;

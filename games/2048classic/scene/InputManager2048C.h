@@ -1,7 +1,8 @@
 // InputManager2048C: the arrow keys of Classic 2048, at most one move per
 // frame (Right, Left, Up, Down tested in this order), taken only while the
 // game is Playing and no help panel is up. Every move is followed by the
-// merge sound, also a move that changed nothing.
+// merge sound, also a move that changed nothing. The keys 3 to 6 choose the
+// board's size as its buttons do.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -11,20 +11,20 @@ using engine::Prefs;
 
 void ScoreTracker2048C::Start() {
     Prefs& prefs = Prefs::Current();
-    if (!prefs.HasKey(kHighScoreKey)) {
-        prefs.SetInt(kHighScoreKey, 0);
+    if (!prefs.HasKey(highScoreKey)) {
+        prefs.SetInt(highScoreKey, 0);
         // assign() rather than = "0": GCC 12 reports a false -Wrestrict on the literal form.
         if (ScoreText) ScoreText->text.assign(1, '0');
     }
-    if (HighScoreText) HighScoreText->text = std::to_string(prefs.GetInt(kHighScoreKey, 0));
+    if (HighScoreText) HighScoreText->text = std::to_string(prefs.GetInt(highScoreKey, 0));
 }
 
 void ScoreTracker2048C::SetScore(int value) {
     score = value;
     if (ScoreText) ScoreText->text = std::to_string(score);
     Prefs& prefs = Prefs::Current();
-    if (prefs.GetInt(kHighScoreKey, 0) < score) {
-        prefs.SetInt(kHighScoreKey, score);
+    if (prefs.GetInt(highScoreKey, 0) < score) {
+        prefs.SetInt(highScoreKey, score);
         if (HighScoreText) HighScoreText->text = std::to_string(score);
     }
 }

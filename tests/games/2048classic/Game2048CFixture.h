@@ -48,9 +48,10 @@ class Game2048C {
         return g ? g->GetComponent<Tile2048C>() : nullptr;
     }
     Grid Shown() {
-        Grid g{};
-        for (int r = 0; r < kSize; ++r)
-            for (int c = 0; c < kSize; ++c) g[r][c] = Cell(r, c)->Number();
+        const int n = gm().size;
+        Grid g(n);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) g[r][c] = Cell(r, c)->Number();
         return g;
     }
     int Score() { return ScoreTracker2048C::Instance()->Score(); }
@@ -62,8 +63,10 @@ class Game2048C {
 
     // Every cell shows the rules' value: tile and text shown only when non-zero.
     void ExpectCellsShowBoard() {
-        for (int r = 0; r < kSize; ++r) {
-            for (int c = 0; c < kSize; ++c) {
+        const int n = gm().size;
+        ASSERT_EQ(gm().board().Size(), n);
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c) {
                 Tile2048C* cell = Cell(r, c);
                 const int v = gm().board().At(r, c);
                 SCOPED_TRACE("cell " + std::to_string(r) + "," + std::to_string(c));
@@ -126,9 +129,10 @@ inline Grid Slid(const Grid& values, MoveDirection d) {
 
 // `after` is `expected` plus exactly one new 2 or 4 on a cell empty in `expected`.
 inline ::testing::AssertionResult IsSlidPlusOneTile(const Grid& expected, const Grid& after) {
+    if (expected.Size() != after.Size()) return ::testing::AssertionFailure() << "sizes differ";
     int added = 0;
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    for (int r = 0; r < expected.Size(); ++r) {
+        for (int c = 0; c < expected.Size(); ++c) {
             if (expected[r][c] == after[r][c]) continue;
             if (expected[r][c] == 0 && (after[r][c] == 2 || after[r][c] == 4)) {
                 ++added;

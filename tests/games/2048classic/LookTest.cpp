@@ -70,8 +70,8 @@ TEST(Look2048C, BoardCellsAreSixteenEqualSquaresInRowOrder) {
     const engine::Rect first = g.Cell(0, 0)->transform()->WorldRect();
     EXPECT_NEAR(first.width, 220, 0.01);  // (1000 - 2 x 24 padding - 3 x 24 spacing) / 4
     EXPECT_NEAR(first.height, 220, 0.01);
-    for (int r = 0; r < kSize; ++r) {
-        for (int c = 0; c < kSize; ++c) {
+    for (int r = 0; r < kDefaultSize; ++r) {
+        for (int c = 0; c < kDefaultSize; ++c) {
             const engine::Rect rect = g.Cell(r, c)->transform()->WorldRect();
             EXPECT_NEAR(rect.x, first.x + 244 * c, 0.01);
             EXPECT_NEAR(rect.y, first.y - 244 * r, 0.01);  // row 0 on top, y grows upwards

@@ -15,8 +15,8 @@ TEST(Move2048C, StartShowsTwoTilesAndEveryCellEmptyElse) {
     Game2048C g;
     g.Load();
     int tiles = 0;
-    for (int r = 0; r < kSize; ++r)
-        for (int c = 0; c < kSize; ++c) tiles += g.gm().board().At(r, c) != 0;
+    for (int r = 0; r < kDefaultSize; ++r)
+        for (int c = 0; c < kDefaultSize; ++c) tiles += g.gm().board().At(r, c) != 0;
     EXPECT_EQ(tiles, 2);
     EXPECT_EQ(g.gm().EmptyTiles.size(), 14u);
     g.ExpectCellsShowBoard();
@@ -60,8 +60,8 @@ TEST(Move2048C, AnimatedMoveGlidesTilesThenShowsMergeAndNewTile) {
     EXPECT_TRUE(g.Cell(0, 3)->mergedThisTurn);
     EXPECT_EQ(g.Cell(0, 3)->TileAnimator->currentState(), Tile2048C::kMerge);
     int appearing = 0;
-    for (int r = 0; r < kSize; ++r)
-        for (int c = 0; c < kSize; ++c)
+    for (int r = 0; r < kDefaultSize; ++r)
+        for (int c = 0; c < kDefaultSize; ++c)
             appearing += g.Cell(r, c)->TileAnimator->currentState() == Tile2048C::kAppear;
     EXPECT_EQ(appearing, 1);
     EXPECT_EQ(g.gm().EmptyTiles.size(), 13u);

@@ -154,8 +154,8 @@ TEST(Resume2048C, NewGameOnTheQuestionForgetsTheSavedGame) {
     ASSERT_TRUE(g.h.TapObject("ConfirmNo"));
     EXPECT_EQ(g.gm().board().Score(), 0);
     int tiles = 0;
-    for (const auto& row : g.gm().board().Values())
-        for (int v : row) tiles += v != 0;
+    for (int r = 0; r < kDefaultSize; ++r)
+        for (int c = 0; c < kDefaultSize; ++c) tiles += g.gm().board().At(r, c) != 0;
     EXPECT_EQ(tiles, 2);
     g.ExpectCellsShowBoard();
     EXPECT_FALSE(engine::DataDir::Exists(tovani::kit::resume::k2048Classic));
@@ -184,6 +184,13 @@ TEST(Resume2048C, DamagedFilesAreSetAsideAndANewGameStarts) {
         {"an empty board",
          R"({"version":1,"moves":2,"score":4,"grid":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})"},
         {"a huge file", std::string(tovani::kit::resume::kMaxBytes + 10, ' ') + "{}"},
+        {"a size of 7", R"({"version":1,"size":7,"moves":2,"score":4,"grid":)" + grid16 + "}"},
+        {"a size in words",
+         R"({"version":1,"size":"5","moves":2,"score":4,"grid":)" + grid16 + "}"},
+        {"a 5 x 5 size with 16 cells",
+         R"({"version":1,"size":5,"moves":2,"score":4,"grid":)" + grid16 + "}"},
+        {"a 3 x 3 size with 16 cells",
+         R"({"version":1,"size":3,"moves":2,"score":4,"grid":)" + grid16 + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

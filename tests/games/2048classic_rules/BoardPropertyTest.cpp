@@ -1,9 +1,10 @@
-// Randomized properties of 2048 moves over many boards: a slide keeps the sum
-// of the tiles, packs them against the wall, matches the textbook line rule,
-// and the reported events rebuild the board.
+// Randomized properties of 2048 moves over many boards of every size: a slide
+// keeps the sum of the tiles, packs them against the wall, matches the
+// textbook line rule, and the reported events rebuild the board.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "games/2048classic/rules/Board.h"
@@ -12,13 +13,13 @@ namespace classic2048 {
 namespace {
 
 // The cells of each line, starting at the wall the tiles move towards.
-std::vector<std::vector<Cell>> LinesFromWall(MoveDirection direction) {
-    std::vector<std::vector<Cell>> lines(kSize);
-    for (int i = 0; i < kSize; ++i) {
-        for (int k = 0; k < kSize; ++k) {
+std::vector<std::vector<Cell>> LinesFromWall(MoveDirection direction, int n) {
+    std::vector<std::vector<Cell>> lines(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < n; ++k) {
             switch (direction) {
                 case MoveDirection::Right:
-                    lines[i].push_back({i, kSize - 1 - k});
+                    lines[i].push_back({i, n - 1 - k});
                     break;
                 case MoveDirection::Left:
                     lines[i].push_back({i, k});
@@ -27,7 +28,7 @@ std::vector<std::vector<Cell>> LinesFromWall(MoveDirection direction) {
                     lines[i].push_back({k, i});
                     break;
                 case MoveDirection::Down:
-                    lines[i].push_back({kSize - 1 - k, i});
+                    lines[i].push_back({n - 1 - k, i});
                     break;
             }
         }
@@ -38,9 +39,9 @@ std::vector<std::vector<Cell>> LinesFromWall(MoveDirection direction) {
 // The textbook rule: pack the tiles against the wall, then merge equal pairs
 // starting from the wall, each tile at most once.
 Grid Reference(const Grid& before, MoveDirection direction, int* score) {
-    Grid after{};
+    Grid after(before.Size());
     *score = 0;
-    for (const auto& line : LinesFromWall(direction)) {
+    for (const auto& line : LinesFromWall(direction, before.Size())) {
         std::vector<int> tiles;
         for (const Cell& c : line) {
             if (before[c.row][c.col] != 0) tiles.push_back(before[c.row][c.col]);
@@ -61,14 +62,17 @@ Grid Reference(const Grid& before, MoveDirection direction, int* score) {
 
 long long Sum(const Grid& g) {
     long long sum = 0;
-    for (const auto& row : g) {
-        for (int v : row) sum += v;
+    for (int r = 0; r < g.Size(); ++r) {
+        for (int c = 0; c < g.Size(); ++c) sum += g[r][c];
     }
     return sum;
 }
 
-TEST(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
-    std::mt19937 gen(20240601);
+class Board2048Property : public ::testing::TestWithParam<int> {};
+
+TEST_P(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
+    const int size = GetParam();
+    std::mt19937 gen(20240601u + static_cast<unsigned>(size));
     RandomRange random = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b - 1)(gen);
     };
@@ -77,15 +81,24 @@ TEST(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
     constexpr int kBoards = 3000;
     int changedMoves = 0;
     for (int n = 0; n < kBoards; ++n) {
-        Grid before{};
-        for (auto& row : before) {
-            for (int& v : row) {
+        Grid before(size);
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
                 const int e = exponent(gen);
-                v = e == 0 ? 0 : 1 << e;
+                before[r][c] = e == 0 ? 0 : 1 << e;
             }
         }
         const auto direction = static_cast<MoveDirection>(pickDirection(gen));
+        if (n % 4 == 0) {
+            // Random large boards nearly always move; one in four is first
+            // slid by the reference until it settles, so it must not.
+            int ignored = 0;
+            for (Grid next = Reference(before, direction, &ignored); next != before;
+                 next = Reference(before, direction, &ignored))
+                before = next;
+        }
         Board board(random, before);
+        ASSERT_EQ(board.Size(), size);
         const MoveResult result = board.Move(direction);
 
         int referenceScore = 0;
@@ -107,7 +120,7 @@ TEST(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
         ASSERT_EQ(Sum(moved), Sum(before)) << n;
 
         // Non-empty tiles end packed against the wall.
-        for (const auto& line : LinesFromWall(direction)) {
+        for (const auto& line : LinesFromWall(direction, size)) {
             bool gap = false;
             for (const Cell& c : line) {
                 if (moved[c.row][c.col] == 0) {
@@ -125,10 +138,10 @@ TEST(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
 
         // Replaying the slides on the old board rebuilds the new one; cells
         // where two tiles land are exactly the reported merges.
-        Grid replay{};
-        std::array<std::array<int, kSize>, kSize> landed{};
-        for (int r = 0; r < kSize; ++r) {
-            for (int c = 0; c < kSize; ++c) {
+        Grid replay(size);
+        Grid landed(size);
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
                 if (before[r][c] == 0) continue;
                 Cell to{r, c};
                 for (const Slide& s : result.slides) {
@@ -145,8 +158,8 @@ TEST(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
         ASSERT_EQ(replay, moved) << n;
         int gained = 0;
         std::size_t merged = 0;
-        for (int r = 0; r < kSize; ++r) {
-            for (int c = 0; c < kSize; ++c) {
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c) {
                 ASSERT_LE(landed[r][c], 2);
                 if (landed[r][c] == 2) ++merged;
             }
@@ -163,6 +176,11 @@ TEST(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
     EXPECT_GT(changedMoves, kBoards / 2);
     EXPECT_LT(changedMoves, kBoards);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySize, Board2048Property, ::testing::Range(kMinSize, kMaxSize + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "x" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace classic2048

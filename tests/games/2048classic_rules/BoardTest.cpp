@@ -39,8 +39,8 @@ Grid WithoutSpawn(const Board& board, const MoveResult& result) {
 
 TEST(Board2048Line, SlidesAndMergesTowardsTheWall) {
     struct Case {
-        std::array<int, 4> before;
-        std::array<int, 4> after;
+        Grid::Row before;
+        Grid::Row after;
         int score;
     };
     const Case cases[] = {
@@ -138,7 +138,7 @@ TEST(Board2048Generate, PicksAmongEmptyCellsRowByRowAndATwoOrAFour) {
 
 TEST(Board2048Generate, FullBoardGetsNothing) {
     Grid g{};
-    for (auto& row : g) row = {2, 4, 2, 4};
+    for (int r = 0; r < kDefaultSize; ++r) g[r] = {2, 4, 2, 4};
     Scripted random;
     Board board(random.Source(), g);
     EXPECT_FALSE(board.Generate());
@@ -179,15 +179,15 @@ TEST(Board2048Start, NewGamePlacesTwoTilesAndResetsTheScore) {
     EXPECT_NE(spawns[0].at, spawns[1].at);
     EXPECT_EQ(board.Score(), 0);
     int tiles = 0;
-    for (const auto& row : board.Values()) {
-        for (int v : row) tiles += v != 0;
+    for (int r = 0; r < kDefaultSize; ++r) {
+        for (int c = 0; c < kDefaultSize; ++c) tiles += board.At(r, c) != 0;
     }
     EXPECT_EQ(tiles, 2);
 }
 
 // Rows 1-3 are full with no equal neighbours, so a move to the right changes
 // row 0 only, and leaves exactly (0,0) empty for the new tile.
-Grid StuckBelow(std::array<int, 4> top) {
+Grid StuckBelow(Grid::Row top) {
     Grid g{};
     g[0] = top;
     g[1] = {4, 64, 128, 256};

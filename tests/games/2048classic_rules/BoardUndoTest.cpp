@@ -101,10 +101,13 @@ TEST(Board2048State, RestoreTakesOnlyAGameThatCanExist) {
     Grid fine{};
     fine[1] = {2, 4, 0, 2048};
     Grid full = {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}};
+    const Grid full3 = {{2, 4, 2}, {4, 2, 4}, {2, 4, 8}};
+    const Grid open3 = {{2, 4, 2}, {4, 2, 4}, {2, 4, 4}};
     struct Case {
         const char* what;
         BoardState state;
         bool taken;
+        int boardSize = kDefaultSize;  // the board it is put on
     };
     auto with = [](Grid g, int r, int c, int v) {
         g[r][c] = v;
@@ -122,9 +125,14 @@ TEST(Board2048State, RestoreTakesOnlyAGameThatCanExist) {
         {"won with no 2048", {full, 0, true, false}, false},
         {"lost with a move left", {fine, 0, false, true}, false},
         {"won and lost", {fine, 0, true, true}, false},
+        {"a 5 x 5 game on a 4 x 4 board", {with(Grid(5), 0, 0, 2), 0, false, false}, false},
+        {"a 4 x 4 game on a 5 x 5 board", {fine, 0, false, false}, false, 5},
+        {"a lost 3 x 3 board", {full3, 40, false, true}, true, 3},
+        {"a 3 x 3 board lost with a move left", {open3, 40, false, true}, false, 3},
+        {"a 6 x 6 game in play", {with(Grid(6), 5, 5, 1024), 9000, false, false}, true, 6},
     };
     for (const Case& c : cases) {
-        Board board(Lowest());
+        Board board(Lowest(), c.boardSize);
         board.NewGame();
         const BoardState start = board.State();
         EXPECT_EQ(board.Restore(c.state), c.taken) << c.what;
