@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "kit/pure/ShortestNumber.h"
 
@@ -394,11 +395,21 @@ std::string QuizRules::ResultText(const std::vector<Player>& ranking, int winner
 
 std::string QuizRules::FormatNumber(double value) {
     if (value == 0) value = 0;  // no "-0"
+    // A whole score is shown with all its digits: "100000", never "1e+05",
+    // which the shortest form picks for round numbers.
+    constexpr double kLargestPlain = 1e15;
+    if (std::isfinite(value) && std::fabs(value) < kLargestPlain && value == std::trunc(value)) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return buf;
+    }
     return tovani::kit::ShortestNumber(value);
 }
 
 std::string QuizRules::FormatNumber(float value) {
     if (value == 0) value = 0;
+    if (std::isfinite(value) && value == std::trunc(value))
+        return FormatNumber(static_cast<double>(value));
     return tovani::kit::ShortestNumber(value);
 }
 

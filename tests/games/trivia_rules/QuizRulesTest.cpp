@@ -40,6 +40,20 @@ TEST(QuizBonus, ShrinksWithEveryWrongTry) {
     }
 }
 
+TEST(QuizScore, NumbersAreShownInFullDigits) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0"},           {-0.0, "0"},       {12.5, "12.5"},
+                          {100000, "100000"}, {2e6, "2000000"},  {-300, "-300"},
+                          {0.25, "0.25"},     {123456.5, "123456.5"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuizRules::FormatNumber(c.value), c.shown) << c.value;
+        EXPECT_EQ(QuizRules::FormatNumber(static_cast<float>(c.value)), c.shown) << c.value;
+    }
+}
+
 TEST(QuizLives, LastAllowedWrongTryLosesTheQuestionAndALife) {
     Quiz quiz(2, 2);
     quiz.rules.settings.dontRepeatQuestions = false;
