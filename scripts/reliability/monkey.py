@@ -133,9 +133,14 @@ def monkey(app, seconds, scenes):
     with tempfile.TemporaryDirectory(prefix="tovani-monkey-") as data:
         for scene in scenes:
             end = time.monotonic() + per_scene
-            samples = []
+            # Resident sizes of each process in turn: a process that starts
+            # afresh (Escape on the start menu ends one) is not compared with
+            # one that has opened games, only with itself.
+            runs = []
             while time.monotonic() < end:
                 run = Run(app, scene, data, rng.randint(1, 1 << 30))
+                samples = []
+                runs.append(samples)
                 alive = True
                 while alive and time.monotonic() < end:
                     answered = run.step(random_step(rng))
@@ -158,14 +163,18 @@ def monkey(app, seconds, scenes):
                     failures.append("%s: exit status %s\n%s" % (scene, status, err[-2000:]))
                 if failures:
                     break
-            # Memory that keeps growing: the last quarter well above the second.
-            if len(samples) >= 8:
+            # Memory that keeps growing within one process: the last quarter
+            # of its samples well above the second.
+            for samples in runs:
+                if len(samples) < 8:
+                    continue
                 q = len(samples) // 4
                 early = sum(samples[q:2 * q]) / q
                 late = sum(samples[-q:]) / q
                 if late - early > 64 * 1024 and late > early * 1.25:
                     failures.append("%s: memory grew from %d to %d MiB" % (scene, early / 1024,
                                                                           late / 1024))
+                    break
             if failures:
                 break
     for f in failures:
