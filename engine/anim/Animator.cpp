@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -47,8 +48,13 @@ void Animator::Enter(const std::string& state, float t) {
     current_ = state;
     time_ = t;
     ended_ = false;
-    if (const AnimationClipDef* c = Find(state); c && c->sample && gameObject())
-        c->sample(*gameObject(), time_);
+    const AnimationClipDef* c = Find(state);
+    if (c && c->sample && gameObject()) c->sample(*gameObject(), time_);
+    // A clip entered outside this animator's Update (from a delayed call, a
+    // routine or another component) has not read the clock yet this frame,
+    // so the loop would rest on its first pose: ask for the frame that plays it.
+    if (c && speed != 0 && (c->loop || c->length > 0))
+        if (Engine* e = Engine::Current()) e->RequestFrame();
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {

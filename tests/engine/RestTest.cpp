@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 
@@ -145,6 +146,40 @@ TEST_F(RestFixture, ALongRestIsNotClampedLikeAStall) {
     EXPECT_NEAR(r->shown, 5.0 + 1.0 / 60, 1e-3);
     h.Frame(5.0);  // a stall of the same length is clamped
     EXPECT_NEAR(Time::State().time - before, 5.0 + Time::State().maximumDeltaTime, 1e-4);
+}
+
+// A tile that shrinks into place, then pops back in when a delayed call (not
+// its own Update) switches its state: the pop needs frames to play even though
+// nothing read the clock in the frame that started it.
+TEST(RestTest, AnAnimatorStateStartedOutsideUpdatePlaysToItsEnd) {
+    Harness h;
+    h.Register("S", [](Scene&) {
+        auto* a = GameObject::Create("Tile")->AddComponent<Animator>();
+        a->AddState({"idle", 0.2f, false, [](GameObject& g, float t) {
+                         const float s = 0.5f + 0.5f * t / 0.2f;
+                         g.transform()->SetLocalScale({s, s, 1});
+                     }});
+        a->AddState({"end", 0.1f, false, nullptr});
+        a->AddTransition({"Any", "end", "", "end", true, false});
+        a->AddTransition({"Any", "idle", "", "end", false, false});
+        a->SetDefaultState("idle");
+    });
+    h.Load("S");
+    GameObject* tile = h.Find("Tile");
+    auto* a = tile->GetComponent<Animator>();
+    h.Step(30);
+    a->SetBool("end", true);
+    h.Step(30);
+    ASSERT_TRUE(std::isinf(h.engine().SecondsUntilNeeded())) << "a finished clip rests";
+    a->Invoke([a] { a->SetBool("end", false); }, 0.25f);
+    const double due = h.engine().SecondsUntilNeeded();
+    ASSERT_NEAR(due, 0.25, 0.02);
+    h.engine().NoteRest(due);
+    h.Frame(due);
+    ASSERT_EQ(a->currentState(), "idle");
+    EXPECT_EQ(h.engine().SecondsUntilNeeded(), 0) << "the new clip needs the next frame";
+    for (int i = 0; i < 30 && h.engine().SecondsUntilNeeded() == 0; ++i) h.Step(1);
+    EXPECT_FLOAT_EQ(tile->transform()->localScale().x, 1) << "the pop played to its end";
 }
 
 }  // namespace
