@@ -1,5 +1,6 @@
 #include "games/trivia/rules/QuestionSetXml.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -291,10 +292,14 @@ std::string WriteNumber(float value) {
                                         static_cast<double>(INT_MAX));
         return std::to_string(static_cast<int>(whole));
     }
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, end);
+    // The fewest decimals that read back as the same float (a fraction is
+    // below 2^23, and the smallest float needs 149 decimals).
+    char buf[256];
+    for (int decimals = 1; decimals <= 149; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return buf;
 }
 
 }  // namespace
