@@ -435,7 +435,18 @@ void SdlBackend::Render(Engine& engine) {
     SDL_Rect area;
     const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedArea(area);
     DrawFrame(engine, partial ? &area : nullptr);
+#ifdef __EMSCRIPTEN__
+    // The browser's canvas takes only the changed part (at a phone's pixel
+    // ratio the whole frame is megabytes to copy).
+    if (partial) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+#else
     SDL_RenderPresent(renderer_);
+#endif
     scene_->MarkShown();
     shownSignature_ = signature;
     mustDraw_ = false;
