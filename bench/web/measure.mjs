@@ -152,7 +152,8 @@ try {
     const raf1 = await page.evaluate(() => window.__rafCount);
     out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, p95, rest,
       raf: (raf1 - raf0) / restSeconds });
-    await step(page, "key Escape");
+    // Back to the start menu with the browser's back button, as the tests do.
+    await page.goBack();
     await step(page, "frames 5");
     for (let i = 0; i < 3 && (await step(page, "scene")).scene !== "CS_StartMenu"; ++i) {
       await step(page, "key Escape");

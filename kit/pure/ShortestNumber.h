@@ -70,9 +70,24 @@ std::string Shortest(T value) {
     return negative ? "-" + best : best;
 }
 
+// The fewest digits after the point that read back as the same number, as
+// to_chars with chars_format::fixed writes it ("0.1", "2.5", "150").
+template <class T>
+std::string ShortestFixed(T value) {
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    char buf[400];
+    for (int decimals = 0; decimals < 1100; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
+        if (ReadBack<T>(buf) == value) break;
+    }
+    return buf;
+}
+
 }  // namespace shortest_detail
 
 inline std::string ShortestNumber(double value) { return shortest_detail::Shortest(value); }
 inline std::string ShortestNumber(float value) { return shortest_detail::Shortest(value); }
+inline std::string ShortestFixedNumber(float value) { return shortest_detail::ShortestFixed(value); }
 
 }  // namespace tovani::kit

@@ -54,5 +54,22 @@ TEST(ShortestNumber, MatchesToCharsOnRandomBitPatterns) {
     }
 }
 
+TEST(ShortestFixedNumber, MatchesToCharsFixedOnFloats) {
+    auto fixed = [](float v) {
+        char buf[128];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        EXPECT_EQ(ec, std::errc());
+        return std::string(buf, end);
+    };
+    for (float f : {0.1f, 2.5f, -0.3f, 1e-5f, 123456.7f, 0.0f, 150.0f, 1e10f, 3.4028235e38f})
+        EXPECT_EQ(ShortestFixedNumber(f), fixed(f)) << f;
+    std::mt19937 rng(24);
+    for (int i = 0; i < 20000; ++i) {
+        // Values as question points and timings are: fractions up to a million.
+        const float f = static_cast<float>(rng() % 100000000) / static_cast<float>(1 + rng() % 1000);
+        ASSERT_EQ(ShortestFixedNumber(f), fixed(f)) << f;
+    }
+}
+
 }  // namespace
 }  // namespace tovani::kit

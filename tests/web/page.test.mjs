@@ -92,6 +92,24 @@ test("every game opens from its card, takes touches and drags, and Back returns 
         assert.equal(now, "CS_StartMenu", `back from ${want} lands on the start menu`);
         await step(page, "frames 10");
       }
+      // What the canvas shows after all those partial redraws is what a
+      // whole redraw shows (a change of the window's size draws anew).
+      const pixels = () => page.evaluate(() => {
+        const ctx = window.Module.SDL2.ctx;
+        return Array.from(ctx.getImageData(0, 0, ctx.canvas.width, ctx.canvas.height).data
+          .filter((_, i) => i % 4 === 0 && (i / 4) % 7 === 0));
+      });
+      await step(page, "frames 30");
+      const before = await pixels();
+      for (const height of [800, 844]) {
+        await page.setViewportSize({ width: 390, height });
+        await page.waitForTimeout(300);
+        await step(page, "frames 2");
+      }
+      const after = await pixels();
+      const differ = before.filter((v, i) => Math.abs(v - after[i]) > 8).length;
+      assert.ok(differ < before.length / 100, `${differ} of ${before.length} samples differ`);
+
       // Escape on the start menu is the back key there: the page goes back
       // to the one before it, as leaving the app.
       await page.keyboard.press("Escape");

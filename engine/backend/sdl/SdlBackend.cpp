@@ -549,7 +549,18 @@ void SdlBackend::Render(Engine& engine) {
     } else {
         DrawFrame(engine, nullptr);
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's canvas takes only the changed parts (at a phone's pixel
+    // ratio the whole frame is megabytes to copy).
+    if (partial) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, areas.rects, areas.count);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
+#else
     SDL_RenderPresent(renderer_);
+#endif
     scene_->MarkShown();
     shownSignature_ = signature;
     mustDraw_ = false;

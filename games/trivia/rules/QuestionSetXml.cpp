@@ -1,6 +1,5 @@
 #include "games/trivia/rules/QuestionSetXml.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -10,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "games/trivia/rules/QuizRules.h"
+#include "kit/pure/ShortestNumber.h"
 
 namespace Orbet {
 
@@ -292,14 +292,7 @@ std::string WriteNumber(float value) {
                                         static_cast<double>(INT_MAX));
         return std::to_string(static_cast<int>(whole));
     }
-    // The fewest decimals that read back as the same float (a fraction is
-    // below 2^23, and the smallest float needs 149 decimals).
-    char buf[256];
-    for (int decimals = 1; decimals <= 149; ++decimals) {
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
-        if (std::strtof(buf, nullptr) == value) break;
-    }
-    return buf;
+    return tovani::kit::ShortestFixedNumber(value);
 }
 
 }  // namespace
