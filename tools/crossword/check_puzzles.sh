@@ -3,7 +3,7 @@
 # committed files, so that the committed puzzles are exactly what the constructor makes.
 #   check_puzzles.sh PATH/TO/crossword_constructor SOURCE_DIR [LAST_SECTION]
 # With LAST_SECTION only the sections up to it are rebuilt and compared (a full
-# rebuild takes about half an hour; the first sections take seconds).
+# rebuild takes about twenty minutes; the first sections take seconds).
 tool=$1
 src=$2
 last=$3
