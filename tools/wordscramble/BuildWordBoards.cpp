@@ -65,7 +65,7 @@ std::vector<LevelPlan> CategoryPlan() {
     return plan;
 }
 
-constexpr int kDailyPuzzles = 40;
+constexpr int kDailyPuzzles = 120;
 LevelPlan DailyPlan(int i) {
     return i % 2 ? LevelPlan{5, 4} : LevelPlan{4, 3};
 }

@@ -1,5 +1,6 @@
 #include "games/crossword/rules/ClueBank.h"
 
+#include <algorithm>
 #include <set>
 
 namespace crossword {
@@ -58,14 +59,32 @@ ClueBank ParseClueBank(std::string_view text) {
             bank.problems.push_back(where + "no tab");
             continue;
         }
-        ClueEntry e{std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))};
+        ClueEntry e{std::string(line.substr(0, tab)), {}};
+        std::string_view rest = line.substr(tab + 1);
+        while (true) {
+            const size_t next = rest.find('\t');
+            e.clues.emplace_back(rest.substr(0, next));
+            if (next == std::string_view::npos) break;
+            rest.remove_prefix(next + 1);
+        }
         bool letters = e.answer.size() >= kMinAnswerLength && e.answer.size() <= kMaxAnswerLength;
         for (char c : e.answer) letters = letters && c >= 'A' && c <= 'Z';
+        const bool emptyClue =
+            std::any_of(e.clues.begin(), e.clues.end(), [](const auto& c) { return c.empty(); });
+        const std::set<std::string> distinct(e.clues.begin(), e.clues.end());
+        const auto givesAway = std::find_if(e.clues.begin(), e.clues.end(), [&](const auto& c) {
+            return ClueGivesAwayAnswer(e.answer, c);
+        });
         if (!letters) {
             bank.problems.push_back(where + "answer must be 3 to 13 capital letters");
-        } else if (e.clue.empty() || e.clue.find('\t') != std::string::npos) {
-            bank.problems.push_back(where + "empty or tabbed clue");
-        } else if (ClueGivesAwayAnswer(e.answer, e.clue)) {
+        } else if (emptyClue) {
+            bank.problems.push_back(where + "empty clue");
+        } else if (e.clues.size() != 1 && e.clues.size() != kClueTiers) {
+            bank.problems.push_back(where + e.answer + " needs one clue or " +
+                                    std::to_string(kClueTiers));
+        } else if (distinct.size() != e.clues.size()) {
+            bank.problems.push_back(where + e.answer + " has the same clue twice");
+        } else if (givesAway != e.clues.end()) {
             bank.problems.push_back(where + "clue gives away " + e.answer);
         } else if (!seen.insert(e.answer).second) {
             bank.problems.push_back(where + e.answer + " appears twice");

@@ -1,4 +1,6 @@
-// The clue bank: our own answers and clues, one "ANSWER<tab>clue" per line
+// The clue bank: our own answers and clues, one "ANSWER<tab>clue" per line,
+// or "ANSWER<tab>plain<tab>wordplay<tab>allusive" for an answer with three
+// graded clues: a plain definition, a light bit of wordplay, and an allusion
 // ('#' lines are comments). The constructor fills grids from it and the
 // content test holds every entry to the same rules.
 #pragma once
@@ -12,9 +14,11 @@ namespace crossword {
 inline constexpr int kMinAnswerLength = 3;
 inline constexpr int kMaxAnswerLength = 13;
 
+inline constexpr int kClueTiers = 3;
+
 struct ClueEntry {
-    std::string answer;  // upper case A-Z
-    std::string clue;
+    std::string answer;              // upper case A-Z
+    std::vector<std::string> clues;  // one, or kClueTiers from easiest to hardest
 };
 
 struct ClueBank {
@@ -22,8 +26,9 @@ struct ClueBank {
     std::vector<std::string> problems;  // one line per refused entry
 };
 
-// Reads the bank; an entry with a bad answer, an empty clue, a clue that gives
-// its answer away, or an answer seen before is refused and reported.
+// Reads the bank; an entry with a bad answer, an empty clue, a number of clues
+// other than 1 or kClueTiers, the same clue twice, a clue that gives its answer
+// away, or an answer seen before is refused and reported.
 ClueBank ParseClueBank(std::string_view text);
 
 // True when a word of the clue contains the answer or a simple form of it

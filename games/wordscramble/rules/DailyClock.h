@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Hexloom::WordGame {
 
@@ -24,5 +25,22 @@ inline bool DailyPuzzleOpen(int64_t now, int64_t nextDailyPuzzleAt) {
 // so it is brought back to the next local midnight.
 int64_t SanitizeNextDailyPuzzleAt(std::optional<int64_t> storedMidnight, int64_t now,
                                   int64_t nextLocalMidnight);
+
+// The day the daily schedule starts from: day 0 plays the first puzzle of the order.
+inline constexpr int kDailyStartYear = 2027, kDailyStartMonth = 1, kDailyStartDay = 1;
+
+// Days from the schedule's start to a calendar date (negative before it), counted on the
+// proleptic Gregorian calendar so that time zones and clock changes play no part.
+int64_t DailyDayNumber(int year, int month, int day);
+
+// The order in which a pool of `poolSize` daily puzzles is played: a permutation of
+// 0 .. poolSize - 1 shuffled with a fixed seed, the same on every device and every run.
+std::vector<int> DailyOrder(int poolSize);
+
+// The daily puzzle of a day: the pool walked in DailyOrder, one puzzle a day, starting
+// over when it is exhausted. Every player gets the same puzzle on the same date, no
+// puzzle comes back before all the others have been played, and nothing is stored.
+// -1 for an empty pool.
+int DailyPuzzleIndex(int64_t dayNumber, int poolSize);
 
 }  // namespace Hexloom::WordGame

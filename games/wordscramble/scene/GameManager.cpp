@@ -6,7 +6,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/services/DataDir.h"
 #include "engine/services/Json.h"
 #include "engine/services/Resources.h"
@@ -198,12 +197,18 @@ void GameManager::StartDailyPuzzle() {
     if (dailyPuzzles.empty()) return;
     bool resume = ActiveDailyPuzzleIndex != -1 && !IsDailyPuzzleOpen();
     if (!resume) {
-        if (ActiveDailyPuzzleIndex != -1) {
+        // Today's puzzle comes from the shared schedule, so every player gets the same one
+        // and it does not come back before the whole pool has been played. Pressing again
+        // on the same day resumes it; a puzzle of an earlier day is discarded.
+        const engine::LocalDate today = engine::Clock::LocalToday();
+        const int index = DailyPuzzleIndex(DailyDayNumber(today.year, today.month, today.day),
+                                           static_cast<int>(dailyPuzzles.size()));
+        if (ActiveDailyPuzzleIndex != -1 && ActiveDailyPuzzleIndex != index) {
             std::string previous = FormatBoardId(dailyPuzzleId, ActiveDailyPuzzleIndex);
             RemoveSavedState(previous);
             RemoveCompleted(previous);
         }
-        ActiveDailyPuzzleIndex = engine::Random::Range(0, static_cast<int>(dailyPuzzles.size()));
+        ActiveDailyPuzzleIndex = index;
     }
     StartLevel(dailyPuzzleId, ActiveDailyPuzzleIndex);
 }

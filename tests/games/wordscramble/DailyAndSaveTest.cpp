@@ -75,25 +75,37 @@ TEST_F(DailyPuzzleTest, OpenPlayedCountdownThenOpenAgain) {
     EXPECT_FALSE(Shown("countdownText"));
 }
 
-TEST_F(DailyPuzzleTest, LeavingAnUnfinishedDailyPuzzleDiscardsIt) {
+TEST_F(DailyPuzzleTest, TheDayPicksThePuzzleALeftOneResumesAndTheNextDayBringsANewOne) {
     Load();
+    const int pool = static_cast<int>(gm().dailyPuzzles.size());
     Press("DailyPuzzleButton");
-    int first = gm().ActiveDailyPuzzleIndex;
-    Trace(Solution()[0]);
+    const int first = gm().ActiveDailyPuzzleIndex;
+    EXPECT_EQ(first, DailyPuzzleIndex(DailyDayNumber(2026, 6, 15), pool))
+        << "the day's puzzle from the shared schedule";
+    Trace(Solution()[0]);  // the first word
     h.StepSeconds(0.5);
     Press("game/OnBackClicked");
     EXPECT_EQ(Current(), "main");
     EXPECT_EQ(Text("continueBtnTopText"), "PLAY") << "the daily puzzle is not continued";
 
+    // The same day: the same puzzle, as it was left.
     Press("DailyPuzzleButton");
     ASSERT_EQ(Current(), "game");
+    EXPECT_EQ(gm().ActiveDailyPuzzleIndex, first);
     const BoardState* s = gm().ActiveBoardState();
     ASSERT_TRUE(s);
-    for (bool f : s->foundWords) EXPECT_FALSE(f) << "a fresh board";
-    if (gm().ActiveDailyPuzzleIndex != first) {
-        for (const BoardState& saved : gm().SavedBoardStates)
-            EXPECT_NE(saved.wordBoardId, FormatBoardId("DailyPuzzle", first));
-    }
+    EXPECT_TRUE(s->foundWords[0]) << "the word found before is still found";
+    Press("game/OnBackClicked");
+
+    // The next day: the next puzzle of the schedule, and the unfinished one is dropped.
+    engine::Clock::SetNowForTests(midnight + 3600);
+    Press("DailyPuzzleButton");
+    ASSERT_EQ(Current(), "game");
+    EXPECT_EQ(gm().ActiveDailyPuzzleIndex, DailyPuzzleIndex(DailyDayNumber(2026, 6, 16), pool));
+    EXPECT_NE(gm().ActiveDailyPuzzleIndex, first);
+    for (bool f : gm().ActiveBoardState()->foundWords) EXPECT_FALSE(f) << "a fresh board";
+    for (const BoardState& saved : gm().SavedBoardStates)
+        EXPECT_NE(saved.wordBoardId, FormatBoardId("DailyPuzzle", first));
 }
 
 TEST_F(DailyPuzzleTest, StoredDatesThatWouldLockThePlayerOut) {

@@ -1,6 +1,8 @@
 // Hints, the lock rule, the continue target, the daily clock, the save text and the lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/wordscramble/rules/CategoryList.h"
 #include "games/wordscramble/rules/DailyClock.h"
 #include "games/wordscramble/rules/Hints.h"
@@ -133,6 +135,47 @@ TEST(DailyClock, StoredMomentIsMadeSafe) {
         << "far future: no longer than the next midnight";
     EXPECT_TRUE(DailyPuzzleOpen(now, now));
     EXPECT_FALSE(DailyPuzzleOpen(now, now + 1));
+}
+
+TEST(DailySchedule, DayNumbersCountCalendarDaysFromTheStart) {
+    struct Case {
+        int y, m, d;
+        int64_t day;
+    } cases[] = {{2027, 1, 1, 0},     {2026, 12, 31, -1}, {2027, 3, 1, 59},
+                 {2028, 3, 1, 425},   {2028, 2, 29, 424}, {2100, 3, 1, 26722},
+                 {1970, 1, 1, -20819}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DailyDayNumber(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
+}
+
+TEST(DailySchedule, EveryRunOfPoolSizeDaysPlaysEachPuzzleOnce) {
+    for (int pool : {1, 2, 7, 40, 120, 121}) {
+        SCOPED_TRACE(pool);
+        std::vector<int> order = DailyOrder(pool);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < pool; ++i) ASSERT_EQ(sorted[static_cast<size_t>(i)], i);
+        // Any window of `pool` consecutive days, before and after the start, holds every
+        // puzzle exactly once; so a puzzle comes back after exactly `pool` days.
+        for (int64_t first = -3 * pool - 5; first < 3 * pool; first += 7) {
+            std::vector<int> seen(static_cast<size_t>(pool), 0);
+            for (int64_t d = first; d < first + pool; ++d) {
+                const int index = DailyPuzzleIndex(d, pool);
+                ASSERT_GE(index, 0);
+                ASSERT_LT(index, pool);
+                ++seen[static_cast<size_t>(index)];
+            }
+            for (int s : seen) ASSERT_EQ(s, 1) << "window from day " << first;
+        }
+    }
+    EXPECT_EQ(DailyPuzzleIndex(5, 0), -1);
+    // Shuffled, not the pool in file order; and fixed, since players on different
+    // devices and versions built with other compilers must agree.
+    std::vector<int> order = DailyOrder(120);
+    int inPlace = 0;
+    for (int i = 0; i < 120; ++i) inPlace += order[static_cast<size_t>(i)] == i;
+    EXPECT_LT(inPlace, 6);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 3), (std::vector<int>{49, 67, 10}));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -115,7 +116,8 @@ TEST(ShippedContent, CategoriesAndTheirBoards) {
 TEST(ShippedContent, DailyPool) {
     DailyPoolResult daily = ParseDailyPool(Read(kContent / "WordScramble" / "daily.json"));
     ASSERT_TRUE(daily.daily) << daily.error;
-    EXPECT_GE(daily.daily->levelCount, 40);
+    // At least four months of daily puzzles before the schedule starts over.
+    EXPECT_GE(daily.daily->levelCount, 120);
     IconSetResult icons = ParseIconSet(Read(kContent / "WordScramble" / "icons.txt"));
     EXPECT_EQ(icons.icons.count(daily.daily->icon), 1u);
     for (int i = 0; i < daily.daily->levelCount; ++i) {
@@ -137,4 +139,55 @@ TEST(ShippedContent, NoStrayBoardFiles) {
         expected.insert(FormatBoardId(kDailyPuzzleId, i) + ".txt");
     for (const auto& entry : fs::directory_iterator(kContent / "WordGameBoardFiles"))
         EXPECT_EQ(expected.count(entry.path().filename().string()), 1u) << entry.path();
+}
+
+namespace {
+
+// The words of every shipped board of a category (its levels, or the daily pool).
+std::set<std::string> WordsOf(const std::string& category, int levelCount) {
+    std::set<std::string> words;
+    for (int i = 0; i < levelCount; ++i) {
+        auto board = ParseWordBoard(
+            Read(kContent / "WordGameBoardFiles" / (FormatBoardId(category, i) + ".txt")));
+        if (board) words.insert(board->words.begin(), board->words.end());
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST(ShippedContent, EveryWordBelongsToItsCategoryAndIsSpelledOneWay) {
+    // Words found under the wrong theme when the lists were reviewed: halves of
+    // compound words (ROLLING pin, WATERING can, can OPENER), freshwater fish and
+    // things that are not alive under Ocean Life, British names next to American ones.
+    const std::map<std::string, std::set<std::string>> refused = {
+        {"Kitchen", {"ROLLING", "OPENER", "BEAKER", "COOKER", "WATERING"}},
+        {"Garden", {"WATERING", "ROLLING"}},
+        {"Ocean", {"TROUT", "PIKE", "CARP", "PERCH", "ANCHOR", "SAILOR", "BOAT", "SHIP", "DIVER",
+                   "ISLAND", "HARBOR", "BEACH", "SAND", "SHELL", "REEF", "WAVE", "TIDE"}},
+        {"Fruit", {"TOMATO"}},
+        {"Clothes", {"TRAINER", "PYJAMAS"}},
+        {"Travel", {"LORRY", "SLEDGE"}},
+    };
+    // Spelling pairs (American first): a board set uses the American one only.
+    const std::pair<const char*, const char*> spellings[] = {
+        {"GRAY", "GREY"}, {"COLOR", "COLOUR"}, {"HARBOR", "HARBOUR"}, {"PAJAMAS", "PYJAMAS"},
+        {"MOLD", "MOULD"}, {"PLOW", "PLOUGH"}, {"ARMOR", "ARMOUR"}, {"CENTER", "CENTRE"}};
+    CategoryListResult list =
+        ParseCategoryList(Read(kContent / "WordScramble" / "categories.json"));
+    auto daily = ParseDailyPool(Read(kContent / "WordScramble" / "daily.json"));
+    ASSERT_TRUE(daily.daily);
+    std::vector<CategoryEntry> all = list.categories;
+    all.push_back(*daily.daily);
+    std::set<std::string> everyWord;
+    for (const CategoryEntry& c : all) {
+        const std::set<std::string> words = WordsOf(c.name, c.levelCount);
+        ASSERT_FALSE(words.empty()) << c.name;
+        everyWord.insert(words.begin(), words.end());
+        if (auto it = refused.find(c.name); it != refused.end())
+            for (const std::string& w : it->second)
+                EXPECT_FALSE(words.count(w)) << w << " does not belong under " << c.name;
+    }
+    for (const auto& [american, british] : spellings)
+        EXPECT_FALSE(everyWord.count(british)) << british << ": the game spells it " << american;
 }
