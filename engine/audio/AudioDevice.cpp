@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -52,6 +53,10 @@ bool AudioDevice::Open() {
     }
     id_ = id;
     rate_ = have.freq;
+    // The browser's driver calls back on the app's own (only) thread, where
+    // a wait for the next sound would wait for ever: it mixes silence.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    sleepsWhileSilent_ = !(driver && std::string_view(driver) == "emscripten");
     mixer_->ResumeWaits();
     mixer_->SetOutputRate(have.freq);
     mixer_->SetClockedByOutput(true);
@@ -77,7 +82,7 @@ void AudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
     const int frames = bytes / static_cast<int>(sizeof(float) * 2);
     // Once a silent buffer has gone out after the last sound, the thread
     // sleeps until the next one starts: a device resting costs no wake-ups.
-    if (device->lastBufferSilent_) device->mixer_->WaitWhileSilent();
+    if (device->lastBufferSilent_ && device->sleepsWhileSilent_) device->mixer_->WaitWhileSilent();
     device->mixer_->Mix(reinterpret_cast<float*>(stream), frames);
     device->lastBufferSilent_ = !device->mixer_->Audible();
 }

@@ -34,6 +34,7 @@ class AudioDevice {
     int rate_ = 0;
     bool subsystemStarted_ = false;
     bool lastBufferSilent_ = false;  // audio thread only
+    bool sleepsWhileSilent_ = true;  // false where the callback runs on the app's thread
 };
 
 }  // namespace engine
