@@ -324,9 +324,15 @@ test("a page hidden (another app, a locked phone) pauses the game and writes wha
 
 test("a text field brings up the phone's keyboard, whose typing reaches the field",
   { timeout: 120000 }, async () => {
+    // The form shows its fields only where the settings name an endpoint.
+    const own = await mkdtemp(join(tmpdir(), "tovani-site-"));
+    await cp(site, own, { recursive: true });
+    const endpoint = await serve(own);
+    await writeFile(join(own, "settings.json"),
+      JSON.stringify({ feedbackUrl: endpoint.url + "feedback" }));
     const { context, page, problems } = await launch();
     try {
-      await open(page, server.url);
+      await open(page, endpoint.url);
       await step(page, "frames 10");
       await step(page, "tap-text ACCEPT");
       await step(page, "frames 5");
@@ -357,5 +363,6 @@ test("a text field brings up the phone's keyboard, whose typing reaches the fiel
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
+      await endpoint.close();
     }
   });

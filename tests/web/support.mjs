@@ -13,7 +13,7 @@ import { chromium } from "playwright-core";
 const here = dirname(fileURLToPath(import.meta.url));
 export const root = join(here, "..", "..");
 export const site = process.env.TOVANI_WEB_SITE || join(root, "build-web", "site");
-export const shots = process.env.TOVANI_WEB_SHOTS || "/work/shots/web";
+export const shots = process.env.TOVANI_WEB_SHOTS || join(root, "build-web", "shots");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
