@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Curl.h"
+#include "engine/services/HttpShared.h"
 #include "engine/services/Url.h"
 
 namespace engine {
@@ -77,15 +78,6 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-HttpResponse Refusal(std::string error) {
-    HttpResponse r;
-    r.errorKind = HttpError::Refused;
-    r.error = std::move(error);
-    return r;
-}
-
-Http* g_current = nullptr;
-
 }  // namespace
 
 struct Http::Impl {
@@ -112,7 +104,7 @@ struct Http::Impl {
         std::string logUrl = UrlForLog(url);
         auto refuse = [&](const std::string& why) -> RequestId {
             Log::Error("[Http] Refused " + method + " " + logUrl + ": " + why);
-            refused.emplace_back(std::move(done), Refusal(why));
+            refused.emplace_back(std::move(done), http_detail::Refusal(why));
             return 0;
         };
         if (curl == nullptr || multi == nullptr) {
@@ -132,7 +124,7 @@ struct Http::Impl {
         t->maxBytes = options.maxBytes;
         t->easy = curl->easy_init();
         if (t->easy == nullptr) {
-            refused.emplace_back(std::move(t->done), Refusal("out of memory"));
+            refused.emplace_back(std::move(t->done), http_detail::Refusal("out of memory"));
             return 0;
         }
         double timeout =
@@ -145,7 +137,7 @@ struct Http::Impl {
         curl->easy_setopt(e, CURLOPT_URL, urlText.c_str());
         curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
-                         options.requireHttps ? "https" : "http,https");
+                          options.requireHttps ? "https" : "http,https");
         curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl->easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -161,11 +153,12 @@ struct Http::Impl {
         curl->easy_setopt(e, CURLOPT_PRIVATE, t.get());
         if (postData != nullptr) {
             curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(postData->size()));
+                              static_cast<curl_off_t>(postData->size()));
             curl->easy_setopt(e, CURLOPT_COPYPOSTFIELDS, postData->c_str());
         }
         if (curl->multi_add_handle(multi, e) != CURLM_OK) {
-            refused.emplace_back(std::move(t->done), Refusal("could not start the transfer"));
+            refused.emplace_back(std::move(t->done),
+                                 http_detail::Refusal("could not start the transfer"));
             return 0;
         }
         if (postData != nullptr) {
@@ -206,7 +199,7 @@ struct Http::Impl {
 Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
-    if (g_current == this) g_current = nullptr;
+    http_detail::ForgetCurrent(this);
     if (impl_->multi == nullptr) return;  // never used, or libcurl is missing
     const CurlApi* curl = Curl();
     for (auto& [id, t] : impl_->active) curl->multi_remove_handle(impl_->multi, t->easy);
@@ -250,28 +243,11 @@ void Http::Poll() {
         }
     }
     // Callbacks run last: they may start new requests.
-    for (auto& [done, response] : finished) {
-        if (!done) continue;
-        try {
-            done(response);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Http] A request callback failed: ") + e.what());
-        }
-    }
+    http_detail::RunCallbacks(finished);
 }
 
 std::size_t Http::Pending() const {
     return impl_->active.size() + impl_->refused.size();
-}
-
-Http& Http::Current() {
-    if (g_current != nullptr) return *g_current;
-    static Http fallback;
-    return fallback;
-}
-
-void Http::SetCurrent(Http* http) {
-    g_current = http;
 }
 
 }  // namespace engine

@@ -31,6 +31,17 @@ const games = [
   ["MoreTwoOFourEightGames/Falling2048Card", "2048Falling"],
 ];
 
+// A copy of the site, served on its own, whose settings.json names a
+// feedback endpoint on that server.
+async function siteWithFeedbackEndpoint() {
+  const own = await mkdtemp(join(tmpdir(), "tovani-site-"));
+  await cp(site, own, { recursive: true });
+  const endpoint = await serve(own);
+  await writeFile(join(own, "settings.json"),
+    JSON.stringify({ feedbackUrl: endpoint.url + "feedback" }));
+  return endpoint;
+}
+
 let server;
 before(async () => {
   assert.ok(siteBuilt(), "build the page first: scripts/web.sh");
@@ -245,11 +256,7 @@ test("a browser that refuses storage gets one message and a game that still play
 test("the feedback form posts to the site's endpoint and says whether it was sent",
   { timeout: 120000 }, async () => {
     // A site of its own with a settings.json that names an endpoint on it.
-    const own = await mkdtemp(join(tmpdir(), "tovani-site-"));
-    await cp(site, own, { recursive: true });
-    const endpoint = await serve(own);
-    await writeFile(join(own, "settings.json"),
-      JSON.stringify({ feedbackUrl: endpoint.url + "feedback" }));
+    const endpoint = await siteWithFeedbackEndpoint();
     const { context, page, problems } = await launch();
     try {
       await open(page, endpoint.url);
@@ -325,11 +332,7 @@ test("a page hidden (another app, a locked phone) pauses the game and writes wha
 test("a text field brings up the phone's keyboard, whose typing reaches the field",
   { timeout: 120000 }, async () => {
     // The form shows its fields only where the settings name an endpoint.
-    const own = await mkdtemp(join(tmpdir(), "tovani-site-"));
-    await cp(site, own, { recursive: true });
-    const endpoint = await serve(own);
-    await writeFile(join(own, "settings.json"),
-      JSON.stringify({ feedbackUrl: endpoint.url + "feedback" }));
+    const endpoint = await siteWithFeedbackEndpoint();
     const { context, page, problems } = await launch();
     try {
       await open(page, endpoint.url);

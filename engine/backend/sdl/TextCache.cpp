@@ -397,29 +397,19 @@ void TextCache::Trim(uint64_t frame) {
     std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2),
                      uses.end());
     const uint64_t median = std::min(uses[uses.size() / 2], frame);
-    auto drop = [&](uint64_t cut) {
-        for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.lastUsed < cut) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                bytes_ -= TextureBytes(it->second);
-                it = textures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = fits_.begin(); it != fits_.end();)
-            it = it->second.lastUsed < cut ? fits_.erase(it) : std::next(it);
-    };
-    drop(median);
+    DropUsedBefore(median);
     if (bytes_ > kMaxTextBytes || textures_.size() > kMaxTexts || fits_.size() > kMaxTexts)
-        drop(frame);
+        DropUsedBefore(frame);
 }
 
 void TextCache::Evict(uint64_t frame, uint64_t maxAge) {
     if (frame < maxAge) return;
-    uint64_t oldest = frame - maxAge;
+    DropUsedBefore(frame - maxAge);
+}
+
+void TextCache::DropUsedBefore(uint64_t frame) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.lastUsed < oldest) {
+        if (it->second.lastUsed < frame) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             bytes_ -= TextureBytes(it->second);
             it = textures_.erase(it);
@@ -428,7 +418,7 @@ void TextCache::Evict(uint64_t frame, uint64_t maxAge) {
         }
     }
     for (auto it = fits_.begin(); it != fits_.end();)
-        it = it->second.lastUsed < oldest ? fits_.erase(it) : std::next(it);
+        it = it->second.lastUsed < frame ? fits_.erase(it) : std::next(it);
 }
 
 }  // namespace engine::sdl

@@ -138,6 +138,8 @@ class TextCache {
     // Drops the least recently used entries not used in `frame` until both
     // caches are within their limits.
     void Trim(uint64_t frame);
+    // Drops every texture and fit last used before `frame`.
+    void DropUsedBefore(uint64_t frame);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Http.h"
+#include "engine/services/HttpShared.h"
 #include "engine/services/Url.h"
 
 // clang-format off
@@ -91,15 +92,6 @@ struct Transfer {
     std::size_t maxBytes = 0;
 };
 
-HttpResponse Refusal(std::string error) {
-    HttpResponse r;
-    r.errorKind = HttpError::Refused;
-    r.error = std::move(error);
-    return r;
-}
-
-Http* g_current = nullptr;
-
 }  // namespace
 
 struct Http::Impl {
@@ -112,7 +104,7 @@ struct Http::Impl {
         std::string logUrl = UrlForLog(url);
         auto refuse = [&](const std::string& why) -> RequestId {
             Log::Error("[Http] Refused " + method + " " + logUrl + ": " + why);
-            refused.emplace_back(std::move(done), Refusal(why));
+            refused.emplace_back(std::move(done), http_detail::Refusal(why));
             return 0;
         };
         auto parsed = ParseWebUrl(url);
@@ -168,7 +160,7 @@ struct Http::Impl {
 Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
-    if (g_current == this) g_current = nullptr;
+    http_detail::ForgetCurrent(this);
     for (auto& [id, t] : impl_->active) tovani_fetch_forget(static_cast<int>(id));
 }
 
@@ -204,33 +196,16 @@ void Http::Poll() {
         std::string errorText = error ? error : "";
         std::free(body);
         std::free(error);
-        finished.emplace_back(std::move(it->second.done),
-                              impl_->Finish(it->second, status, kind, std::move(bodyText),
-                                            errorText));
+        finished.emplace_back(
+            std::move(it->second.done),
+            impl_->Finish(it->second, status, kind, std::move(bodyText), errorText));
         it = impl_->active.erase(it);
     }
-    for (auto& [done, response] : finished) {
-        if (!done) continue;
-        try {
-            done(response);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Http] A request callback failed: ") + e.what());
-        }
-    }
+    http_detail::RunCallbacks(finished);
 }
 
 std::size_t Http::Pending() const {
     return impl_->active.size() + impl_->refused.size();
-}
-
-Http& Http::Current() {
-    if (g_current != nullptr) return *g_current;
-    static Http fallback;
-    return fallback;
-}
-
-void Http::SetCurrent(Http* http) {
-    g_current = http;
 }
 
 }  // namespace engine
