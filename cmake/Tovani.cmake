@@ -56,7 +56,7 @@ endfunction()
 # tovani_game(NAME SCENES <function> [RULES_DEPS t...] [SCENE_DEPS t...] [TEST_DEPS t...]
 #             [E2E_TIMEOUT seconds])
 # Everything one game needs, from its folder games/NAME/:
-#   tovani_NAME_rules  every rules/*.cpp: plain C++, may use kit/pure only;
+#   tovani_NAME_rules  every rules/*.cpp: plain C++, may use base/ only;
 #   tovani_NAME        every scene/*.cpp: components and scene builders;
 #   the scenes         <function> (declared in games/NAME/scene/Scenes.h)
 #                      returns the game's scenes; the app registers them;
@@ -70,7 +70,7 @@ function(tovani_game name)
     message(FATAL_ERROR "tovani_game(${name}): SCENES <function> is required")
   endif()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-  tovani_library(tovani_${name}_rules DIRS ${dir}/rules DEPS tovani_kit_pure ${ARG_RULES_DEPS})
+  tovani_library(tovani_${name}_rules DIRS ${dir}/rules DEPS tovani_base ${ARG_RULES_DEPS})
   tovani_library(tovani_${name} DIRS ${dir}/scene
     DEPS tovani_${name}_rules tovani_kit tovani_engine tovani_services tovani_audio ${ARG_SCENE_DEPS})
   set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_LIBS tovani_${name})

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Focus.h"
-#include "kit/pure/GridCell.h"
+#include "base/GridCell.h"
 
 namespace engine {
 class InputState;
@@ -18,6 +18,8 @@ class Button;
 }  // namespace engine
 
 namespace tovani::kit {
+
+using base::GridCell;
 
 // The board step each arrow key makes. The default suits a board drawn with
 // row 0 at the top and column 0 at the left; a board laid out another way

@@ -50,7 +50,7 @@ std::vector<std::vector<std::string>> LargestPuzzleWords(int perCategory) {
                                               });
         if (largest == c.wordPuzzles.end() || largest->size != 14) continue;
         for (int i = 0; i < perCategory; ++i) {
-            tovani::kit::RandomRange random(seed++);
+            tovani::base::RandomRange random(seed++);
             auto words = DrawWords(c.words, largest->numberOfWords, 14, false, random);
             if (!words) continue;
             std::stable_sort(
@@ -88,7 +88,7 @@ void BM_Slices14x14(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& words : lists) {
             WordGrid grid(14, words, kAllDirections, kDefaultTriesBeforeResetting,
-                          tovani::kit::RandomRange(seed++));
+                          tovani::base::RandomRange(seed++));
             int slices = 0;
             worst = std::max(worst, LongestSlice(grid, slices));
             maxSlices = std::max(maxSlices, slices);
@@ -113,7 +113,7 @@ void BM_WholePuzzle14x14(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         WordGrid grid(14, lists[i++ % lists.size()], kAllDirections, kDefaultTriesBeforeResetting,
-                      tovani::kit::RandomRange(seed++));
+                      tovani::base::RandomRange(seed++));
         while (!grid.Step()) {
         }
         benchmark::DoNotOptimize(grid.characters().data());
@@ -125,7 +125,7 @@ BENCHMARK(BM_WholePuzzle14x14)->Unit(benchmark::kMicrosecond);
 // tries thousands of crossings before it fails, until the generator gives up or succeeds.
 void BM_CrowdedList14x14(benchmark::State& state) {
     std::vector<std::string> words;
-    tovani::kit::RandomRange letters(3);
+    tovani::base::RandomRange letters(3);
     for (int w = 0; w < 40; ++w) {
         std::string word;
         for (int k = 0; k < 13; ++k) word.push_back(letters.Range(0, 2) ? 'A' : 'B');
@@ -136,7 +136,7 @@ void BM_CrowdedList14x14(benchmark::State& state) {
     bool placed = false;
     for (auto _ : state) {
         WordGrid grid(14, words, kAllDirections, kDefaultTriesBeforeResetting,
-                      tovani::kit::RandomRange(7));
+                      tovani::base::RandomRange(7));
         worst = std::max(worst, LongestSlice(grid, slices));
         resets = grid.resetCount();
         placed = grid.Succeeded();

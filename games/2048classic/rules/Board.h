@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "kit/pure/UndoStack.h"
+#include "base/UndoStack.h"
 
 namespace classic2048 {
 
@@ -167,7 +167,7 @@ class Board {
         BoardState before;
         BoardState after;
     };
-    tovani::kit::UndoStack<Change> history_;
+    tovani::base::UndoStack<Change> history_;
 
     RandomRange random_;
     Grid grid_{};

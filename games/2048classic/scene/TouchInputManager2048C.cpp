@@ -14,11 +14,11 @@ using namespace engine;
 
 void TouchInputManager2048C::Start() {
     if (!gameManager) gameManager = FindObjectOfType<GameManager2048C>(true);
-    swipe_ = tovani::kit::SwipeDetector(minSwipeDist, maxSwipeTime);
+    swipe_ = tovani::base::SwipeDetector(minSwipeDist, maxSwipeTime);
 }
 
 void TouchInputManager2048C::Update() {
-    using tovani::kit::SwipeDirection;
+    using tovani::base::SwipeDirection;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
         // Beginnings are recorded in every state, so a swipe begun while a

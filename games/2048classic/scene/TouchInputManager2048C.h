@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "games/2048classic/scene/GameManager2048C.h"
-#include "kit/pure/Swipe.h"
+#include "base/Swipe.h"
 
 namespace classic2048 {
 
@@ -23,7 +23,7 @@ class TouchInputManager2048C : public engine::Component {
     void Update() override;
 
   private:
-    tovani::kit::SwipeDetector swipe_;
+    tovani::base::SwipeDetector swipe_;
 };
 
 }  // namespace classic2048

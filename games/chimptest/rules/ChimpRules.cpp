@@ -15,7 +15,7 @@ LocalPos CellPosition(int cell) {
     return {-180.f + 60.f * static_cast<float>(g.column), 240.f - 60.f * static_cast<float>(g.row)};
 }
 
-int DrawFrom(std::vector<int>& list, tovani::kit::RandomRange& rng) {
+int DrawFrom(std::vector<int>& list, tovani::base::RandomRange& rng) {
     if (list.empty()) return 0;
     // Every entry but the last; with one entry left the range is empty and
     // the draw takes index 0.
@@ -25,7 +25,7 @@ int DrawFrom(std::vector<int>& list, tovani::kit::RandomRange& rng) {
     return value;
 }
 
-Deal DealTrial(int level, tovani::kit::RandomRange& rng) {
+Deal DealTrial(int level, tovani::base::RandomRange& rng) {
     level = std::clamp(level, 1, kTotal);
     std::vector<int> values;
     std::vector<int> cells;
@@ -62,7 +62,7 @@ ChimpGame::ChimpGame(Mode mode, int highScore, int highMultiply, int attempts, i
       attempts_(std::max(0, attempts)),
       wins_(std::clamp(wins, 0, std::max(0, attempts))) {}
 
-const Deal& ChimpGame::DealNext(tovani::kit::RandomRange& rng) {
+const Deal& ChimpGame::DealNext(tovani::base::RandomRange& rng) {
     if (mode_ == Mode::Fixed) level_ = kStartLevel;
     dealtMode_ = mode_;
     deal_ = DealTrial(level_, rng);

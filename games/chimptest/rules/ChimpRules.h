@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace chimp {
 
@@ -42,7 +42,7 @@ LocalPos CellPosition(int cell);
 
 // Removes and returns an entry drawn uniformly from every entry but the last
 // one; a list of one entry gives that entry (index 0), an empty list 0.
-int DrawFrom(std::vector<int>& list, tovani::kit::RandomRange& rng);
+int DrawFrom(std::vector<int>& list, tovani::base::RandomRange& rng);
 
 // One trial: tile i shows numbers[i] on cells[i].
 struct Deal {
@@ -51,7 +51,7 @@ struct Deal {
 };
 // `level` is clamped to 1..17. Cells are drawn from 1..63 with the last entry
 // never drawn, so cell 63 is never used and every cell is distinct.
-Deal DealTrial(int level, tovani::kit::RandomRange& rng);
+Deal DealTrial(int level, tovani::base::RandomRange& rng);
 
 // Wins / attempts x 100 in single precision, rounded to the nearest whole
 // number with halves to the even neighbour; 0 when nothing was attempted.
@@ -78,7 +78,7 @@ class ChimpGame {
     ChimpGame(Mode mode, int highScore, int highMultiply, int attempts, int wins);
 
     // Deals the next trial; numbers are visible, taps ignored.
-    const Deal& DealNext(tovani::kit::RandomRange& rng);
+    const Deal& DealNext(tovani::base::RandomRange& rng);
     // The fixed mode's study time is over: an attempt is counted.
     void CountAttempt() { ++attempts_; }
     // The numbers hide and the time bar starts.

@@ -19,7 +19,7 @@
 #include "games/chimptest/scene/ChimpKeys.h"
 #include "kit/Chrome.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace chimp {
 
@@ -125,7 +125,7 @@ class FifteenControler : public engine::Component {
     bool HelpOpen() const;
 
     ChimpGame game_;
-    tovani::kit::RandomRange rng_;
+    tovani::base::RandomRange rng_;
     bool started_ = false;  // a first trial has been dealt
     bool studyRunning_ = false;
     float studyLeft_ = 0;

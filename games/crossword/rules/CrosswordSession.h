@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "games/crossword/rules/Crossword.h"
-#include "kit/pure/UndoStack.h"
+#include "base/UndoStack.h"
 
 namespace crossword {
 
@@ -98,7 +98,7 @@ class CrosswordSession {
     void ShowIncorrectAt(Pos p);
     bool SetCharactersNow(std::string_view text);
     void DeleteCharacterNow();
-    tovani::kit::UndoStack<Entry> history_;
+    tovani::base::UndoStack<Entry> history_;
 
     const CrosswordCell& SelectedCell() const { return crossword_->at(*selected_); }
     bool WordIsOneCell() const { return HighlightStart() == HighlightEnd(); }

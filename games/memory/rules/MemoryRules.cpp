@@ -10,7 +10,7 @@ int ClampLevel(int stored, int count) {
     return std::clamp(stored, 0, count - 1);
 }
 
-MemoryDeal Deal(int x, int y, int pictureCount, tovani::kit::RandomRange& rng) {
+MemoryDeal Deal(int x, int y, int pictureCount, tovani::base::RandomRange& rng) {
     MemoryDeal deal;
     if (x <= 0 || y <= 0) {
         deal.problem = MemoryDeal::Problem::NotEnoughPictures;

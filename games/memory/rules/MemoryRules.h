@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace memory {
 
@@ -39,7 +39,7 @@ struct MemoryDeal {
 // Deals an x by y grid from `pictureCount` pictures: x*y/2 distinct
 // pictures drawn at random, two cards each, laid out in random order. Too
 // few pictures (or a grid of no cards) deals nothing.
-MemoryDeal Deal(int x, int y, int pictureCount, tovani::kit::RandomRange& rng);
+MemoryDeal Deal(int x, int y, int pictureCount, tovani::base::RandomRange& rng);
 
 enum class CardState {
     FaceDown,

@@ -19,13 +19,14 @@
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
-#include "kit/pure/BestTime.h"
+#include "base/BestTime.h"
 
 namespace memory {
 
 using namespace engine;
 using tovani::SoundManagerMS;
 namespace kit = tovani::kit;
+namespace base = tovani::base;
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr const char* kLevelNames[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
 std::optional<float> StoredBest(int difficulty) {
     const char* key = keys::kBestTime[static_cast<size_t>(difficulty)];
     if (!Prefs::Current().HasKey(key)) return std::nullopt;
-    return Prefs::Current().GetFloat(key, kit::kNoBestTime);
+    return Prefs::Current().GetFloat(key, base::kNoBestTime);
 }
 
 // Writes "<prefix><seconds with one decimal>" into `text` without a new
@@ -182,12 +183,12 @@ void MemoryGame::done() {
     if (gameOverAnimator) gameOverAnimator->SetBool(kGameOver, true);
     const int d = bestTimeRecorderSwitch;
     const std::optional<float> stored = StoredBest(d);
-    if (kit::IsNewBestTime(stored, time())) {
+    if (base::IsNewBestTime(stored, time())) {
         Prefs::Current().SetFloat(keys::kBestTime[static_cast<size_t>(d)], time());
         ShowBestTimes();
     }
     ShowSeconds(solvedTime.get(), "", time());
-    ShowSeconds(solvedBest.get(), "", kit::ShownBestTime(StoredBest(d)));
+    ShowSeconds(solvedBest.get(), "", base::ShownBestTime(StoredBest(d)));
     if (PopUPSolvedMemory) PopUPSolvedMemory->SetActive(true);
     if (PopUpRestartBG) PopUpRestartBG->SetActive(true);
     if (PopUPRestartMemory) PopUPRestartMemory->SetActive(false);
@@ -253,7 +254,7 @@ void MemoryGame::ShowBestTimes() {
     Text* labels[] = {EasyBestTime.get(), MediumBestTime.get(), HardBestTime.get(),
                       ExpertBestTime.get()};
     for (int d = 0; d < kLevelCount; ++d)
-        ShowSeconds(labels[d], "Best: ", kit::ShownBestTime(StoredBest(d)));
+        ShowSeconds(labels[d], "Best: ", base::ShownBestTime(StoredBest(d)));
 }
 
 void MemoryGame::ShowPairsLeft() {

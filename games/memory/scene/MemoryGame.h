@@ -16,7 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "games/memory/rules/MemoryRules.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace memory {
 
@@ -95,7 +95,7 @@ class MemoryGame : public engine::Component {
 
     MemoryRound round_;
     std::vector<engine::Ref<MemoryTile>> tiles_;  // by grid position
-    tovani::kit::RandomRange rng_;
+    tovani::base::RandomRange rng_;
     engine::Ref<engine::GameObject> cursorRing_;
     float cardSize_ = 0;
     float topMargin_ = 0;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "kit/pure/UndoStack.h"
+#include "base/UndoStack.h"
 
 namespace minesweeper {
 
@@ -149,7 +149,7 @@ class MineField {
     void Put(const Snapshot& s);
     TapResult TapNow(int row, int col, bool flagMode);
     TapResult ChordNow(int row, int col);
-    tovani::kit::UndoStack<Change> history_{kHistoryCap};
+    tovani::base::UndoStack<Change> history_{kHistoryCap};
     bool exploded_ = false;
     // Each change holds two copies of the board; far more moves than a board has tiles.
     static constexpr size_t kHistoryCap = 2000;

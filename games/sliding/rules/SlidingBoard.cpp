@@ -123,7 +123,7 @@ bool SlidingBoard::Arrange(const std::vector<int>& pieceInCell) {
     return true;
 }
 
-void SlidingBoard::ShuffleOnce(tovani::kit::RandomRange& rng) {
+void SlidingBoard::ShuffleOnce(tovani::base::RandomRange& rng) {
     const int pieces = cellCount() - 1;
     std::vector<int> pool(pieces);
     for (int i = 0; i < pieces; ++i) pool[i] = i;
@@ -143,7 +143,7 @@ void SlidingBoard::ShuffleOnce(tovani::kit::RandomRange& rng) {
     gap_ = pieces;
 }
 
-int SlidingBoard::Shuffle(tovani::kit::RandomRange& rng) {
+int SlidingBoard::Shuffle(tovani::base::RandomRange& rng) {
     int tries = 0;
     // Half of all shuffles are accepted, so this ends after a few tries; a
     // shuffle that happens to be solved already is drawn again too.

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "kit/pure/RandomRange.h"
-#include "kit/pure/UndoStack.h"
+#include "base/RandomRange.h"
+#include "base/UndoStack.h"
 
 namespace sliding {
 
@@ -83,14 +83,14 @@ class SlidingBoard {
 
     // One shuffle: piece k goes to cell P[k] of a random permutation P of
     // the first n*n - 1 cells; the gap stays home. Not checked.
-    void ShuffleOnce(tovani::kit::RandomRange& rng);
+    void ShuffleOnce(tovani::base::RandomRange& rng);
     // Shuffles until the arrangement is solvable; returns the tries it took.
-    int Shuffle(tovani::kit::RandomRange& rng);
+    int Shuffle(tovani::base::RandomRange& rng);
 
   private:
     void Shift(int cell);  // the piece in `cell` into the gap, unrecorded
     int n_;
-    tovani::kit::UndoStack<PieceMove> history_;
+    tovani::base::UndoStack<PieceMove> history_;
     std::vector<int> pieceInCell_;
     std::vector<int> cellOfPiece_;
     int gap_;

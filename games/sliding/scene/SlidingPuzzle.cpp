@@ -20,13 +20,14 @@
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
-#include "kit/pure/BestTime.h"
+#include "base/BestTime.h"
 
 namespace sliding {
 
 using namespace engine;
 using tovani::SoundManagerMS;
 namespace kit = tovani::kit;
+namespace base = tovani::base;
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr float kGlideSeconds = 0.09f;
 std::optional<float> StoredBest(int level) {
     const char* key = keys::kBestTime[static_cast<size_t>(level)];
     if (!Prefs::Current().HasKey(key)) return std::nullopt;
-    return Prefs::Current().GetFloat(key, kit::kNoBestTime);
+    return Prefs::Current().GetFloat(key, base::kNoBestTime);
 }
 
 void ShowSeconds(Text* text, const char* prefix, float seconds) {
@@ -405,7 +406,7 @@ bool SlidingPuzzle::done() {
     kit::Play(&SoundManagerMS::MakeGameClearSound);
     timer = false;
     const int d = bestTimeRecorderSwitchPS;
-    if (kit::IsNewBestTime(StoredBest(d), time)) {
+    if (base::IsNewBestTime(StoredBest(d), time)) {
         Prefs::Current().SetFloat(keys::kBestTime[static_cast<size_t>(d)], time);
         ShowBestTimes();
     }
@@ -445,7 +446,7 @@ Routine SlidingPuzzle::endGame() {
         char buf[96];
         std::snprintf(
             buf, sizeof buf, "Time %.1f s   Best %.1f s", static_cast<double>(time),
-            static_cast<double>(kit::ShownBestTime(StoredBest(bestTimeRecorderSwitchPS))));
+            static_cast<double>(base::ShownBestTime(StoredBest(bestTimeRecorderSwitchPS))));
         popupNote->text = buf;
     }
     if (winnerIcon) winnerIcon->SetActive(true);
@@ -522,7 +523,7 @@ void SlidingPuzzle::BackToMenu() {
 
 void SlidingPuzzle::ShowBestTimes() {
     for (int d = 0; d < static_cast<int>(bestTimeTexts.size()) && d < 4; ++d)
-        ShowSeconds(bestTimeTexts[d].get(), "Best: ", kit::ShownBestTime(StoredBest(d)));
+        ShowSeconds(bestTimeTexts[d].get(), "Best: ", base::ShownBestTime(StoredBest(d)));
 }
 
 void SlidingPuzzle::Glide() {

@@ -18,7 +18,7 @@
 #include "games/sliding/rules/SlidingBoard.h"
 #include "kit/ConfirmPanel.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace sliding {
 
@@ -120,7 +120,7 @@ class SlidingPuzzle : public engine::Component {
     void ReadHistoryKeys();
 
     SlidingBoard board_;
-    tovani::kit::RandomRange rng_;
+    tovani::base::RandomRange rng_;
     int pressedCell_ = -1;
     engine::Vector2 startDragPosition_;
     engine::Vector2 clickedMainTileStartPosition_;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/sudoku/rules/CellIndex.h"
-#include "kit/pure/UndoStack.h"
+#include "base/UndoStack.h"
 
 namespace sudoku {
 
@@ -91,7 +91,7 @@ class PuzzleSession {
         int before;
         int after;
     };
-    tovani::kit::UndoStack<Change> history_;
+    tovani::base::UndoStack<Change> history_;
 };
 
 }  // namespace sudoku

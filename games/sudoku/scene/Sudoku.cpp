@@ -440,7 +440,7 @@ void Sudoku::ReadKeys() {
         return;
     }
     if (cursor_.ReadArrows()) {
-        const tovani::kit::GridCell c = cursor_.cell();
+        const tovani::base::GridCell c = cursor_.cell();
         Select(CellAt(c.row, c.col));
     }
     if (const int digit = tovani::kit::DigitPressed()) {

@@ -21,19 +21,19 @@ void LightsBoard::Flip(GridCell c) {
 bool LightsBoard::Press(GridCell c) {
     if (!c.Inside(size_, size_)) return false;
     Flip(c);
-    for (GridCell step : tovani::kit::kSideSteps) Flip(c + step);
+    for (GridCell step : tovani::base::kSideSteps) Flip(c + step);
     ++moves_;
     return true;
 }
 
-void LightsBoard::Scramble(tovani::kit::RandomRange& rng, int presses) {
+void LightsBoard::Scramble(tovani::base::RandomRange& rng, int presses) {
     std::fill(on_.begin(), on_.end(), false);
     const int cells = size_ * size_;
     while (IsSolved()) {
         for (int i = 0; i < std::max(1, presses); ++i) {
             const GridCell c = GridCell::FromIndex(rng.Range(0, cells), size_);
             Flip(c);
-            for (GridCell step : tovani::kit::kSideSteps) Flip(c + step);
+            for (GridCell step : tovani::base::kSideSteps) Flip(c + step);
         }
     }
     moves_ = 0;

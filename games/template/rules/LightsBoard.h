@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "kit/pure/GridCell.h"
-#include "kit/pure/RandomRange.h"
+#include "base/GridCell.h"
+#include "base/RandomRange.h"
 
 namespace lights {
 
-using tovani::kit::GridCell;
+using tovani::base::GridCell;
 
 class LightsBoard {
   public:
@@ -29,7 +29,7 @@ class LightsBoard {
 
     // A fresh board: `presses` random presses of a dark board (at least one
     // lamp left on), with the move count back at 0.
-    void Scramble(tovani::kit::RandomRange& rng, int presses);
+    void Scramble(tovani::base::RandomRange& rng, int presses);
 
   private:
     void Flip(GridCell c);

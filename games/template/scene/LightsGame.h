@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "games/template/rules/LightsBoard.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace lights {
 
@@ -48,7 +48,7 @@ class LightsGame : public engine::Component {
     void Show();
     void MoveCursor(int dr, int dc);
     LightsBoard board_;
-    tovani::kit::RandomRange rng_;
+    tovani::base::RandomRange rng_;
     GridCell cursor_{0, 0};
 };
 

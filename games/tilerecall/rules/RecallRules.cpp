@@ -56,7 +56,7 @@ int TargetCount(int numberOfHit, int numberOfPics) {
     return std::clamp(numberOfHit, 0, std::min(kMaxTargets, std::max(0, numberOfPics)));
 }
 
-std::vector<int> ChooseTargets(int numberOfHit, int numberOfPics, tovani::kit::RandomRange& rng) {
+std::vector<int> ChooseTargets(int numberOfHit, int numberOfPics, tovani::base::RandomRange& rng) {
     const int n = TargetCount(numberOfHit, numberOfPics);
     std::vector<int> chosen;
     std::vector<bool> taken(static_cast<std::size_t>(std::max(0, numberOfPics)), false);

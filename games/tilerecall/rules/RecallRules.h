@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace tilerecall {
 
@@ -51,7 +51,7 @@ Growth GrowthFor(int levelsWon);
 // The targets to flash: numberOfHit capped at min(100, tiles on the board),
 // distinct indices below `numberOfPics`.
 int TargetCount(int numberOfHit, int numberOfPics);
-std::vector<int> ChooseTargets(int numberOfHit, int numberOfPics, tovani::kit::RandomRange& rng);
+std::vector<int> ChooseTargets(int numberOfHit, int numberOfPics, tovani::base::RandomRange& rng);
 
 // Cell size of a square grid of `columns` with `space` between cells.
 float CellSize(float gridEdge, float space, int columns);

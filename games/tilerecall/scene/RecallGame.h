@@ -17,7 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "games/tilerecall/rules/RecallRules.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace tilerecall {
 
@@ -157,7 +157,7 @@ class CheckHit : public engine::Component {
     GameManager* manager() const;
     RecallLevel level_;
     bool levelActive_ = false;
-    tovani::kit::RandomRange rng_;
+    tovani::base::RandomRange rng_;
     engine::Vector2 rest_{0, 0};
     int cursor_ = 0;
 };

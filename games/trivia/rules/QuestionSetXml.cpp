@@ -9,7 +9,7 @@
 #include <pugixml.hpp>
 
 #include "games/trivia/rules/QuizRules.h"
-#include "kit/pure/ShortestNumber.h"
+#include "base/ShortestNumber.h"
 
 namespace Orbet {
 
@@ -292,7 +292,7 @@ std::string WriteNumber(float value) {
                                         static_cast<double>(INT_MAX));
         return std::to_string(static_cast<int>(whole));
     }
-    return tovani::kit::ShortestFixedNumber(value);
+    return tovani::base::ShortestFixedNumber(value);
 }
 
 }  // namespace

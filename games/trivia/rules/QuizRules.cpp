@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "kit/pure/ShortestNumber.h"
+#include "base/ShortestNumber.h"
 
 namespace Orbet {
 
@@ -403,14 +403,14 @@ std::string QuizRules::FormatNumber(double value) {
         std::snprintf(buf, sizeof buf, "%.0f", value);
         return buf;
     }
-    return tovani::kit::ShortestNumber(value);
+    return tovani::base::ShortestNumber(value);
 }
 
 std::string QuizRules::FormatNumber(float value) {
     if (value == 0) value = 0;
     if (std::isfinite(value) && value == std::trunc(value))
         return FormatNumber(static_cast<double>(value));
-    return tovani::kit::ShortestNumber(value);
+    return tovani::base::ShortestNumber(value);
 }
 
 }  // namespace Orbet

@@ -29,7 +29,7 @@ int DirectionStep(int direction, int size) {
 }
 
 WordGrid::WordGrid(int size, std::vector<std::string> words, Directions enabledDirections,
-                   int triesBeforeResetting, tovani::kit::RandomRange random)
+                   int triesBeforeResetting, tovani::base::RandomRange random)
     : size_(std::max(1, size)),
       words_(std::move(words)),
       enabledDirections_(enabledDirections),

@@ -8,7 +8,7 @@
 // need thousands of attempts, so the scene runs the work a word at a time in slices, one slice
 // per frame:
 //
-//   WordGrid grid(size, words, directions, triesBeforeResetting, kit::RandomRange(seed));
+//   WordGrid grid(size, words, directions, triesBeforeResetting, base::RandomRange(seed));
 //   while (!grid.RunFor(std::chrono::milliseconds(4))) co_await engine::NextFrame{};
 //   if (grid.Succeeded()) show(grid.characters(), grid.allWordData());
 //
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace wordsearch {
 
@@ -56,7 +56,7 @@ class WordGrid {
   public:
     // Words are used as given (the content reader upper-cases them).
     WordGrid(int size, std::vector<std::string> words, Directions enabledDirections,
-             int triesBeforeResetting, tovani::kit::RandomRange random);
+             int triesBeforeResetting, tovani::base::RandomRange random);
 
     // --- The generator's steps ---
     // Every cell free.
@@ -104,7 +104,7 @@ class WordGrid {
     std::vector<std::string> words_;
     Directions enabledDirections_;
     int triesBeforeResetting_;
-    tovani::kit::RandomRange random_;
+    tovani::base::RandomRange random_;
     std::vector<char> characters_;
     std::vector<wordData> allWordData_;
     // Cells written while trying one direction, with what they held before.

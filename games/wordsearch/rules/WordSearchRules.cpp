@@ -16,7 +16,7 @@ bool FitsGrid(const std::string& word, int size, bool includeWordsWithSameLength
 
 std::optional<std::vector<std::string>> DrawWords(std::vector<std::string> list, int numberOfWords,
                                                   int size, bool includeWordsWithSameLength,
-                                                  tovani::kit::RandomRange& random) {
+                                                  tovani::base::RandomRange& random) {
     std::vector<std::string> drawn;
     while (static_cast<int>(drawn.size()) < numberOfWords) {
         if (list.empty()) return std::nullopt;

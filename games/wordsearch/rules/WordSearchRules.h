@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/wordsearch/rules/WordGrid.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace wordsearch {
 
@@ -23,7 +23,7 @@ std::string LevelKey(int categoryIndex);
 // `includeWordsWithSameLength`). Nothing when the list runs out first.
 std::optional<std::vector<std::string>> DrawWords(std::vector<std::string> list, int numberOfWords,
                                                   int size, bool includeWordsWithSameLength,
-                                                  tovani::kit::RandomRange& random);
+                                                  tovani::base::RandomRange& random);
 // Whether a word may be drawn for a grid of `size`.
 bool FitsGrid(const std::string& word, int size, bool includeWordsWithSameLength);
 

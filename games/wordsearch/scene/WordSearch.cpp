@@ -22,6 +22,7 @@ using engine::Text;
 using engine::WaitForSeconds;
 using tovani::SoundManagerMS;
 namespace kit = tovani::kit;
+namespace base = tovani::base;
 
 namespace {
 
@@ -184,7 +185,7 @@ void WordSearch::startLevel(int categoryIndex) {
     const Directions directions = enabledDirections;
     generator_ = std::make_unique<WordGrid>(
         size, words, directions, triesBeforeResetting,
-        kit::RandomRange(static_cast<std::uint32_t>(rng_.Range(0, INT_MAX))));
+        base::RandomRange(static_cast<std::uint32_t>(rng_.Range(0, INT_MAX))));
     if (startLevelUI) {
         startLevelUI->SetActive(true);
         if (auto* group = startLevelUI->GetComponent<engine::CanvasGroup>()) group->alpha = 1;

@@ -19,7 +19,7 @@
 #include "games/wordsearch/rules/WordSearchContent.h"
 #include "games/wordsearch/rules/WordSearchRules.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace wordsearch {
 
@@ -124,7 +124,7 @@ class WordSearch : public engine::Component {
     void RefreshCheckmarks();
 
     WordList wordList_;
-    tovani::kit::RandomRange rng_;
+    tovani::base::RandomRange rng_;
     std::unique_ptr<WordGrid> generator_;
     std::vector<engine::Ref<engine::GameObject>> wordLabels_;
     engine::RoutineHandle wordEffect_;

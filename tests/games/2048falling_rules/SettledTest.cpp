@@ -174,7 +174,7 @@ TEST(FallingSettled, TilesAlwaysAddUpToWhatWasSpawned) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TestWell t({}, seed);
-        tovani::kit::RandomRange moves(seed * 7919u);
+        tovani::base::RandomRange moves(seed * 7919u);
         t.well.NewGame();
         int frames = 0;
         while (t.well.gameState == GameState2048::Playing && frames < 20000) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "games/2048falling/rules/Well2048.h"
-#include "kit/pure/RandomRange.h"
+#include "base/RandomRange.h"
 
 namespace _2048FALLING::test {
 
@@ -26,7 +26,7 @@ inline std::string Show(const Grid& g) {
 struct TestWell {
     // Scripted draws are used first, then the seeded source.
     std::deque<int> script;
-    tovani::kit::RandomRange rng{1};
+    tovani::base::RandomRange rng{1};
     int score = 0;
     int gameOvers = 0;
     int merges = 0;

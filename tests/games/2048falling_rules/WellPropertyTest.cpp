@@ -160,7 +160,7 @@ TEST(FallingWellModel, RandomGamesMatchTheSimpleModel) {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TestWell t({}, seed);
-        tovani::kit::RandomRange moves(seed * 7919u + 1);
+        tovani::base::RandomRange moves(seed * 7919u + 1);
         t.well.NewGame();
         Model m;
         m.Spawn(t.well.isCol, t.well.numberData);
@@ -208,7 +208,7 @@ TEST(FallingWellModel, TheMarkerStaysOnTopOfTheAnnouncedColumn) {
     for (unsigned seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TestWell t({}, seed);
-        tovani::kit::RandomRange moves(seed * 104729u);
+        tovani::base::RandomRange moves(seed * 104729u);
         t.well.NewGame();
         for (int frame = 0; frame < 20000 && t.well.gameState == GameState2048::Playing; ++frame) {
             const int roll = moves.Range(0, 20);

@@ -7,7 +7,7 @@
 namespace chimp {
 namespace {
 
-using tovani::kit::RandomRange;
+using tovani::base::RandomRange;
 
 TEST(ChimpGrid, CellsMapToSevenColumnsAndTheirPositions) {
     struct Case {

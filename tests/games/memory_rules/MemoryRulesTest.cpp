@@ -5,7 +5,7 @@
 #include <set>
 
 #include "games/memory/rules/MemoryRules.h"
-#include "kit/pure/BestTime.h"
+#include "base/BestTime.h"
 
 namespace memory {
 namespace {
@@ -25,7 +25,7 @@ RevealResult Turn(MemoryRound& r, int card) {
 TEST(MemoryDeal, EveryLevelDealsDistinctPicturesTwiceEachInAllGridPlaces) {
     for (const MemoryLevel& level : kLevels) {
         for (uint32_t seed = 0; seed < 50; ++seed) {
-            tovani::kit::RandomRange rng(seed);
+            tovani::base::RandomRange rng(seed);
             const MemoryDeal d = Deal(level.x, level.y, 24, rng);
             const int n = level.x * level.y;
             ASSERT_EQ(d.problem, MemoryDeal::Problem::None);
@@ -42,7 +42,7 @@ TEST(MemoryDeal, EveryLevelDealsDistinctPicturesTwiceEachInAllGridPlaces) {
 }
 
 TEST(MemoryDeal, LayoutIsShuffled) {
-    tovani::kit::RandomRange rng(3);
+    tovani::base::RandomRange rng(3);
     std::set<std::vector<int>> layouts;
     for (int i = 0; i < 20; ++i) layouts.insert(Deal(4, 4, 18, rng).cards);
     EXPECT_GT(layouts.size(), 15u);
@@ -65,7 +65,7 @@ TEST(MemoryDeal, OddCountsAndShortPictureSets) {
         {6, 6, 18, MemoryDeal::Problem::None, 36},  // exactly enough
     };
     for (const Case& c : cases) {
-        tovani::kit::RandomRange rng(1);
+        tovani::base::RandomRange rng(1);
         const MemoryDeal d = Deal(c.x, c.y, c.pictures, rng);
         EXPECT_EQ(d.problem, c.problem) << c.x << "x" << c.y << " from " << c.pictures;
         EXPECT_EQ(d.cards.size(), c.cards) << c.x << "x" << c.y;
@@ -219,9 +219,9 @@ TEST(BestTime, KeptOnlyWhenFaster) {
         {20.f, -1.f, false, 20},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tovani::kit::IsNewBestTime(c.stored, c.time), c.newBest)
+        EXPECT_EQ(tovani::base::IsNewBestTime(c.stored, c.time), c.newBest)
             << c.stored.value_or(-99) << " vs " << c.time;
-        EXPECT_EQ(tovani::kit::ShownBestTime(c.stored), c.shown);
+        EXPECT_EQ(tovani::base::ShownBestTime(c.stored), c.shown);
     }
 }
 

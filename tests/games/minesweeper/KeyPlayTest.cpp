@@ -25,7 +25,7 @@ KeyPlayMS* Keys(const MSGame&) {
 // right, columns bottom to top).
 void KeyTo(MSGame& g, Cell target) {
     for (int guard = 0; guard < 40; ++guard) {
-        const tovani::kit::GridCell at = Keys(g)->cursor().cell();
+        const tovani::base::GridCell at = Keys(g)->cursor().cell();
         if (at.row == target.row && at.col == target.col) return;
         if (at.row < target.row)
             g.h.Key(KeyCode::RightArrow);
@@ -135,7 +135,7 @@ TEST(MSKeyPlay, SpaceOnAMineLosesAndReturnTriesAgain) {
     EXPECT_TRUE(g.hub()->IsGameOver);
     EXPECT_EQ(g.clip(), "game_over");
     // Keys do nothing once the game is over.
-    const tovani::kit::GridCell at = Keys(g)->cursor().cell();
+    const tovani::base::GridCell at = Keys(g)->cursor().cell();
     const size_t closed = g.ClosedSafe().size();
     for (KeyCode k : {KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow, KeyCode::DownArrow,
                       KeyCode::Space, KeyCode::F})
@@ -154,7 +154,7 @@ TEST(MSKeyPlay, KeysWaitWhilePausedAndReturnResumes) {
     MSGame g(5);
     ASSERT_TRUE(g.h.TapObject("Pause"));
     ASSERT_TRUE(g.hub()->IsPause);
-    const tovani::kit::GridCell before = Keys(g)->cursor().cell();
+    const tovani::base::GridCell before = Keys(g)->cursor().cell();
     g.h.Key(KeyCode::RightArrow);
     g.h.Key(KeyCode::F);
     EXPECT_EQ(Keys(g)->cursor().cell(), before);

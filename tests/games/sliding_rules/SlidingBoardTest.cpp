@@ -167,7 +167,7 @@ TEST(SlidingBoard, EveryShuffleIsSolvableAndUnsolvedOverManySeeds) {
         int tries = 0;
         std::set<std::vector<int>> distinct;
         for (uint32_t seed = 0; seed < 300; ++seed) {
-            tovani::kit::RandomRange rng(seed);
+            tovani::base::RandomRange rng(seed);
             SlidingBoard b(n);
             tries += b.Shuffle(rng);
             ASSERT_TRUE(b.Solvable()) << n << " seed " << seed;
@@ -184,7 +184,7 @@ TEST(SlidingBoard, EveryShuffleIsSolvableAndUnsolvedOverManySeeds) {
     // Solvable in the strong sense on 3x3: the search reaches each one.
     const std::set<std::vector<int>> reachable = Reachable(3);
     for (uint32_t seed = 0; seed < 200; ++seed) {
-        tovani::kit::RandomRange rng(seed);
+        tovani::base::RandomRange rng(seed);
         SlidingBoard b(3);
         b.Shuffle(rng);
         std::vector<int> k;

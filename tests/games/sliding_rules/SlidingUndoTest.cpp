@@ -35,7 +35,7 @@ TEST(SlidingUndo, ANewSlideClearsRedoAndAShuffleClearsAll) {
     ASSERT_TRUE(b.Undo());
     ASSERT_TRUE(b.SlideTowardsGap(1, 0));
     EXPECT_FALSE(b.Redo());
-    tovani::kit::RandomRange rng;
+    tovani::base::RandomRange rng;
     rng.Seed(4);
     b.Shuffle(rng);
     EXPECT_FALSE(b.CanUndo());

@@ -26,7 +26,7 @@ TEST(LightsBoard, PressSwitchesTheLampAndItsSideNeighbours) {
 
 TEST(LightsBoard, PressOutsideTheBoardDoesNothing) {
     LightsBoard b(3);
-    tovani::kit::RandomRange rng(4);
+    tovani::base::RandomRange rng(4);
     b.Scramble(rng, 3);
     const int lit = b.LitCount();
     EXPECT_FALSE(b.Press({-1, 0}));
@@ -38,7 +38,7 @@ TEST(LightsBoard, PressOutsideTheBoardDoesNothing) {
 TEST(LightsBoard, EveryScrambleIsUnsolvedAndUndoneByRepeatingItsPresses) {
     for (uint32_t seed = 0; seed < 200; ++seed) {
         LightsBoard b(3);
-        tovani::kit::RandomRange rng(seed);
+        tovani::base::RandomRange rng(seed);
         b.Scramble(rng, 4);
         ASSERT_FALSE(b.IsSolved()) << seed;
         EXPECT_EQ(b.moves(), 0);

@@ -7,7 +7,7 @@
 namespace tilerecall {
 namespace {
 
-using tovani::kit::RandomRange;
+using tovani::base::RandomRange;
 
 TEST(RecallStages, TargetsAndGridPerLevelsWon) {
     struct Case {

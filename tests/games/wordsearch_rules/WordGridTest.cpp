@@ -11,7 +11,7 @@
 namespace wordsearch {
 namespace {
 
-using tovani::kit::RandomRange;
+using tovani::base::RandomRange;
 
 // The letters a placed word covers, read back from the grid between its two ends.
 std::string ReadBack(const WordGrid& grid, const wordData& w) {

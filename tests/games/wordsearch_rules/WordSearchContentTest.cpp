@@ -81,7 +81,7 @@ TEST(WordSearchContent, EveryShippedPuzzleCanBeMade) {
             smallest = std::min(smallest, p.size);
             largest = std::max(largest, p.size);
             for (uint32_t seed = 1; seed <= 3; ++seed) {
-                tovani::kit::RandomRange random(seed * 7919 + static_cast<uint32_t>(i));
+                tovani::base::RandomRange random(seed * 7919 + static_cast<uint32_t>(i));
                 const auto words = DrawWords(c.words, p.numberOfWords, p.size, false, random);
                 ASSERT_TRUE(words) << c.name << " puzzle " << i;
                 WordGrid grid(p.size, *words, kAllDirections, kDefaultTriesBeforeResetting, random);

@@ -89,20 +89,20 @@ TEST(DrawWords, OnlyWordsThatFitTheGridAreDrawn) {
     const std::vector<std::string> list = {"CAT",       "HORSE", "EIGHTLET", "ZEBRA",
                                            "ELEPHANTS", "DOG",   "OWL",      "MOOSE"};
     for (uint32_t seed = 1; seed <= 200; ++seed) {
-        tovani::kit::RandomRange random(seed);
+        tovani::base::RandomRange random(seed);
         const auto drawn = DrawWords(list, 6, 8, false, random);
         ASSERT_TRUE(drawn);
         EXPECT_EQ(drawn->size(), 6u);
         for (const std::string& w : *drawn) EXPECT_LT(w.size(), 8u) << w;
     }
-    tovani::kit::RandomRange random(3);
+    tovani::base::RandomRange random(3);
     const auto withSame = DrawWords(list, 7, 8, true, random);
     ASSERT_TRUE(withSame);
     for (const std::string& w : *withSame) EXPECT_LE(w.size(), 8u);
 }
 
 TEST(DrawWords, AListThatRunsOutGivesNothing) {
-    tovani::kit::RandomRange random(1);
+    tovani::base::RandomRange random(1);
     EXPECT_FALSE(DrawWords({"CAT", "DOG", "ELEPHANTS"}, 3, 8, false, random));
     EXPECT_FALSE(DrawWords({}, 1, 8, false, random));
     const auto none = DrawWords({"CAT"}, 0, 8, false, random);

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 enum class SwipeDirection { Up, Down, Left, Right };
 
@@ -53,4 +53,4 @@ class SwipeDetector {
     float x0_ = 0, y0_ = 0, t0_ = 0;
 };
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

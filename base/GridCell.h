@@ -6,7 +6,7 @@
 #include <compare>
 #include <cstdlib>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 struct GridCell {
     int row = 0;
@@ -40,4 +40,4 @@ inline constexpr std::array<GridCell, 4> kSideSteps{{{-1, 0}, {1, 0}, {0, -1}, {
 inline constexpr std::array<GridCell, 8> kKingSteps{
     {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 class RandomRange {
   public:
@@ -35,4 +35,4 @@ class RandomRange {
     std::mt19937 rng_;
 };
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 namespace shortest_detail {
 
@@ -90,4 +90,4 @@ inline std::string ShortestNumber(double value) { return shortest_detail::Shorte
 inline std::string ShortestNumber(float value) { return shortest_detail::Shortest(value); }
 inline std::string ShortestFixedNumber(float value) { return shortest_detail::ShortestFixed(value); }
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

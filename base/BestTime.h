@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 inline constexpr float kNoBestTime = 999.f;
 
@@ -31,4 +31,4 @@ inline float ShownBestTime(std::optional<float> stored) {
     return CleanBestTime(stored).value_or(0.f);
 }
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

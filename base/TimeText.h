@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 inline std::string ClockText(double seconds) {
     if (!(seconds > 0)) seconds = 0;  // also NaN
@@ -16,4 +16,4 @@ inline std::string ClockText(double seconds) {
     return buf;
 }
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovani::kit {
+namespace tovani::base {
 
 template <class Change>
 class UndoStack {
@@ -54,4 +54,4 @@ class UndoStack {
     std::vector<Change> redo_;
 };
 
-}  // namespace tovani::kit
+}  // namespace tovani::base

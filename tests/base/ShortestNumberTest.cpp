@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "kit/pure/ShortestNumber.h"
+#include "base/ShortestNumber.h"
 
-namespace tovani::kit {
+namespace tovani::base {
 namespace {
 
 template <class T>
@@ -72,4 +72,4 @@ TEST(ShortestFixedNumber, MatchesToCharsFixedOnFloats) {
 }
 
 }  // namespace
-}  // namespace tovani::kit
+}  // namespace tovani::base

@@ -1,13 +1,13 @@
 // The engine-free kit pieces that games' rules share.
 #include <gtest/gtest.h>
 
-#include "kit/pure/GridCell.h"
-#include "kit/pure/RandomRange.h"
-#include "kit/pure/Swipe.h"
-#include "kit/pure/TimeText.h"
-#include "kit/pure/UndoStack.h"
+#include "base/GridCell.h"
+#include "base/RandomRange.h"
+#include "base/Swipe.h"
+#include "base/TimeText.h"
+#include "base/UndoStack.h"
 
-namespace tovani::kit {
+namespace tovani::base {
 namespace {
 
 TEST(SwipeDetector, ClassifiesByDistanceTimeAndTheLongerAxis) {
@@ -94,4 +94,4 @@ TEST(UndoStack, OldestChangesGoPastTheCapAndANewChangeClearsRedo) {
 }
 
 }  // namespace
-}  // namespace tovani::kit
+}  // namespace tovani::base
