@@ -53,25 +53,28 @@ function(tovani_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# tovani_game(NAME SCENES <function> [RULES_DEPS t...] [SCENE_DEPS t...] [TEST_DEPS t...]
+# tovani_game(NAME SCENES <function> [GAME <function>] [RULES_DEPS t...] [SCENE_DEPS t...] [TEST_DEPS t...]
 #             [E2E_TIMEOUT seconds])
 # Everything one game needs, from its folder games/NAME/:
 #   tovani_NAME_rules  every rules/*.cpp: plain C++, may use base/ only;
 #   tovani_NAME        every scene/*.cpp: components and scene builders;
 #   the scenes         <function> (declared in games/NAME/scene/Scenes.h)
 #                      returns the game's scenes; the app registers them;
+#   the game           <function> (declared in games/NAME/Game.h, defined in
+#                      Game.cpp) returns its tovani::GameSpec; the registry
+#                      (tovani_registry) lists it for the start menu;
 #   NAME_rules_tests   every tests/games/NAME_rules/*.cpp;
 #   test_NAME          every tests/games/NAME/*.cpp, with the headless harness;
 #   e2e_NAME           tests/e2e/NAME_e2e.py (or .sh), run on the built app as
 #                      SCRIPT PATH/TO/tovani WORK_DIR.
 function(tovani_game name)
-  cmake_parse_arguments(ARG "" "SCENES;E2E_TIMEOUT" "RULES_DEPS;SCENE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCENES;GAME;E2E_TIMEOUT" "RULES_DEPS;SCENE_DEPS;TEST_DEPS" ${ARGN})
   if(NOT ARG_SCENES)
     message(FATAL_ERROR "tovani_game(${name}): SCENES <function> is required")
   endif()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   tovani_library(tovani_${name}_rules DIRS ${dir}/rules DEPS tovani_base ${ARG_RULES_DEPS})
-  tovani_library(tovani_${name} DIRS ${dir}/scene
+  tovani_library(tovani_${name} DIRS ${dir} ${dir}/scene
     DEPS tovani_${name}_rules tovani_kit tovani_engine tovani_services tovani_audio ${ARG_SCENE_DEPS})
   set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_LIBS tovani_${name})
   # A game still without its Scenes.h builds but opens no scene yet; the
@@ -79,6 +82,10 @@ function(tovani_game name)
   file(GLOB scene_headers CONFIGURE_DEPENDS ${dir}/scene/*.h)
   if(EXISTS ${dir}/scene/Scenes.h)
     set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_SCENES "games/${name}/scene/Scenes.h|${ARG_SCENES}")
+  endif()
+
+  if(ARG_GAME)
+    set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_SPECS "games/${name}/Game.h|${ARG_GAME}")
   endif()
 
   set(tests ${PROJECT_SOURCE_DIR}/tests/games)

@@ -8,11 +8,11 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "hub/GameCatalog.h"
-#include "hub/GameIcons.h"
 #include "hub/MenuTabs.h"
 #include "hub/Send2Google.h"
 #include "hub/SharingandContact.h"
 #include "hub/TovaniConsent.h"
+#include "kit/GameIcons.h"
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/OrbLoadLevel.h"
@@ -70,7 +70,7 @@ GameObject* IconTile(GameObject* parent, const GameEntry& game, bool available, 
     shadow->raycastTarget = false;
     auto* tile = kit::Panel("Icon", parent, anchor, pos, {size, size}, face, size * 0.24f);
     tile->raycastTarget = false;
-    DrawGameIcon(game.icon, tile->gameObject(), size * 0.86f, ink, face);
+    game.icon(tile->gameObject(), size * 0.86f, ink, face);
     if (!available) {
         // A lock badge on the tile's corner, clear of the picture.
         float d = size * 0.3f;

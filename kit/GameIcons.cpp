@@ -1,4 +1,4 @@
-#include "hub/GameIcons.h"
+#include "kit/GameIcons.h"
 
 #include <cmath>
 #include <string>

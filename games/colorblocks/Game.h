@@ -1,0 +1,10 @@
+// Color Blocks as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace colorblocks {
+
+const tovani::GameSpec& Game();
+
+}  // namespace colorblocks

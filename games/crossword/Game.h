@@ -1,0 +1,10 @@
+// Crossword as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace crossword {
+
+const tovani::GameSpec& Game();
+
+}  // namespace crossword

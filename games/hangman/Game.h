@@ -1,0 +1,10 @@
+// Hangman as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace hangman {
+
+const tovani::GameSpec& Game();
+
+}  // namespace hangman

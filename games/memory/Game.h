@@ -1,0 +1,10 @@
+// Memory as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace memory {
+
+const tovani::GameSpec& Game();
+
+}  // namespace memory

@@ -1,0 +1,10 @@
+// Minesweeper as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace minesweeper {
+
+const tovani::GameSpec& Game();
+
+}  // namespace minesweeper

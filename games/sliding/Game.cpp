@@ -1,0 +1,28 @@
+#include "games/sliding/Game.h"
+
+#include "games/sliding/scene/Scenes.h"
+#include "kit/GameIcons.h"
+
+namespace sliding {
+
+namespace {
+// clang-format off
+constexpr tovani::GameCard kCards[] = {
+    {"SlidingPuzzle", "Sliding Puzzle", "Slide tiles into place", "SlidingPuzzle", 9, &tovani::DrawIcon<tovani::GameIcon::Sliding>, 90},
+};
+// clang-format on
+}  // namespace
+
+const tovani::GameSpec& Game() {
+    static const tovani::GameSpec spec{
+        .name = "Sliding Puzzle",
+        .scenes = &Scenes,
+        .help = &tovani::tutorials::kSliding,
+        .sound = tovani::SoundFamily::OneChannel,
+        .stats = {},
+        .cards = kCards,
+    };
+    return spec;
+}
+
+}  // namespace sliding

@@ -1,0 +1,28 @@
+#include "games/tilerecall/Game.h"
+
+#include "games/tilerecall/scene/Scenes.h"
+#include "kit/GameIcons.h"
+
+namespace tilerecall {
+
+namespace {
+// clang-format off
+constexpr tovani::GameCard kCards[] = {
+    {"TileRecall", "Tile Recall", "Recall the lit tiles", "TileRecall", 13, &tovani::DrawIcon<tovani::GameIcon::TileRecall>, 130},
+};
+// clang-format on
+}  // namespace
+
+const tovani::GameSpec& Game() {
+    static const tovani::GameSpec spec{
+        .name = "Tile Recall",
+        .scenes = &Scenes,
+        .help = &tovani::tutorials::kTileRecall,
+        .sound = tovani::SoundFamily::RunWide,
+        .stats = {},
+        .cards = kCards,
+    };
+    return spec;
+}
+
+}  // namespace tilerecall

@@ -1,0 +1,28 @@
+#include "games/trivia/Game.h"
+
+#include "games/trivia/scene/Scenes.h"
+#include "kit/GameIcons.h"
+
+namespace Orbet {
+
+namespace {
+// clang-format off
+constexpr tovani::GameCard kCards[] = {
+    {"TriviaQuiz", "Trivia Quiz", "Test what you know", "CS_Game", 2, &tovani::DrawIcon<tovani::GameIcon::Trivia>, 20},
+};
+// clang-format on
+}  // namespace
+
+const tovani::GameSpec& Game() {
+    static const tovani::GameSpec spec{
+        .name = "Trivia Quiz",
+        .scenes = &Scenes,
+        .help = nullptr,
+        .sound = tovani::SoundFamily::Own,
+        .stats = {},
+        .cards = kCards,
+    };
+    return spec;
+}
+
+}  // namespace Orbet

@@ -1,0 +1,10 @@
+// Trivia Quiz as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace Orbet {
+
+const tovani::GameSpec& Game();
+
+}  // namespace Orbet

@@ -1,0 +1,10 @@
+// Word Scramble as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace Hexloom::WordGame {
+
+const tovani::GameSpec& Game();
+
+}  // namespace Hexloom::WordGame

@@ -1,0 +1,10 @@
+// Word Search as the collection sees it: its scenes, help, sound and cards.
+#pragma once
+
+#include "kit/Game.h"
+
+namespace wordsearch {
+
+const tovani::GameSpec& Game();
+
+}  // namespace wordsearch

@@ -1,0 +1,67 @@
+// What a game is to the collection: its name, scenes, first-launch help, sound
+// family, stored statistics and start-menu cards. Each game fills in one
+// GameSpec in its own games/<g>/Game.cpp; the build gathers them into the
+// registry (kit/GameRegistry.h) that the start menu, clear-scores and the
+// contract tests read, so adding a game touches nothing outside its folder.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "kit/SceneEntry.h"
+#include "kit/TutorialTable.h"
+
+namespace tovani {
+
+// Which sound manager a game plays through.
+enum class SoundFamily {
+    OneChannel,  // kit's SoundManagerMS, one effect channel
+    RunWide,     // kit's run-wide manager that survives scene loads
+    Own,         // a manager of the game's own
+};
+
+// How a stored statistic compares and clamps.
+enum class StatPolicy {
+    BestHigh,  // int, higher is better; 0 or absent is none (a score)
+    BestLow,   // int, lower is better; 0 or absent is none (fewest moves)
+    BestTime,  // float seconds, lower is better; absent is none
+    Counter,   // int that only grows, clamped to [0, max]
+};
+
+struct StatSpec {
+    std::string_view key;
+    StatPolicy policy;
+};
+
+// Draws a card's picture inside a square `box` (see kit/GameIcons.h): `ink`
+// draws the picture, `accent` is the card's colour.
+using IconDrawer = void (*)(engine::GameObject* box, float size, engine::Color ink,
+                            engine::Color accent);
+
+// One card of the start menu. A card with an empty `scene` is a group: it
+// opens a panel listing the cards whose `group` is its id. `order` places
+// the card among its siblings (lower first).
+struct GameCard {
+    std::string_view id;  // object name of its card: id + "Card"
+    std::string_view title;
+    std::string_view blurb;
+    std::string_view scene;  // empty: a group card
+    int colorIndex;          // into palette::kGameColors
+    IconDrawer icon;
+    int order;
+    std::string_view group = {};  // the group card's id, or empty: top level
+};
+
+struct GameSpec {
+    std::string_view name;     // shown in logs and test names
+    SceneList (*scenes)();     // its scenes; the first is the one its card opens
+    const TutorialInfo* help;  // its first-launch help row, or null (keeps its own flag)
+    SoundFamily sound;
+    std::span<const StatSpec> stats;
+    std::span<const GameCard> cards;
+    bool listed = true;  // false: built and tested but not on the start menu
+};
+
+}  // namespace tovani
