@@ -23,13 +23,36 @@ std::string Std(T v) {
 }
 
 TEST(ShortestNumber, MatchesToCharsOnChosenValues) {
-    const double doubles[] = {0.0,    -0.0,   1.0,     100.0,  150.0,   1e16,   1e20,   123456789.0,
-                              0.1,    0.3,    2.5,     -7.25,  1e-5,    1e-4,   0.001,  1.5e-7,
-                              1e22,   1e23,   5e-324,  1.7976931348623157e308, 12345678901234567890.0,
-                              100.5,  1000000.0, 1e15, 123e10, 9.999999999999999e22, 0.000123456};
+    const double doubles[] = {0.0,
+                              -0.0,
+                              1.0,
+                              100.0,
+                              150.0,
+                              1e16,
+                              1e20,
+                              123456789.0,
+                              0.1,
+                              0.3,
+                              2.5,
+                              -7.25,
+                              1e-5,
+                              1e-4,
+                              0.001,
+                              1.5e-7,
+                              1e22,
+                              1e23,
+                              5e-324,
+                              1.7976931348623157e308,
+                              12345678901234567890.0,
+                              100.5,
+                              1000000.0,
+                              1e15,
+                              123e10,
+                              9.999999999999999e22,
+                              0.000123456};
     for (double d : doubles) EXPECT_EQ(ShortestNumber(d), Std(d)) << d;
-    const float floats[] = {0.0f, 1.0f, 0.1f, 100.0f, 1e10f, 3.4028235e38f, 1e-45f, 16777216.0f,
-                            2.5f, -0.3f, 1e-5f, 123456.7f};
+    const float floats[] = {0.0f,   1.0f,        0.1f, 100.0f, 1e10f, 3.4028235e38f,
+                            1e-45f, 16777216.0f, 2.5f, -0.3f,  1e-5f, 123456.7f};
     for (float f : floats) EXPECT_EQ(ShortestNumber(f), Std(f)) << f;
 }
 
@@ -66,7 +89,8 @@ TEST(ShortestFixedNumber, MatchesToCharsFixedOnFloats) {
     std::mt19937 rng(24);
     for (int i = 0; i < 20000; ++i) {
         // Values as question points and timings are: fractions up to a million.
-        const float f = static_cast<float>(rng() % 100000000) / static_cast<float>(1 + rng() % 1000);
+        const float f =
+            static_cast<float>(rng() % 100000000) / static_cast<float>(1 + rng() % 1000);
         ASSERT_EQ(ShortestFixedNumber(f), fixed(f)) << f;
     }
 }

@@ -3,7 +3,7 @@
 // panel and the result panels, stores the best winning time, and leaves
 // for a new game or the start menu.
 //
-// The clock is the rules' PlayClock on the engine's real time since
+// The clock is base's PlayClock on the engine's real time since
 // start-up, which only moves forward, so a change of the system clock cannot
 // make a play time negative (or store one as the best time).
 #pragma once
@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Json.h"
 #include "engine/ui/Canvas.h"
-#include "games/minesweeper/rules/PlayClock.h"
+#include "base/PlayClock.h"
 #include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
@@ -76,7 +76,7 @@ class GameUIMS : public engine::Component, public IListener {
     static std::int64_t Now();
 
   private:
-    PlayClock clock_{&GameUIMS::Now};
+    tovani::base::PlayClock clock_{&GameUIMS::Now};
     engine::Routine ShowLost();
     engine::Routine ShowWon();
     void SaveResume() const;

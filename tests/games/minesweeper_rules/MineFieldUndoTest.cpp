@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/minesweeper/rules/MineField.h"
-#include "games/minesweeper/rules/PlayClock.h"
+#include "base/PlayClock.h"
 
 namespace minesweeper {
 namespace {
@@ -134,7 +134,7 @@ TEST(MineFieldSaved, RoundTripAndDamageRefused) {
 
 TEST(MineFieldClock, ContinuesFromTheStopAndStartsAtASavedTime) {
     std::int64_t now = 1000;
-    PlayClock clock([&] { return now; });
+    tovani::base::PlayClock clock([&] { return now; });
     clock.Start();
     now += 4000;
     clock.Stop();
@@ -142,7 +142,7 @@ TEST(MineFieldClock, ContinuesFromTheStopAndStartsAtASavedTime) {
     clock.Continue();
     now += 1000;
     EXPECT_EQ(clock.ElapsedMs(), 5000);
-    PlayClock later([&] { return now; });
+    tovani::base::PlayClock later([&] { return now; });
     later.StartAt(12345);
     now += 5;
     EXPECT_EQ(later.ElapsedMs(), 12350);

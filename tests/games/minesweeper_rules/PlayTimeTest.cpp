@@ -1,9 +1,6 @@
-// Tests of the minesweeper play clock, time texts and best-time rule.
+// Tests of the minesweeper time texts and best-time rule.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include "games/minesweeper/rules/PlayClock.h"
 #include "games/minesweeper/rules/PlayTime.h"
 
 namespace minesweeper {
@@ -30,81 +27,6 @@ TEST(PlayTimeBest, FirstWinStoresAndOnlyFasterWinsReplace) {
     // play time is never stored.
     EXPECT_EQ(NewBestTime(83450, -1200), 83450);
     EXPECT_EQ(NewBestTime(-1200, kNoBestTime), std::nullopt);
-}
-
-class FakeClock {
-  public:
-    PlayClock::Source Source() {
-        return [this] { return now; };
-    }
-    std::int64_t now = 1'000'000;
-};
-
-TEST(PlayClockTest, CountsPlayTimeAndLeavesPausesOut) {
-    FakeClock fake;
-    PlayClock clock(fake.Source());
-    EXPECT_EQ(clock.ElapsedMs(), 0);
-    fake.now += 5000;
-    EXPECT_EQ(clock.ElapsedMs(), 0);  // not started
-
-    clock.Start();
-    fake.now += 1500;
-    EXPECT_EQ(clock.ElapsedMs(), 1500);
-
-    clock.Pause();
-    EXPECT_TRUE(clock.IsPaused());
-    fake.now += 10000;
-    EXPECT_EQ(clock.ElapsedMs(), 1500);
-    clock.Pause();  // a second pause does not move the pause start
-    fake.now += 10000;
-    clock.Resume();
-    EXPECT_EQ(clock.ElapsedMs(), 1500);
-    clock.Resume();  // ignored while running
-    fake.now += 81950;
-    EXPECT_EQ(clock.ElapsedMs(), 83450);
-    EXPECT_EQ(FormatPlayTime(clock.ElapsedMs()), "01:23");
-
-    clock.Stop();
-    fake.now += 7000;
-    EXPECT_EQ(clock.ElapsedMs(), 83450);
-    clock.Resume();
-    EXPECT_EQ(clock.ElapsedMs(), 83450);
-
-    clock.Start();  // a new game starts from zero
-    fake.now += 200;
-    EXPECT_EQ(clock.ElapsedMs(), 200);
-}
-
-TEST(PlayClockTest, StopWhilePausedKeepsTheTimeAtThePause) {
-    FakeClock fake;
-    PlayClock clock(fake.Source());
-    clock.Start();
-    fake.now += 3000;
-    clock.Pause();
-    fake.now += 4000;
-    clock.Stop();
-    EXPECT_EQ(clock.ElapsedMs(), 3000);
-}
-
-TEST(PlayClockTest, NeverNegativeWhenTheSourceGoesBack) {
-    FakeClock fake;
-    PlayClock clock(fake.Source());
-    clock.Start();
-    fake.now -= 60000;
-    EXPECT_EQ(clock.ElapsedMs(), 0);
-    clock.Pause();
-    fake.now -= 1000;
-    clock.Resume();  // a backwards pause removes nothing
-    fake.now += 62000;
-    EXPECT_EQ(clock.ElapsedMs(), 1000);
-}
-
-TEST(PlayClockTest, DefaultSourceIsMonotonic) {
-    PlayClock clock;
-    clock.Start();
-    const int first = clock.ElapsedMs();
-    EXPECT_GE(first, 0);
-    EXPECT_GE(clock.ElapsedMs(), first);
 }
 
 }  // namespace

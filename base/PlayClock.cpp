@@ -1,12 +1,12 @@
-// Minesweeper play clock; see PlayClock.h.
-#include "games/minesweeper/rules/PlayClock.h"
+// The play clock; see PlayClock.h.
+#include "base/PlayClock.h"
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <utility>
 
-namespace minesweeper {
+namespace tovani::base {
 
 namespace {
 
@@ -84,4 +84,4 @@ int PlayClock::ElapsedMs() const {
     return static_cast<int>(std::min<std::int64_t>(played, std::numeric_limits<int>::max()));
 }
 
-}  // namespace minesweeper
+}  // namespace tovani::base

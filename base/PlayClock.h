@@ -1,4 +1,4 @@
-// The minesweeper play clock: elapsed play time in milliseconds, time spent
+// A play clock: elapsed play time in milliseconds, time spent
 // paused left out. It reads a monotonic clock, so changing the system time
 // cannot make the play time jump or go negative.
 #pragma once
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace minesweeper {
+namespace tovani::base {
 
 class PlayClock {
   public:
@@ -50,4 +50,4 @@ class PlayClock {
     std::int64_t frozen_ = 0;
 };
 
-}  // namespace minesweeper
+}  // namespace tovani::base
