@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Prefs.h"
 #include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace tovani {
 
@@ -23,7 +24,7 @@ void MenuClick::Play() {
     if (!Engine::Current()) return;
     auto* self = FindObjectOfType<MenuClick>();
     if (!self || !self->source || !self->click) return;
-    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOff) return;
+    if (kit::ReadSoundSetting() == kit::SoundSetting::Off) return;
     self->source->PlayOneShot(self->click);
 }
 

@@ -12,6 +12,7 @@
 #include "kit/MenuAnimation.h"
 #include "kit/PrefKeys.h"
 #include "kit/ResumeFile.h"
+#include "kit/SoundSetting.h"
 
 namespace tovani {
 
@@ -85,11 +86,11 @@ void SharingandContact::Start() {
 }
 
 void SharingandContact::ShowSoundState() {
-    int sound = Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn);
-    if (sound == keys::kSoundOff) {
+    const kit::SoundSetting sound = kit::ReadSoundSetting();
+    if (sound == kit::SoundSetting::Off) {
         if (TovaniMSoundOFFBTN) TovaniMSoundOFFBTN->SetActive(true);
         if (TovaniMSoundONBTN) TovaniMSoundONBTN->SetActive(false);
-    } else if (sound == keys::kSoundOn) {
+    } else if (sound == kit::SoundSetting::On) {
         if (TovaniMSoundOFFBTN) TovaniMSoundOFFBTN->SetActive(false);
         if (TovaniMSoundONBTN) TovaniMSoundONBTN->SetActive(true);
     }
@@ -131,13 +132,13 @@ void SharingandContact::MoreTwoOFourEightGames() {
 void SharingandContact::TovaniSoundOFF() {
     if (TovaniMSoundOFFBTN) TovaniMSoundOFFBTN->SetActive(true);
     if (TovaniMSoundONBTN) TovaniMSoundONBTN->SetActive(false);
-    Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOff);
+    kit::WriteSoundSetting(false);
 }
 
 void SharingandContact::TovaniSoundON() {
     if (TovaniMSoundOFFBTN) TovaniMSoundOFFBTN->SetActive(false);
     if (TovaniMSoundONBTN) TovaniMSoundONBTN->SetActive(true);
-    Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOn);
+    kit::WriteSoundSetting(true);
 }
 
 void SharingandContact::RateBoxOnButtonForceShow() {

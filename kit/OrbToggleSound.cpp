@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace tovani {
 
@@ -17,10 +18,10 @@ void OrbToggleSound::Start() {
 void OrbToggleSound::ToggleSound() {
     if (currentState != volumeOn) {
         currentState = volumeOn;
-        Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOn);
+        kit::WriteSoundSetting(true);
     } else {
         currentState = volumeOff;
-        Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOff);
+        kit::WriteSoundSetting(false);
     }
     SetSound();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/services/Prefs.h"
 #include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 #include "kit/Widgets.h"
 
 namespace tovani {
@@ -22,11 +23,11 @@ void SoundButtonMS::MSSoundButtonOFF() {
 
 void SoundButtonMS::Update() {
     // Two reads: a value other than 0 or 1 changes neither object.
-    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOn) {
+    if (kit::ReadSoundSetting() == kit::SoundSetting::On) {
         if (MSSoundOnButtonGame) MSSoundOnButtonGame->SetActive(false);
         if (MSSoundOffButtonGame) MSSoundOffButtonGame->SetActive(true);
     }
-    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOff) {
+    if (kit::ReadSoundSetting() == kit::SoundSetting::Off) {
         if (MSSoundOnButtonGame) MSSoundOnButtonGame->SetActive(true);
         if (MSSoundOffButtonGame) MSSoundOffButtonGame->SetActive(false);
     }

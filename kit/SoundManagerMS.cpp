@@ -3,6 +3,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/services/Prefs.h"
 #include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace tovani {
 
@@ -15,11 +16,11 @@ void SoundManagerMS::SingletonAwake() {
 void SoundManagerMS::Start() {
     // Two separate reads, so a value other than 0 or 1 leaves the volume and
     // both buttons as the scene designed them.
-    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOn) {
+    if (kit::ReadSoundSetting() == kit::SoundSetting::On) {
         if (mySources) mySources->volume = 1;
         ShowPair(true);
     }
-    if (Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn) == keys::kSoundOff) {
+    if (kit::ReadSoundSetting() == kit::SoundSetting::Off) {
         if (mySources) mySources->volume = 0;
         ShowPair(false);
     }
@@ -55,13 +56,13 @@ void SoundManagerMS::EnableSound() {
     // The click starts first and the volume rises after, so the click is heard.
     MakeClickSound();
     if (mySources) mySources->volume = 1;
-    Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOn);
+    kit::WriteSoundSetting(true);
     ShowPair(true);
 }
 
 void SoundManagerMS::DisableSound() {
     if (mySources) mySources->volume = 0;
-    Prefs::Current().SetInt(keys::kTovaniSound, keys::kSoundOff);
+    kit::WriteSoundSetting(false);
     ShowPair(false);
 }
 

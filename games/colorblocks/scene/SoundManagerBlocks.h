@@ -3,7 +3,7 @@
 // scaling, mute and music switches and their keys) is the run-wide manager's.
 #pragma once
 
-#include "games/colorblocks/scene/RunWideSoundManager.h"
+#include "kit/RunWideSoundManager.h"
 
 namespace colorblocks {
 

@@ -1,10 +1,11 @@
 // The run-wide sound player; see RunWideSoundManager.h.
-#include "games/colorblocks/scene/RunWideSoundManager.h"
+#include "kit/RunWideSoundManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/services/Prefs.h"
 #include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace Kestrel {
 
@@ -83,11 +84,7 @@ bool RunWideSoundManager::IsMusicOff() const {
 }
 
 void RunWideSoundManager::ToggleMute() {
-    const bool m = IsMuted();
-    Prefs::Current().SetInt(keys::kMutePreference, m ? 0 : 1);
-    Prefs::Current().SetInt(keys::kTovaniSound, m ? keys::kSoundOn : keys::kSoundOff);
-    MuteStatusChanged().Invoke(!m);
-    if (player) player->mute = !m;
+    SetMute(!IsMuted());
 }
 
 void RunWideSoundManager::ToggleMusic() {
@@ -102,15 +99,19 @@ void RunWideSoundManager::ToggleMusic() {
     }
 }
 
+// Writes the game's key and the app's setting together, so that leaving for
+// the start menu (or another game) right after shows the same state.
 void RunWideSoundManager::SetMute(bool mute) {
     Prefs::Current().SetInt(keys::kMutePreference, mute ? 1 : 0);
+    tovani::kit::WriteSoundSetting(!mute);
+    MuteStatusChanged().Invoke(mute);
     if (player) player->mute = mute;
 }
 
 void RunWideSoundManager::SyncWithGlobalSound() {
-    const int global = Prefs::Current().GetInt(keys::kTovaniSound, keys::kSoundOn);
-    if (global == keys::kSoundOn) Prefs::Current().SetInt(keys::kMutePreference, 0);
-    if (global == keys::kSoundOff) Prefs::Current().SetInt(keys::kMutePreference, 1);
+    const tovani::kit::SoundSetting global = tovani::kit::ReadSoundSetting();
+    if (global == tovani::kit::SoundSetting::On) Prefs::Current().SetInt(keys::kMutePreference, 0);
+    if (global == tovani::kit::SoundSetting::Off) Prefs::Current().SetInt(keys::kMutePreference, 1);
     if (player) player->mute = IsMuted();
 }
 

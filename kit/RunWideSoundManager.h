@@ -12,7 +12,9 @@
 //   are its own keys; "TovaniSound" is the app's global switch. Whenever a
 //   scene with the manager starts, the global switch is copied into
 //   "MutePreference" (0 -> 0, 1 -> 1, anything else leaves it), and muting
-//   writes both keys, so the two never disagree for long.
+//   (ToggleMute or SetMute) writes both keys, so the two never disagree.
+// Color Blocks derives its SoundManagerBlocks from it; tile recall's
+// Kestrel::SoundManager is the same manager and is to derive from it too.
 #pragma once
 
 #include <string>
@@ -25,8 +27,7 @@
 
 namespace Kestrel {
 
-// PlayingState and Sound: kit/KestrelSound.h, shared with the other
-// run-wide sound manager.
+// PlayingState and Sound: kit/KestrelSound.h.
 
 class RunWideSoundManager : public engine::Component {
   public:
