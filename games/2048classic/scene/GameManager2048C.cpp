@@ -72,7 +72,9 @@ void GameManager2048C::Start() {
             columns[i][k] = AllTiles[k][i];
         }
     }
-    ShowSoundButtons(Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn));
+    gate_.Cover(helpPanel);
+    gate_.Cover(confirmPanel);
+    ShowSoundButtons(tovani::kit::ReadSoundSetting());
     if (LoadResume()) {
         ShowWholeBoard();
         Ref<GameManager2048C> self = this;
@@ -117,10 +119,7 @@ void GameManager2048C::ShowWholeBoard() {
 
 bool GameManager2048C::TakesHistoryKeys() const {
     if (leaving_ || state == GameState2048C::WaitingForMoveToEnd) return false;
-    const GameObject* help = helpPanel.get();
-    if (help && help->activeInHierarchy()) return false;
-    const tovani::kit::ConfirmPanel* ask = confirmPanel.get();
-    return !ask || !ask->IsUp();
+    return gate_.Open();
 }
 
 void GameManager2048C::Undo() {
@@ -183,7 +182,7 @@ void GameManager2048C::RequestSize(int side) {
 namespace {
 // Version 1 files written before the board had sizes have no "size": 4 x 4.
 constexpr int kResumeVersion = 1;
-}
+}  // namespace
 
 void GameManager2048C::SaveResume() const {
     if (leaving_) return;
@@ -441,10 +440,10 @@ void GameManager2048C::NewGameButtonHandler() {
     Invoke([] { SceneManager::LoadScene(kScene2048Classic); }, kNewGameDelay);
 }
 
-void GameManager2048C::ShowSoundButtons(int tovaniSound) {
+void GameManager2048C::ShowSoundButtons(tovani::kit::SoundSetting setting) {
     // Any value other than 0 or 1 leaves the buttons as the scene has them.
-    if (tovaniSound != tovani::keys::kSoundOn && tovaniSound != tovani::keys::kSoundOff) return;
-    const bool on = tovaniSound == tovani::keys::kSoundOn;
+    if (setting == tovani::kit::SoundSetting::Other) return;
+    const bool on = setting == tovani::kit::SoundSetting::On;
     if (soundOnButton) soundOnButton->SetActive(on);
     if (soundOffButton) soundOffButton->SetActive(!on);
 }
@@ -453,9 +452,9 @@ void GameManager2048C::CheckSoundFxHandler() {
     SoundManager2048C* sound = SoundManager2048C::Instance();
     if (!sound) return;
     sound->fxEnable = !sound->fxEnable;
-    const int value = sound->fxEnable ? tovani::keys::kSoundOn : tovani::keys::kSoundOff;
-    Prefs::Current().SetInt(tovani::keys::kTovaniSound, value);
-    ShowSoundButtons(value);
+    tovani::kit::WriteSoundSetting(sound->fxEnable);
+    ShowSoundButtons(sound->fxEnable ? tovani::kit::SoundSetting::On
+                                     : tovani::kit::SoundSetting::Off);
 }
 
 }  // namespace classic2048

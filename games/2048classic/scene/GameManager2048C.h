@@ -17,6 +17,8 @@
 #include "games/2048classic/rules/Board.h"
 #include "games/2048classic/scene/Tile2048C.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/InputGate.h"
+#include "kit/SoundSetting.h"
 
 namespace classic2048 {
 
@@ -98,7 +100,7 @@ class GameManager2048C : public engine::Component {
     void FinishMove(const MoveResult& result);
     void ShowFinalScore();
     void ShowSpawn(const Spawn& spawn);
-    void ShowSoundButtons(int tovaniSound);
+    void ShowSoundButtons(tovani::kit::SoundSetting setting);
     void RebuildEmptyTiles();
     // Shows every cell, the score and the end panel as the Board has them.
     void ShowWholeBoard();
@@ -119,6 +121,7 @@ class GameManager2048C : public engine::Component {
     // A new game is on its way (the scene reloads after a short delay): the
     // board takes no more moves and writes no resume file.
     bool leaving_ = false;
+    tovani::kit::InputGate gate_;  // the help panel and the question cover the board
 };
 
 }  // namespace classic2048

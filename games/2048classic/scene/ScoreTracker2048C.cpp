@@ -3,30 +3,33 @@
 
 #include <string>
 
-#include "engine/services/Prefs.h"
+#include "base/Stats.h"
+#include "kit/PrefsStore.h"
 
 namespace classic2048 {
 
-using engine::Prefs;
+namespace {
+// Written the moment it is passed; a damaged (negative) value reads as none.
+tovani::base::Best HighScore(const std::string& key) {
+    return {tovani::kit::StatsStore(), key, tovani::base::Best::Direction::HigherIsBetter};
+}
+}  // namespace
 
 void ScoreTracker2048C::Start() {
-    Prefs& prefs = Prefs::Current();
-    if (!prefs.HasKey(highScoreKey)) {
-        prefs.SetInt(highScoreKey, 0);
+    tovani::base::Store& store = tovani::kit::StatsStore();
+    if (!store.Has(highScoreKey)) {
+        store.SetInt(highScoreKey, 0);
         // assign() rather than = "0": GCC 12 reports a false -Wrestrict on the literal form.
         if (ScoreText) ScoreText->text.assign(1, '0');
     }
-    if (HighScoreText) HighScoreText->text = std::to_string(prefs.GetInt(highScoreKey, 0));
+    if (HighScoreText) HighScoreText->text = std::to_string(HighScore(highScoreKey).Read());
 }
 
 void ScoreTracker2048C::SetScore(int value) {
     score = value;
     if (ScoreText) ScoreText->text = std::to_string(score);
-    Prefs& prefs = Prefs::Current();
-    if (prefs.GetInt(highScoreKey, 0) < score) {
-        prefs.SetInt(highScoreKey, score);
-        if (HighScoreText) HighScoreText->text = std::to_string(score);
-    }
+    if (score > 0 && HighScore(highScoreKey).Offer(score) && HighScoreText)
+        HighScoreText->text = std::to_string(score);
 }
 
 }  // namespace classic2048

@@ -3,16 +3,14 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Prefs.h"
-#include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace classic2048 {
 
 using namespace engine;
 
 void SoundManager2048C::Start() {
-    fxEnable = Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn) ==
-               tovani::keys::kSoundOn;
+    fxEnable = tovani::kit::IsSoundOn();
     if (!source) source = GetComponent<AudioSource>();
 }
 

@@ -6,10 +6,10 @@
 // Swipes are taken only while the game is Playing and no help panel is up.
 #pragma once
 
+#include "base/Swipe.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "games/2048classic/scene/GameManager2048C.h"
-#include "base/Swipe.h"
 
 namespace classic2048 {
 

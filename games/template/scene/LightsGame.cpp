@@ -26,18 +26,14 @@ kit::StoredBest BestMoves() {
 void LightsGame::Start() {
     // Seeded from the engine, so a run with --seed repeats.
     rng_.Seed(static_cast<uint32_t>(Random::Range(0, 1 << 30)));
+    gate_.Cover(winPanel);
+    gate_.Cover(pausePanel);
+    gate_.Cover(tutorial);
     RestartGame();
 }
 
-bool LightsGame::TakesInput() const {
-    if (winPanel && winPanel->activeSelf()) return false;
-    if (pausePanel && pausePanel->activeSelf()) return false;
-    if (tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy()) return false;
-    return true;
-}
-
 void LightsGame::OnLampPressed(int index) {
-    if (!TakesInput()) return;
+    if (!gate_.Open()) return;
     cursor_ = GridCell::FromIndex(index, board_.size());
     if (!board_.Press(cursor_)) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
@@ -60,7 +56,7 @@ void LightsGame::RestartGame() {
 }
 
 void LightsGame::OpenPauseDialog() {
-    if (!TakesInput()) return;
+    if (!gate_.Open()) return;
     kit::Play(&SoundManagerMS::MakeClickSound);
     if (pausePanel) pausePanel->SetActive(true);
 }
@@ -82,7 +78,7 @@ void LightsGame::MoveCursor(int dr, int dc) {
 
 void LightsGame::Update() {
     if (Input::GetKeyDown(KeyCode::R) && !(pausePanel && pausePanel->activeSelf())) RestartGame();
-    if (!TakesInput()) return;
+    if (!gate_.Open()) return;
     if (Input::GetKeyDown(KeyCode::UpArrow)) MoveCursor(-1, 0);
     if (Input::GetKeyDown(KeyCode::DownArrow)) MoveCursor(1, 0);
     if (Input::GetKeyDown(KeyCode::LeftArrow)) MoveCursor(0, -1);

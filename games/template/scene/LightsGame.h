@@ -7,12 +7,13 @@
 
 #include <vector>
 
+#include "base/RandomRange.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "games/template/rules/LightsBoard.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "base/RandomRange.h"
+#include "kit/InputGate.h"
 
 namespace lights {
 
@@ -44,9 +45,9 @@ class LightsGame : public engine::Component {
     void Update() override;
 
   private:
-    bool TakesInput() const;
     void Show();
     void MoveCursor(int dr, int dc);
+    tovani::kit::InputGate gate_;  // the board rests while a panel covers it
     LightsBoard board_;
     tovani::base::RandomRange rng_;
     GridCell cursor_{0, 0};
