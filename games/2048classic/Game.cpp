@@ -1,11 +1,16 @@
 #include "games/2048classic/Game.h"
 
 #include "games/2048classic/scene/Scenes.h"
+#include "games/2048classic/scene/ScoreTracker2048C.h"
 #include "kit/GameIcons.h"
 
 namespace classic2048 {
 
 namespace {
+constexpr tovani::StatSpec kStats[] = {
+    {kHighScoreKey, tovani::StatPolicy::BestHigh},
+};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"2048", "2048", "Classic and falling", "", 5, &tovani::DrawIcon<tovani::GameIcon::Game2048>, 50},
@@ -20,7 +25,7 @@ const tovani::GameSpec& Game() {
         .scenes = &Scenes,
         .help = &tovani::tutorials::kClassic2048,
         .sound = tovani::SoundFamily::Own,
-        .stats = {},
+        .stats = kStats,
         .cards = kCards,
     };
     return spec;

@@ -75,7 +75,9 @@ TEST_F(LightsFixture, HelpOnFirstLaunchHoldsTheBoardUntilClosed) {
     EXPECT_EQ(game().board().moves(), 1);
 }
 
-TEST_F(LightsFixture, PauseStopsTheBoardAndEscapeGoesBackToTheMenu) {
+// Escape back to the start menu is checked for every game by the contract
+// suite (tests/games/contract).
+TEST_F(LightsFixture, PauseStopsTheBoard) {
     Load();
     ASSERT_TRUE(h.TapObject("OpenPauseDialog"));
     h.Step(2);
@@ -86,9 +88,9 @@ TEST_F(LightsFixture, PauseStopsTheBoardAndEscapeGoesBackToTheMenu) {
     ASSERT_TRUE(h.TapObject("ClosePauseDialog"));
     h.Step(2);
     EXPECT_FALSE(Shown("pausePanel"));
-    h.Key(KeyCode::Escape);
+    h.Key(KeyCode::Space);
     h.Step(2);
-    EXPECT_EQ(h.SceneName(), "CS_StartMenu");
+    EXPECT_EQ(game().board().moves(), 1);
 }
 
 }  // namespace
