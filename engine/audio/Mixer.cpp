@@ -213,6 +213,16 @@ int Mixer::ActiveVoiceCount() const {
         std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
+int Mixer::AudibleVoiceCount() const {
+    std::lock_guard lock(mutex_);
+    if (master_ <= 0) return 0;
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        if (!v.active || v.paused || v.scale <= 0 || v.channel >= channels_.size()) return false;
+        const Channel& c = channels_[v.channel];
+        return c.alive && !c.mute && c.volume > 0;
+    }));
+}
+
 int Mixer::ActiveVoiceCount(ChannelId ch) const {
     std::lock_guard lock(mutex_);
     if (!Find(ch)) return 0;

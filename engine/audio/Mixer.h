@@ -70,6 +70,10 @@ class Mixer {
 
     int ActiveVoiceCount() const;
     int ActiveVoiceCount(ChannelId ch) const;
+    // Voices that would be heard: playing, on a channel that is neither
+    // muted nor at volume 0, under a master volume above 0. Clips are
+    // silent stand-ins without a device, so tests ask this instead.
+    int AudibleVoiceCount() const;
     int maxVoices() const { return static_cast<int>(voices_.size()); }
 
     void SetMasterVolume(float volume);

@@ -74,6 +74,25 @@ TEST_F(MixerTest, MuteSilencesWithoutChangingTheVolume) {
     EXPECT_FLOAT_EQ(MixLeft(mixer, 50).back(), 0.4f);
 }
 
+TEST_F(MixerTest, AudibleVoicesLeaveOutMutedSilencedAndPausedChannels) {
+    mixer.Play(ch, Constant(0.5f, 200));
+    mixer.PlayOneShot(ch, Constant(0.5f, 200));
+    EXPECT_EQ(mixer.AudibleVoiceCount(), 2);
+    mixer.SetMute(ch, true);
+    EXPECT_EQ(mixer.AudibleVoiceCount(), 0);
+    mixer.SetMute(ch, false);
+    mixer.SetVolume(ch, 0);
+    EXPECT_EQ(mixer.AudibleVoiceCount(), 0);
+    EXPECT_EQ(mixer.ActiveVoiceCount(), 2);  // still playing, as sound off does
+    mixer.SetVolume(ch, 1);
+    mixer.Pause(ch);
+    EXPECT_EQ(mixer.AudibleVoiceCount(), 0);  // pausing holds the one-shots too
+    mixer.UnPause(ch);
+    EXPECT_EQ(mixer.AudibleVoiceCount(), 2);
+    mixer.SetMasterVolume(0);
+    EXPECT_EQ(mixer.AudibleVoiceCount(), 0);
+}
+
 TEST_F(MixerTest, VolumeIsClampedToTheUnitRange) {
     mixer.SetVolume(ch, 3);
     EXPECT_FLOAT_EQ(mixer.Volume(ch), 1.f);

@@ -1,7 +1,8 @@
 // What every registered game promises, checked for each GameSpec in the
 // registry: it opens from its start-menu card and Escape brings the start
-// menu back; its first-launch help shows once; its statistics outlive a
-// visit and clear-scores removes them; a steady frame allocates nothing. A game is checked the day
+// menu back; its first-launch help shows once; the sound switch silences
+// it; its statistics outlive a visit and clear-scores removes them; a
+// steady frame allocates nothing. A game is checked the day
 // it registers.
 #include <gtest/gtest.h>
 
@@ -63,6 +64,16 @@ bool HasSample(const engine::Prefs& prefs, const StatSpec& s) {
             return prefs.GetInt(s.key) >= 3;
     }
     return false;
+}
+
+// The most voices heard at once over the next `frames` frames.
+int Heard(Harness& h, int frames) {
+    int most = 0;
+    for (int i = 0; i < frames; ++i) {
+        h.Step();
+        most = std::max(most, h.audio().mixer().AudibleVoiceCount());
+    }
+    return most;
 }
 
 // Tab until the focus is on `name`: the menu scrolls a focused card into
@@ -170,6 +181,32 @@ TEST_P(ContractTest, FirstLaunchHelpShowsOnce) {
     ASSERT_TRUE(h().Load(FirstScene()));
     h().Step(30);
     EXPECT_FALSE(h().IsActive(std::string(help.panelField))) << "not again on the next visit";
+}
+
+TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
+    // The help's close button and a few keys make sounds in most games with
+    // sound on; with the switch off nothing is heard (volume 0 or muted).
+    auto play = [&](bool on) {
+        Fresh();
+        h().prefs().SetInt(keys::kTovaniConsent, 1);
+        h().prefs().SetInt(keys::kTovaniSound, on ? keys::kSoundOn : keys::kSoundOff);
+        EXPECT_TRUE(h().Load(FirstScene()));
+        int heard = Heard(h(), 30);
+        if (game().help) h().TapObject(std::string(game().help->closeHandler));
+        heard = std::max(heard, Heard(h(), 20));
+        for (KeyCode k : {KeyCode::Return, KeyCode::RightArrow, KeyCode::Return, KeyCode::Space,
+                          KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::DownArrow}) {
+            h().Key(k);
+            heard = std::max(heard, Heard(h(), 15));
+        }
+        engine::Time::SetTimeScale(1);
+        engine::Alert::Clear();
+        return heard;
+    };
+    const int on = play(true);
+    const int off = play(false);
+    if (on == 0) GTEST_SKIP() << game().name << " made no sound from these inputs";
+    EXPECT_EQ(off, 0) << "with sound on " << on << " voices were heard";
 }
 
 TEST_P(ContractTest, StatisticsOutliveAVisitAndClearScoresRemovesThem) {
