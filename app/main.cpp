@@ -35,7 +35,7 @@
 #include "kit/Palette.h"
 #include "kit/PictureStore.h"
 #include "kit/PrefKeys.h"
-#include "kit/TutorialTable.h"
+#include "kit/GameRegistry.h"
 #include "uifw/Utilities.h"
 
 #ifndef TOVANI_VERSION
@@ -146,7 +146,8 @@ int RunApp(const tovani::CommandLine& cl) {
     if (cl.bench) {
         // Play the games, not their first-launch help or the privacy notice.
         prefs.prefs.SetInt(tovani::keys::kTovaniConsent, 1);
-        for (const auto& t : tovani::TutorialTable()) prefs.prefs.SetInt(t.key, 1);
+        for (const tovani::GameSpec* g : tovani::Games())
+            if (g->help) prefs.prefs.SetInt(g->help->key, 1);
     }
 
     std::unique_ptr<engine::Backend> backend;
