@@ -93,7 +93,7 @@ void ComingSoonPill(GameObject* parent, Vector2 anchor, Vector2 pos) {
 
 bool Available(const GameEntry& game) {
     if (!game.scene.empty()) return SceneManager::IsRegistered(std::string(game.scene));
-    for (const GameEntry& g : Menu2048Games())
+    for (const GameEntry& g : MenuCards(game.id))  // a group: any of its games
         if (SceneManager::IsRegistered(std::string(g.scene))) return true;
     return false;
 }
