@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "base/RandomRange.h"
+
 namespace engine {
 
 std::mt19937_64& Random::Generator() {
@@ -12,9 +14,7 @@ void Random::InitState(uint64_t seed) {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(Generator());
+    return tovani::base::IntInRange(Generator(), minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

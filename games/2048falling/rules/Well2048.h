@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/RandomRange.h"
+
 namespace _2048FALLING {
 
 inline constexpr int maxRow = 5;
@@ -51,13 +53,13 @@ float FallingTime(int score, const FallTiming& timing);
 // What the well needs from the scene around it. Unset hooks do nothing
 // (range: lower end; score: 0; gamePlaying: true).
 struct WellHost {
-    std::function<int(int, int)> range;  // an int in [lo, hi)
-    std::function<int()> score;          // the current score, for the fall speed
-    std::function<void(int)> addScore;   // a merge made this value
-    std::function<bool()> gamePlaying;   // the game's own state is Playing
-    std::function<void()> gameOver;      // the game's GameOver (effect, music, state)
-    std::function<void()> playMerge;     // a landing merge (audioClipScore)
-    std::function<void()> playFall;      // one fall step (audioClipCol)
+    tovani::base::RandomSource range;   // an int in [lo, hi)
+    std::function<int()> score;         // the current score, for the fall speed
+    std::function<void(int)> addScore;  // a merge made this value
+    std::function<bool()> gamePlaying;  // the game's own state is Playing
+    std::function<void()> gameOver;     // the game's GameOver (effect, music, state)
+    std::function<void()> playMerge;    // a landing merge (audioClipScore)
+    std::function<void()> playFall;     // one fall step (audioClipCol)
 };
 
 class Well2048 {

@@ -1,8 +1,9 @@
 #include "games/chimptest/rules/ChimpRules.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
+
+#include "base/Rounding.h"
 
 namespace chimp {
 
@@ -40,14 +41,7 @@ Deal DealTrial(int level, tovani::base::RandomRange& rng) {
 }
 
 float Percentage(int wins, int attempts) {
-    if (attempts <= 0) return 0;
-    const float ratio = static_cast<float>(wins) / static_cast<float>(attempts) * 100.f;
-    // nearbyint rounds halves to even under the default rounding mode.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const float rounded = std::nearbyint(ratio);
-    std::fesetround(saved);
-    return rounded;
+    return static_cast<float>(tovani::base::PercentHalfEven(wins, attempts));
 }
 
 int StoredHighScore(bool hasKey, int value) {

@@ -53,8 +53,9 @@ struct Deal {
 // never drawn, so cell 63 is never used and every cell is distinct.
 Deal DealTrial(int level, tovani::base::RandomRange& rng);
 
-// Wins / attempts x 100 in single precision, rounded to the nearest whole
-// number with halves to the even neighbour; 0 when nothing was attempted.
+// Wins / attempts x 100 rounded to the nearest whole number with halves to
+// the even neighbour (computed exactly, so 59 of 200 is a true 29.5 and gives
+// 30); 0 when nothing was attempted. A float, as it is stored.
 float Percentage(int wins, int attempts);
 
 // The best score the game starts from: its own stored key clamped to 5..17,

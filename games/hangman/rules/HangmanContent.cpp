@@ -5,16 +5,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/Text.h"
+
 namespace hangman {
 
-namespace {
+using tovani::base::Trimmed;
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
+namespace {
 
 bool ParseColor(const std::string& text, Rgb& out) {
     if (text.size() != 7 || text[0] != '#') return false;
@@ -91,7 +88,7 @@ std::vector<std::string> SplitWords(const std::string& words, const std::string&
     std::string entry;
     std::istringstream in(words);
     while (std::getline(in, entry, sep)) {
-        entry = Trim(entry);
+        entry = Trimmed(entry);
         if (!entry.empty()) out.push_back(entry);
     }
     return out;
@@ -114,7 +111,7 @@ TopicsRead ReadTopics(const std::string& text) {
     int lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
-        const std::string trimmed = Trim(line);
+        const std::string trimmed = Trimmed(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
         const auto colon = trimmed.find(':');
         const std::string where = "topics line " + std::to_string(lineNumber);
@@ -122,8 +119,8 @@ TopicsRead ReadTopics(const std::string& text) {
             read.problems.push_back(where + ": expected \"key: value\"");
             continue;
         }
-        const std::string key = Trim(trimmed.substr(0, colon));
-        const std::string value = Trim(trimmed.substr(colon + 1));
+        const std::string key = Trimmed(trimmed.substr(0, colon));
+        const std::string value = Trimmed(trimmed.substr(colon + 1));
         if (key == "topic") {
             FinishTopic(draft, read);
             draft = TopicDraft{};
@@ -165,7 +162,7 @@ GallowsRead ReadGallows(const std::string& text) {
     Picture* current = nullptr;
     while (std::getline(in, line)) {
         ++lineNumber;
-        const std::string trimmed = Trim(line);
+        const std::string trimmed = Trimmed(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
         const std::string where = "gallows line " + std::to_string(lineNumber);
         std::istringstream fields(trimmed);

@@ -2,24 +2,13 @@
 
 #include <set>
 
+#include "base/ContentName.h"
+#include "base/Text.h"
+
 namespace memory {
 
-namespace {
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-bool SafeName(std::string_view s) {
-    if (s.front() == '/' || s.front() == '\\') return false;
-    if (s.find("..") != std::string_view::npos || s.find(':') != std::string_view::npos)
-        return false;
-    for (unsigned char c : s)
-        if (c < 0x20) return false;
-    return true;
-}
-}  // namespace
+using tovani::base::IsSafeContentPath;
+using tovani::base::Trim;
 
 PictureList ParsePictureList(std::string_view text) {
     PictureList out;
@@ -33,7 +22,7 @@ PictureList ParsePictureList(std::string_view text) {
         const std::string_view s = Trim(raw);
         if (s.empty() || s.front() == '#') continue;
         // A picture listed twice would deal two pairs a player cannot tell apart.
-        if (!SafeName(s) || !seen.insert(std::string(s)).second) {
+        if (!IsSafeContentPath(s) || !seen.insert(std::string(s)).second) {
             out.refusedLines.push_back(line);
             continue;
         }

@@ -4,26 +4,14 @@
 #include <charconv>
 #include <iterator>
 
+#include "base/ContentName.h"
+#include "base/Text.h"
 #include "games/sliding/rules/SlidingBoard.h"
 
 namespace sliding {
 
-namespace {
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-bool SafeName(std::string_view s) {
-    if (s.empty() || s.front() == '/' || s.front() == '\\') return false;
-    if (s.find("..") != std::string_view::npos || s.find(':') != std::string_view::npos)
-        return false;
-    for (unsigned char c : s)
-        if (c < 0x20 || c == ' ' || c == '\t') return false;
-    return true;
-}
-}  // namespace
+using tovani::base::IsSafeContentPath;
+using tovani::base::Trim;
 
 const std::string& LevelEntry::Picture(int i) const {
     if (i <= 0 || morePictures.empty()) return picture;
@@ -52,9 +40,9 @@ LevelList ParseLevelList(std::string_view text) {
             names.emplace_back(rest.substr(0, gap));
             rest = gap == std::string_view::npos ? std::string_view{} : Trim(rest.substr(gap));
         }
-        const bool namesOk =
-            !names.empty() && std::all_of(names.begin(), names.end(),
-                                          [](const std::string& n) { return SafeName(n); });
+        const bool namesOk = !names.empty() &&
+                             std::all_of(names.begin(), names.end(),
+                                         [](const std::string& n) { return IsSafeContentPath(n); });
         if (ec != std::errc{} || ptr != sizeText.data() + sizeText.size() || e.size < kMinSize ||
             e.size > kMaxSize || !namesOk) {
             out.refusedLines.push_back(line);

@@ -99,8 +99,7 @@ void Sudoku::Start() {
                     tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
                     // A new puzzle is a new attempt.
                     const int tries = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
-                    const int won =
-                        tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
+                    const int won = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
                     self->StorePercent(tries, won);
                     self->ShowCounters(tries, won);
                     self->generate();
@@ -143,7 +142,7 @@ engine::Routine Sudoku::Generation() {
                       static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX));
     // A continued puzzle is not made again.
     if (!resumed_)
-        generator_ = std::make_unique<SudokuGenerator>(SeededRandom(seed), clueGeneratorType,
+        generator_ = std::make_unique<SudokuGenerator>(SeededSource(seed), clueGeneratorType,
                                                        maxClues, simpleClueGeneratorMinClues);
     // The full grid is made by the first generation slice, on the frame after the one that
     // opens the scene: that frame only builds the screen. The cells learn their digits when

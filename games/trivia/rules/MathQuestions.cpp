@@ -41,7 +41,7 @@ std::string MathNumber(double value) {
     return QuizRules::FormatNumber(RoundTwoDecimals(value));
 }
 
-std::vector<Question> CreateMathQuestions(const MathSettings& s, const RandomRange& random) {
+std::vector<Question> CreateMathQuestions(const MathSettings& s, const RandomSource& random) {
     std::vector<Question> out;
     const int n = std::max(0, s.totalLevels) * std::max(0, s.questionsPerLevel);
     out.reserve(static_cast<size_t>(n));

@@ -21,7 +21,7 @@ std::string CompletedKey(std::string_view categoryName) {
     return std::string(categoryName) + "Completed";
 }
 
-QuizRules::QuizRules(QuizStore& store, RandomRange random, std::string highScoreKey)
+QuizRules::QuizRules(QuizStore& store, RandomSource random, std::string highScoreKey)
     : store_(store), random_(std::move(random)), highScoreKey_(std::move(highScoreKey)) {}
 
 bool QuizRules::Init() {
