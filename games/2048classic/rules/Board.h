@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/GridCell.h"
 #include "base/RandomRange.h"
 #include "base/UndoStack.h"
 
@@ -20,11 +21,7 @@ using tovani::base::RandomSource;  // an int in [lo, hi)
 enum class MoveDirection { Right = 0, Left = 1, Up = 2, Down = 3 };
 
 // Row 0 is the top, column 0 the left.
-struct Cell {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
+using Cell = tovani::base::GridCell;
 
 // A tile that changed place; `value` is its value before any merge. Both
 // tiles of a merge slide to the merge cell (the one already there does not

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/GameState.h"
+#include "base/GridCell.h"
 #include "base/RandomRange.h"
 
 namespace _2048FALLING {
@@ -25,15 +27,11 @@ inline constexpr int kMarker = -1;
 
 using Grid = std::array<std::array<int, maxCol>, maxRow>;  // [row][col]
 
-enum class GameState2048 { Prepare = 0, Playing = 1, Paused = 2, PreGameOver = 3, GameOver = 4 };
+using GameState2048 = tovani::base::GameState;
 // Only Left and Right move the tile. Left lowers the column index.
 enum class MoveDirection { Left = 0, Right = 1, Up = 2, Down = 3 };
 
-struct CellPos {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
+using CellPos = tovani::base::GridCell;
 
 // The design-time timing of the well.
 struct FallTiming {

@@ -8,12 +8,12 @@
 namespace chimp {
 
 GridPos CellToGrid(int cell) {
-    return {cell % kColumns, cell / kColumns};
+    return GridPos::FromIndex(cell, kColumns);
 }
 
 LocalPos CellPosition(int cell) {
     const GridPos g = CellToGrid(cell);
-    return {-180.f + 60.f * static_cast<float>(g.column), 240.f - 60.f * static_cast<float>(g.row)};
+    return {-180.f + 60.f * static_cast<float>(g.col), 240.f - 60.f * static_cast<float>(g.row)};
 }
 
 int DrawFrom(std::vector<int>& list, tovani::base::RandomRange& rng) {

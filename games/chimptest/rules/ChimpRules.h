@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "base/GridCell.h"
 #include "base/RandomRange.h"
 
 namespace chimp {
@@ -27,10 +28,7 @@ inline constexpr float kFixedBonus = 3;         // seconds added per fixed trial
 
 enum class Mode { Progressive = 0, Fixed = 1 };
 
-struct GridPos {
-    int column;
-    int row;
-};
+using GridPos = tovani::base::GridCell;
 GridPos CellToGrid(int cell);
 // The local position of a tile on `cell`: x = -180 + 60 * column,
 // y = 240 - 60 * row (y up).

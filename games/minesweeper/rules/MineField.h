@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/GridCell.h"
 #include "base/RandomRange.h"
 #include "base/UndoStack.h"
 
@@ -14,11 +15,7 @@ namespace minesweeper {
 
 using tovani::base::RandomSource;  // an int in [lo, hi)
 
-struct Cell {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
+using Cell = tovani::base::GridCell;
 
 // A tile opened by a tap or a flood.
 struct RevealedTile {

@@ -21,7 +21,7 @@ TEST(ChimpGrid, CellsMapToSevenColumnsAndTheirPositions) {
     for (const Case& c : cases) {
         const GridPos g = CellToGrid(c.cell);
         const LocalPos p = CellPosition(c.cell);
-        EXPECT_EQ(g.column, c.column) << c.cell;
+        EXPECT_EQ(g.col, c.column) << c.cell;
         EXPECT_EQ(g.row, c.row) << c.cell;
         EXPECT_FLOAT_EQ(p.x, c.x) << c.cell;
         EXPECT_FLOAT_EQ(p.y, c.y) << c.cell;
