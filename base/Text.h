@@ -1,5 +1,5 @@
-// Plain text helpers the content readers share: blank trimming and XML
-// escaping.
+// Plain text helpers the content readers share: blank trimming, the lines of
+// a line-based content file, and XML escaping.
 #pragma once
 
 #include <string>
@@ -20,6 +20,35 @@ inline std::string_view Trim(std::string_view s) {
 inline std::string Trimmed(std::string_view s) {
     return std::string(Trim(s));
 }
+
+// Walks the lines of a line-based content file (picture lists, level lists,
+// topic and category files), handing out each line that is neither blank nor
+// a '#' comment, trimmed, with its 1-based number in the file (blank and
+// comment lines count, so a problem can name the line an editor shows).
+//
+//   ContentLines lines(text);
+//   for (std::string_view s; lines.Next(s);) Use(s, lines.number());
+class ContentLines {
+  public:
+    explicit ContentLines(std::string_view text) : rest_(text) {}
+
+    bool Next(std::string_view& line) {
+        while (!rest_.empty()) {
+            ++number_;
+            const size_t end = rest_.find('\n');
+            line = Trim(rest_.substr(0, end));
+            rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+            if (!line.empty() && line.front() != '#') return true;
+        }
+        return false;
+    }
+    // The number of the line Next handed out last.
+    int number() const { return number_; }
+
+  private:
+    std::string_view rest_;
+    int number_ = 0;
+};
 
 // Escapes the five characters XML reserves (& < > " ') so a text is safe
 // both between tags and inside a quoted attribute.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/ContentName.h"
 #include "base/Rounding.h"
@@ -41,6 +44,18 @@ TEST(Text, TrimDropsAsciiBlanksAtBothEndsOnly) {
     EXPECT_EQ(Trim(" \r\n\t"), "");
     EXPECT_EQ(Trim(""), "");
     EXPECT_EQ(Trimmed(" keep "), std::string("keep"));
+}
+
+TEST(Text, ContentLinesSkipBlanksAndCommentsButCountThem) {
+    ContentLines lines("# header\r\n\n  first \r\n\t# indented comment\n\n last");
+    std::vector<std::pair<std::string, int>> got;
+    for (std::string_view s; lines.Next(s);) got.emplace_back(std::string(s), lines.number());
+    const std::vector<std::pair<std::string, int>> want{{"first", 3}, {"last", 6}};
+    EXPECT_EQ(got, want);
+    std::string_view s;
+    EXPECT_FALSE(lines.Next(s)) << "stays at the end";
+    EXPECT_FALSE(ContentLines("").Next(s));
+    EXPECT_FALSE(ContentLines("\n \n#x\n").Next(s));
 }
 
 TEST(Text, XmlEscapeCoversTheFiveReservedCharacters) {

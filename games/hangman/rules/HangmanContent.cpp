@@ -9,6 +9,7 @@
 
 namespace hangman {
 
+using tovani::base::ContentLines;
 using tovani::base::Trimmed;
 
 namespace {
@@ -106,13 +107,10 @@ bool PlayableEntry(const std::string& entry) {
 TopicsRead ReadTopics(const std::string& text) {
     TopicsRead read;
     TopicDraft draft;
-    std::istringstream in(text);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string trimmed = Trimmed(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+    ContentLines lines(text);
+    for (std::string_view view; lines.Next(view);) {
+        const int lineNumber = lines.number();
+        const std::string trimmed(view);
         const auto colon = trimmed.find(':');
         const std::string where = "topics line " + std::to_string(lineNumber);
         if (colon == std::string::npos) {
@@ -156,14 +154,11 @@ GallowsRead ReadGallows(const std::string& text) {
         else
             ++skipped;
     };
-    std::istringstream in(text);
-    std::string line;
-    int lineNumber = 0;
+    ContentLines lines(text);
     Picture* current = nullptr;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string trimmed = Trimmed(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+    for (std::string_view view; lines.Next(view);) {
+        const int lineNumber = lines.number();
+        const std::string trimmed(view);
         const std::string where = "gallows line " + std::to_string(lineNumber);
         std::istringstream fields(trimmed);
         std::string kind;

@@ -10,6 +10,7 @@
 
 namespace sliding {
 
+using tovani::base::ContentLines;
 using tovani::base::IsSafeContentPath;
 using tovani::base::Trim;
 
@@ -20,13 +21,9 @@ const std::string& LevelEntry::Picture(int i) const {
 
 LevelList ParseLevelList(std::string_view text) {
     LevelList out;
-    int line = 0;
-    while (!text.empty()) {
-        ++line;
-        const size_t end = text.find('\n');
-        const std::string_view s = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (s.empty() || s.front() == '#') continue;
+    ContentLines lines(text);
+    for (std::string_view s; lines.Next(s);) {
+        const int line = lines.number();
         const size_t space = s.find_first_of(" \t");
         LevelEntry e;
         const std::string_view sizeText = s.substr(0, space);

@@ -10,6 +10,7 @@
 
 namespace wordsearch {
 
+using tovani::base::ContentLines;
 using tovani::base::Trimmed;
 
 namespace {
@@ -69,13 +70,10 @@ ContentRead ReadCategories(
     const std::function<std::optional<std::string>(const std::string&)>& loadWordFile,
     bool includeWordsWithSameLength) {
     ContentRead read;
-    std::istringstream in(listText);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string trimmed = Trimmed(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+    ContentLines lines(listText);
+    for (std::string_view view; lines.Next(view);) {
+        const int lineNumber = lines.number();
+        const std::string trimmed(view);
         const std::string where = "categories line " + std::to_string(lineNumber);
         const auto fields = SplitFields(trimmed, '|');
         if (fields.size() != 3 || fields[0].empty() || fields[1].empty()) {
