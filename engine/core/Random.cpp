@@ -1,12 +1,14 @@
 #include "engine/core/Random.h"
 
-#include "base/RandomRange.h"
-
 namespace engine {
 
 std::mt19937_64& Random::Generator() {
     static std::mt19937_64 gen(0x7061u);
     return gen;
+}
+
+tovani::base::RandomSource Random::Source() {
+    return [](int minInclusive, int maxExclusive) { return Range(minInclusive, maxExclusive); };
 }
 
 void Random::InitState(uint64_t seed) {

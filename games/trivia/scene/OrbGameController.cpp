@@ -41,9 +41,7 @@ float Approach(float from, float to, float fraction) {
 }
 }  // namespace
 
-OrbGameController::OrbGameController()
-    : rules_(
-          store_, [](int lo, int hi) { return Random::Range(lo, hi); }, keys::kHighScore) {}
+OrbGameController::OrbGameController() : rules_(store_, Random::Source(), keys::kHighScore) {}
 
 OrbGameController* OrbGameController::Instance() {
     return gInstance;
