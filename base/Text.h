@@ -1,9 +1,10 @@
-// Plain text helpers the content readers share: blank trimming, the lines of
-// a line-based content file, and XML escaping.
+// Plain text helpers the content readers share: blank trimming, splitting,
+// the lines of a line-based content file, and XML escaping.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovani::base {
 
@@ -19,6 +20,21 @@ inline std::string_view Trim(std::string_view s) {
 // The same, as a string of its own.
 inline std::string Trimmed(std::string_view s) {
     return std::string(Trim(s));
+}
+
+// The parts of `s` between the separators, empty parts kept: "a,,b" gives
+// "a", "", "b", and "" gives one empty part.
+inline std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t at = s.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(s.substr(start));
+            return parts;
+        }
+        parts.push_back(s.substr(start, at - start));
+        start = at + 1;
+    }
 }
 
 // Walks the lines of a line-based content file (picture lists, level lists,

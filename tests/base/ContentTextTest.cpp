@@ -46,6 +46,14 @@ TEST(Text, TrimDropsAsciiBlanksAtBothEndsOnly) {
     EXPECT_EQ(Trimmed(" keep "), std::string("keep"));
 }
 
+TEST(Text, SplitKeepsEveryPartEvenEmptyOnes) {
+    using Parts = std::vector<std::string_view>;
+    EXPECT_EQ(Split("a,,b", ','), (Parts{"a", "", "b"}));
+    EXPECT_EQ(Split(",x,", ','), (Parts{"", "x", ""}));
+    EXPECT_EQ(Split("", ','), (Parts{""}));
+    EXPECT_EQ(Split("no separator", ','), (Parts{"no separator"}));
+}
+
 TEST(Text, ContentLinesSkipBlanksAndCommentsButCountThem) {
     ContentLines lines("# header\r\n\n  first \r\n\t# indented comment\n\n last");
     std::vector<std::pair<std::string, int>> got;
