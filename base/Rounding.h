@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace tovani::base {
 
@@ -21,6 +22,18 @@ inline double RoundHalfEven(double value) {
 
 inline long long RoundHalfEvenToLong(double value) {
     return static_cast<long long>(RoundHalfEven(value));
+}
+
+// The same as an int, held to the int range and 0 for NaN, where a plain
+// cast would be undefined (a slider or stored float may carry anything).
+inline int RoundHalfEvenToInt(double value) {
+    if (std::isnan(value)) return 0;
+    const double r = RoundHalfEven(value);
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
 }
 
 // 100 × part / whole as a whole percentage, halves to even, computed on

@@ -18,7 +18,7 @@ std::string Color::ToHex() const {
 
 namespace Mathf {
 int RoundToInt(float v) {
-    return static_cast<int>(tovani::base::RoundHalfEven(v));
+    return tovani::base::RoundHalfEvenToInt(v);
 }
 float Round(float v) {
     return static_cast<float>(tovani::base::RoundHalfEven(v));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +85,15 @@ TEST(Rounding, HalvesGoToTheEvenNeighbourWhateverTheRoundingMode) {
         EXPECT_EQ(std::fegetround(), mode) << "the caller's mode is put back";
     }
     std::fesetround(FE_TONEAREST);
+}
+
+TEST(Rounding, ToIntIsDefinedForEveryFloat) {
+    EXPECT_EQ(RoundHalfEvenToInt(2.5), 2);
+    EXPECT_EQ(RoundHalfEvenToInt(-3.5), -4);
+    EXPECT_EQ(RoundHalfEvenToInt(std::nan("")), 0);
+    EXPECT_EQ(RoundHalfEvenToInt(1e30), std::numeric_limits<int>::max());
+    EXPECT_EQ(RoundHalfEvenToInt(-std::numeric_limits<double>::infinity()),
+              std::numeric_limits<int>::min());
 }
 
 TEST(Rounding, PercentHalfEvenIsExactAndTotal) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Rounding.h"
+
 namespace Orbet {
 
 using Types::Answer;
@@ -26,7 +28,7 @@ std::vector<std::string> PossibleOperations(const MathSettings& s, int i) {
 
 namespace {
 double RoundTwoDecimals(double v) {
-    return std::nearbyint(v * 100.0) / 100.0;
+    return tovani::base::RoundHalfEven(v * 100.0) / 100.0;
 }
 }  // namespace
 

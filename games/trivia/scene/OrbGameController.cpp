@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Rounding.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/backend/sdl/Png.h"
@@ -613,7 +614,7 @@ void OrbGameController::UpdateTime(float dt) {
     }
     if (Text* t = timerText.get()) {
         if (rules_.timerRunning || global) {
-            const int shown = static_cast<int>(std::nearbyint(std::max(0.0f, rules_.timeLeft)));
+            const int shown = tovani::base::RoundHalfEvenToInt(std::max(0.0f, rules_.timeLeft));
             char buf[16];
             std::snprintf(buf, sizeof buf, "%d", shown);
             if (t->text != buf) t->text = buf;
