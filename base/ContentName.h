@@ -3,12 +3,13 @@
 // folder and nothing else.
 //
 // A name is one path part: not empty, no "..", no '/', '\\' or ':' (so no
-// parent, no absolute path, no drive or stream), and no blank or control
-// character (so it reads the same in a line- or space-separated list and in
-// a log line). A path is one or more names joined by single '/'
-// ("Memory/heart"). Every shipped name and every name a saved file holds
-// passes; a name that fails names nothing we ship, so refusing it loses
-// nothing.
+// parent, no absolute path, no drive or stream), and no control character
+// (tab, line break, DEL: nothing that breaks a line-based file or a log
+// line). A path is one or more names joined by single '/' ("Memory/heart"),
+// so no leading, trailing or doubled '/'. Spaces stay allowed: a question set
+// saved from a download may use them, and refusing one name refuses its
+// whole set. Every shipped name passes (each game's content test reads its
+// lists through this rule).
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,7 @@ inline bool IsSafeContentName(std::string_view name) {
     if (name.empty() || name.find("..") != std::string_view::npos) return false;
     for (char ch : name) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c <= 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
     }
     return true;
 }

@@ -29,7 +29,7 @@ TEST(ContentName, ANameStaysInsideItsFolder) {
         {"a//b", false, false},        {"../secret", false, false},
         {"Memory/../x", false, false}, {"x..y", false, false},
         {"a\\b", false, false},        {"C:evil", false, false},
-        {"my pic", false, false},  // blanks would split a space-separated list
+        {"my pic", true, true},  // a downloaded set may name a picture so
         {"tab\there", false, false},   {"line\nbreak", false, false},
         {"del\x7f", false, false},
     };
