@@ -99,7 +99,8 @@ void Sudoku::Start() {
                     tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
                     // A new puzzle is a new attempt.
                     const int tries = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
-                    const int won = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
+                    const int won =
+                        tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
                     self->StorePercent(tries, won);
                     self->ShowCounters(tries, won);
                     self->generate();
