@@ -5,9 +5,36 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace tovani::base {
+
+// What rules that take their randomness from outside ask for: an int in
+// [minInclusive, maxExclusive). The scene passes the engine's Random::Range,
+// a test a seeded source, so every deal can be replayed.
+using RandomSource = std::function<int(int minInclusive, int maxExclusive)>;
+
+// An int in [lo, hi) drawn from `gen`; lo when the range is empty. The
+// engine's Random::Range draws this way.
+template <class Generator>
+int IntInRange(Generator& gen, int lo, int hi) {
+    if (hi <= lo) return lo;
+    return std::uniform_int_distribution<int>(lo, hi - 1)(gen);
+}
+
+// A self-contained seeded RandomSource over the engine's kind of generator,
+// so a seed gives the same numbers the engine's RNG would.
+class SeededSource {
+  public:
+    explicit SeededSource(std::uint64_t seed) : gen_(seed) {}
+    int operator()(int minInclusive, int maxExclusive) {
+        return IntInRange(gen_, minInclusive, maxExclusive);
+    }
+
+  private:
+    std::mt19937_64 gen_;
+};
 
 class RandomRange {
   public:
@@ -16,8 +43,8 @@ class RandomRange {
 
     // An int in [lo, hi); lo when the range is empty.
     int Range(int lo, int hi) {
-        if (hi <= lo + 1) return lo;
-        return std::uniform_int_distribution<int>(lo, hi - 1)(rng_);
+        if (hi <= lo + 1) return lo;  // one value: nothing drawn
+        return IntInRange(rng_, lo, hi);
     }
     // A float in [lo, hi]; lo when hi <= lo.
     float Range(float lo, float hi) {

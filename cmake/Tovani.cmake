@@ -72,6 +72,13 @@ function(tovani_game name)
   if(NOT ARG_SCENES)
     message(FATAL_ERROR "tovani_game(${name}): SCENES <function> is required")
   endif()
+  # Rules sit on base alone; an outside parser may be declared, none of our
+  # own layers above base (tests/base/LayeringTest.cpp checks the includes).
+  foreach(dep ${ARG_RULES_DEPS})
+    if(dep MATCHES "^tovani_" AND NOT dep STREQUAL "${TOVANI_PUGIXML}")
+      message(FATAL_ERROR "tovani_game(${name}): rules may not link ${dep}")
+    endif()
+  endforeach()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   tovani_library(tovani_${name}_rules DIRS ${dir}/rules DEPS tovani_base ${ARG_RULES_DEPS})
   tovani_library(tovani_${name} DIRS ${dir} ${dir}/scene

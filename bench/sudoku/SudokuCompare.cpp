@@ -151,7 +151,7 @@ GenRun TimeGeneration(clueGenerator type, int maxClues, int count, int maxRounds
     double clues = 0;
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
-        sudoku::SudokuGenerator gen(sudoku::SeededRandom(0x5D0C0000u + static_cast<unsigned>(i)),
+        sudoku::SudokuGenerator gen(sudoku::SeededSource(0x5D0C0000u + static_cast<unsigned>(i)),
                                     type, maxClues);
         gen.SetMaxRounds(maxRounds);
         gen.generate();

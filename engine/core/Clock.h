@@ -1,5 +1,5 @@
-// Wall-clock dates and small text helpers the games need: the local date,
-// local midnight, an exact "yyyyMMdd" reader, and natural-order name sorting.
+// Wall-clock dates the games need: now, the local date, local midnight, and
+// (through base/DateText.h) the "yyyyMMdd" text and natural-order sorting.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/DateText.h"
+
 namespace engine {
 
-struct LocalDate {
-    int year = 1970, month = 1, day = 1;
-    bool operator==(const LocalDate&) const = default;
-};
+using tovani::base::LocalDate;
 
 class Clock {
   public:
@@ -34,8 +33,7 @@ class Clock {
     static int64_t Ticks();
 };
 
-// Compares names the way people sort them: runs of digits by their value
-// ("item2" < "item10"), the rest by character.
-bool NaturalLess(std::string_view a, std::string_view b);
+// Compares names the way people sort them ("item2" < "item10").
+using tovani::base::NaturalLess;
 
 }  // namespace engine

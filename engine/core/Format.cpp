@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Rounding.h"
+
 namespace engine::fmt {
 
 std::string Pad(long long value, int width) {
@@ -51,8 +53,7 @@ std::string Significant(double value, int digits) {
 }
 
 long long RoundHalfEven(double value) {
-    double r = std::nearbyint(value);  // default rounding mode: to nearest, ties to even
-    return static_cast<long long>(r);
+    return tovani::base::RoundHalfEvenToLong(value);
 }
 
 std::string Thousands(long long value) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Rounding.h"
+
 namespace engine {
 
 std::string Color::ToHex() const {
@@ -16,10 +18,10 @@ std::string Color::ToHex() const {
 
 namespace Mathf {
 int RoundToInt(float v) {
-    return static_cast<int>(std::nearbyint(v));
-}  // FE_TONEAREST: half to even
+    return tovani::base::RoundHalfEvenToInt(v);
+}
 float Round(float v) {
-    return std::nearbyint(v);
+    return static_cast<float>(tovani::base::RoundHalfEven(v));
 }
 int FloorToInt(float v) {
     return static_cast<int>(std::floor(v));

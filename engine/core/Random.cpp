@@ -7,14 +7,16 @@ std::mt19937_64& Random::Generator() {
     return gen;
 }
 
+tovani::base::RandomSource Random::Source() {
+    return [](int minInclusive, int maxExclusive) { return Range(minInclusive, maxExclusive); };
+}
+
 void Random::InitState(uint64_t seed) {
     Generator().seed(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(Generator());
+    return tovani::base::IntInRange(Generator(), minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "base/RandomRange.h"
+
 namespace engine {
 
 class Random {
@@ -18,6 +20,8 @@ class Random {
     // Float in [0, 1).
     static float Value01Exclusive();
     static void InitState(uint64_t seed);
+    // Range(int, int) as the source the rules take their randomness from.
+    static tovani::base::RandomSource Source();
     static std::mt19937_64& Generator();
 };
 

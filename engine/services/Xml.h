@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Text.h"
 #include "engine/services/Result.h"
 
 namespace engine {
@@ -18,6 +19,6 @@ Result<pugi::xml_document> ParseXml(std::string_view text);
 Result<pugi::xml_document> LoadXmlFile(const std::filesystem::path& path);
 
 // Escapes the characters XML reserves (& < > " ') for texts and attributes.
-std::string XmlEscape(std::string_view text);
+using tovani::base::XmlEscape;
 
 }  // namespace engine

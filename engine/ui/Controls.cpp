@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ void Toggle::Refresh() {
 
 float Slider::Clamp(float v) const {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (wholeNumbers) v = std::nearbyint(v);
+    if (wholeNumbers) v = Mathf::Round(v);  // halves to even
     return v;
 }
 

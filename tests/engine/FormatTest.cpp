@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/RandomRange.h"
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -44,5 +45,16 @@ TEST(FormatTest, RandomIsSeedableAndEmptyRangesAreDefined) {
         ASSERT_LT(v, 3);
         float f = Random::Value01Exclusive();
         ASSERT_LT(f, 1.f);
+    }
+}
+
+// Rules tests replay deals with a seeded source; it must draw what the
+// engine's RNG draws from the same seed, or a replay is a different game.
+TEST(FormatTest, TheSeededSourceDrawsWhatTheEngineDraws) {
+    Random::InitState(2024);
+    tovani::base::SeededSource seeded(2024);
+    for (int i = 0; i < 200; ++i) {
+        const int lo = i % 7 - 3, hi = lo + i % 11;  // empty, one-value and wider ranges
+        ASSERT_EQ(seeded(lo, hi), Random::Range(lo, hi)) << i;
     }
 }

@@ -50,7 +50,7 @@ struct MoveWork {
     std::array<std::array<bool, kMaxSize>, kMaxSize> merged{};
     std::array<std::array<int, kMaxSize>, kMaxSize> tileAt{};
     std::array<int, kMaxSize * kMaxSize> consumedBy{};  // starting tile → tile it merged into
-    std::vector<std::pair<int, int>> merges;      // (receiving tile, new value)
+    std::vector<std::pair<int, int>> merges;            // (receiving tile, new value)
     int score = 0;
     bool won = false;
 
@@ -104,9 +104,9 @@ struct MoveWork {
 
 }  // namespace
 
-Board::Board(RandomRange random, int size) : random_(std::move(random)), grid_(size) {}
+Board::Board(RandomSource random, int size) : random_(std::move(random)), grid_(size) {}
 
-Board::Board(RandomRange random, const Grid& values) : random_(std::move(random)), grid_(values) {}
+Board::Board(RandomSource random, const Grid& values) : random_(std::move(random)), grid_(values) {}
 
 int Board::Draw(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -10,22 +10,18 @@
 #include <optional>
 #include <vector>
 
+#include "base/GridCell.h"
+#include "base/RandomRange.h"
 #include "base/UndoStack.h"
 
 namespace classic2048 {
 
-// Integer in [minInclusive, maxExclusive). The scene passes the engine RNG
-// (engine::Random::Range); tests pass a seeded or scripted source.
-using RandomRange = std::function<int(int, int)>;
+using tovani::base::RandomSource;  // an int in [lo, hi)
 
 enum class MoveDirection { Right = 0, Left = 1, Up = 2, Down = 3 };
 
 // Row 0 is the top, column 0 the left.
-struct Cell {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
+using Cell = tovani::base::GridCell;
 
 // A tile that changed place; `value` is its value before any merge. Both
 // tiles of a merge slide to the merge cell (the one already there does not
@@ -112,9 +108,9 @@ class Board {
     static constexpr int kWinningValue = 2048;
 
     // An empty board of size x size (brought into 3 to 6).
-    explicit Board(RandomRange random, int size = kDefaultSize);
+    explicit Board(RandomSource random, int size = kDefaultSize);
     // A board with the given values (0 = empty) and their size, score 0, still playing.
-    Board(RandomRange random, const Grid& values);
+    Board(RandomSource random, const Grid& values);
 
     // Empties the board (its size kept), resets the score and places two tiles.
     std::vector<Spawn> NewGame();
@@ -169,7 +165,7 @@ class Board {
     };
     tovani::base::UndoStack<Change> history_;
 
-    RandomRange random_;
+    RandomSource random_;
     Grid grid_{};
     int score_ = 0;
     bool won_ = false;

@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/GameState.h"
+#include "base/GridCell.h"
+#include "base/RandomRange.h"
+
 namespace _2048FALLING {
 
 inline constexpr int maxRow = 5;
@@ -23,15 +27,11 @@ inline constexpr int kMarker = -1;
 
 using Grid = std::array<std::array<int, maxCol>, maxRow>;  // [row][col]
 
-enum class GameState2048 { Prepare = 0, Playing = 1, Paused = 2, PreGameOver = 3, GameOver = 4 };
+using GameState2048 = tovani::base::GameState;
 // Only Left and Right move the tile. Left lowers the column index.
 enum class MoveDirection { Left = 0, Right = 1, Up = 2, Down = 3 };
 
-struct CellPos {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
+using CellPos = tovani::base::GridCell;
 
 // The design-time timing of the well.
 struct FallTiming {
@@ -51,13 +51,13 @@ float FallingTime(int score, const FallTiming& timing);
 // What the well needs from the scene around it. Unset hooks do nothing
 // (range: lower end; score: 0; gamePlaying: true).
 struct WellHost {
-    std::function<int(int, int)> range;  // an int in [lo, hi)
-    std::function<int()> score;          // the current score, for the fall speed
-    std::function<void(int)> addScore;   // a merge made this value
-    std::function<bool()> gamePlaying;   // the game's own state is Playing
-    std::function<void()> gameOver;      // the game's GameOver (effect, music, state)
-    std::function<void()> playMerge;     // a landing merge (audioClipScore)
-    std::function<void()> playFall;      // one fall step (audioClipCol)
+    tovani::base::RandomSource range;   // an int in [lo, hi)
+    std::function<int()> score;         // the current score, for the fall speed
+    std::function<void(int)> addScore;  // a merge made this value
+    std::function<bool()> gamePlaying;  // the game's own state is Playing
+    std::function<void()> gameOver;     // the game's GameOver (effect, music, state)
+    std::function<void()> playMerge;    // a landing merge (audioClipScore)
+    std::function<void()> playFall;     // one fall step (audioClipCol)
 };
 
 class Well2048 {

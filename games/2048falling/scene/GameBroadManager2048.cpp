@@ -55,7 +55,7 @@ void GameBroadManager2048::NewGame() {
         timing.minFallingTime = maxFallingTime;
     }
     WellHost host;
-    host.range = [](int lo, int hi) { return Random::Range(lo, hi); };
+    host.range = Random::Source();
     host.score = [] {
         ScoreManager2048* s = ScoreManager2048::Instance();
         return s ? s->Score() : 0;

@@ -1,18 +1,19 @@
 #include "games/chimptest/rules/ChimpRules.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
+
+#include "base/Rounding.h"
 
 namespace chimp {
 
 GridPos CellToGrid(int cell) {
-    return {cell % kColumns, cell / kColumns};
+    return GridPos::FromIndex(cell, kColumns);
 }
 
 LocalPos CellPosition(int cell) {
     const GridPos g = CellToGrid(cell);
-    return {-180.f + 60.f * static_cast<float>(g.column), 240.f - 60.f * static_cast<float>(g.row)};
+    return {-180.f + 60.f * static_cast<float>(g.col), 240.f - 60.f * static_cast<float>(g.row)};
 }
 
 int DrawFrom(std::vector<int>& list, tovani::base::RandomRange& rng) {
@@ -40,14 +41,7 @@ Deal DealTrial(int level, tovani::base::RandomRange& rng) {
 }
 
 float Percentage(int wins, int attempts) {
-    if (attempts <= 0) return 0;
-    const float ratio = static_cast<float>(wins) / static_cast<float>(attempts) * 100.f;
-    // nearbyint rounds halves to even under the default rounding mode.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const float rounded = std::nearbyint(ratio);
-    std::fesetround(saved);
-    return rounded;
+    return static_cast<float>(tovani::base::PercentHalfEven(wins, attempts));
 }
 
 int StoredHighScore(bool hasKey, int value) {

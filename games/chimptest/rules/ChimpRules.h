@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "base/GridCell.h"
 #include "base/RandomRange.h"
 
 namespace chimp {
@@ -27,10 +28,7 @@ inline constexpr float kFixedBonus = 3;         // seconds added per fixed trial
 
 enum class Mode { Progressive = 0, Fixed = 1 };
 
-struct GridPos {
-    int column;
-    int row;
-};
+using GridPos = tovani::base::GridCell;
 GridPos CellToGrid(int cell);
 // The local position of a tile on `cell`: x = -180 + 60 * column,
 // y = 240 - 60 * row (y up).
@@ -53,8 +51,9 @@ struct Deal {
 // never drawn, so cell 63 is never used and every cell is distinct.
 Deal DealTrial(int level, tovani::base::RandomRange& rng);
 
-// Wins / attempts x 100 in single precision, rounded to the nearest whole
-// number with halves to the even neighbour; 0 when nothing was attempted.
+// Wins / attempts x 100 rounded to the nearest whole number with halves to
+// the even neighbour (computed exactly, so 59 of 200 is a true 29.5 and gives
+// 30); 0 when nothing was attempted. A float, as it is stored.
 float Percentage(int wins, int attempts);
 
 // The best score the game starts from: its own stored key clamped to 5..17,

@@ -7,15 +7,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/GridCell.h"
+
 namespace colorblocks {
 
 // (row, column) of a square in a piece layout or of a cell on the board.
 // Row 0 is the top row.
-struct CellIndex {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const CellIndex&, const CellIndex&) = default;
-};
+using CellIndex = tovani::base::GridCell;
 
 struct PentominoInfor {
     static constexpr int kEntryCount = 29;

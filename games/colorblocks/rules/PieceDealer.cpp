@@ -6,7 +6,7 @@
 
 namespace colorblocks {
 
-int RandompolyominoEntry(const RandomRange& random, int numberOfpolyominoType) {
+int RandompolyominoEntry(const RandomSource& random, int numberOfpolyominoType) {
     const int classes = std::clamp(numberOfpolyominoType, 1, 5);
     switch (random(0, classes)) {
         case 0:
@@ -22,7 +22,7 @@ int RandompolyominoEntry(const RandomRange& random, int numberOfpolyominoType) {
     }
 }
 
-std::array<int, 5> Randompolyomino(const RandomRange& random, int numberOfpolyominoType) {
+std::array<int, 5> Randompolyomino(const RandomSource& random, int numberOfpolyominoType) {
     return PentominoInfor::pentominoIndexList[static_cast<size_t>(
         RandompolyominoEntry(random, numberOfpolyominoType))];
 }
@@ -57,7 +57,7 @@ bool CheckpolyominoNew(const PieceSquares& piece, const PieceSquare& square, int
     return count < minGroup - 1;
 }
 
-PieceSquares CreatePentoMino(int entry, const RandomRange& random, const DealSettings& settings,
+PieceSquares CreatePentoMino(int entry, const RandomSource& random, const DealSettings& settings,
                              int score) {
     PieceSquares piece;
     const int upper = ColorUpperBound(settings, score);

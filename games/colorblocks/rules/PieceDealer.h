@@ -6,13 +6,12 @@
 #include <array>
 #include <functional>
 
+#include "base/RandomRange.h"
 #include "games/colorblocks/rules/BlocksBoard.h"
 
 namespace colorblocks {
 
-// Integer in [minInclusive, maxExclusive). The scene passes the engine RNG;
-// tests pass a seeded or scripted source.
-using RandomRange = std::function<int(int, int)>;
+using tovani::base::RandomSource;  // an int in [lo, hi)
 
 struct DealSettings {
     int numberOfpolyominoType = 5;                       // size classes dealt, 1..5
@@ -28,9 +27,9 @@ inline constexpr int kMaxColorChanges = 101;
 // The table entry of a new piece: a size class k drawn uniformly from
 // 0..numberOfpolyominoType-1 (clamped to 1..5), then a shape of that class
 // (k 0: entry 18; 1: 19; 2: 20-21; 3: 22-28; 4: 0-17).
-int RandompolyominoEntry(const RandomRange& random, int numberOfpolyominoType);
+int RandompolyominoEntry(const RandomSource& random, int numberOfpolyominoType);
 // The same as its five cell numbers.
-std::array<int, 5> Randompolyomino(const RandomRange& random, int numberOfpolyominoType);
+std::array<int, 5> Randompolyomino(const RandomSource& random, int numberOfpolyominoType);
 
 // Exclusive upper bound of the colours dealt: 5 with the fixed setting (four
 // colours, never Blue); with growth, numberOfStartColor + score / step + 1
@@ -44,7 +43,7 @@ bool CheckpolyominoNew(const PieceSquares& piece, const PieceSquare& square, int
 
 // Makes the squares of `entry` in the order of the entry, each coloured by
 // the rule above.
-PieceSquares CreatePentoMino(int entry, const RandomRange& random, const DealSettings& settings,
+PieceSquares CreatePentoMino(int entry, const RandomSource& random, const DealSettings& settings,
                              int score);
 
 }  // namespace colorblocks

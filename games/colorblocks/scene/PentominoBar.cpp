@@ -34,7 +34,7 @@ void pentominoBar::GeneratePentominoHolder() {
     GameManagerBlocks* gm = GameManagerBlocks::Instance();
     if (!gm || PieceCount() > 0) return;
     pentominoHolderList.clear();
-    const RandomRange random = [](int lo, int hi) { return Random::Range(lo, hi); };
+    const RandomSource random = Random::Source();
     const ScoreManagerBlocks* score = ScoreManagerBlocks::Instance();
     const CharacterManagerBlocks* skins = CharacterManagerBlocks::Instance();
     GameObject* squareTemplate = skins ? skins->CurrentTemplate() : nullptr;

@@ -2,23 +2,13 @@
 
 #include <charconv>
 
+#include "base/Text.h"
+
 namespace crossword {
 
-namespace {
+using tovani::base::Split;
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.push_back(s.substr(start));
-            return out;
-        }
-        out.push_back(s.substr(start, at - start));
-        start = at + 1;
-    }
-}
+namespace {
 
 bool ParseInt(std::string_view s, int& out) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -1,18 +1,10 @@
 #include "games/energylink/rules/TextTable.h"
 
+#include "base/Text.h"
+
 namespace energylink {
 
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n\v\f";
-    std::size_t b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
-}
-
-}  // namespace
+using tovani::base::Trim;
 
 TextTable ParseTextTable(std::string_view text) {
     TextTable table;

@@ -5,16 +5,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/Text.h"
+
 namespace hangman {
 
-namespace {
+using tovani::base::ContentLines;
+using tovani::base::Trimmed;
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
+namespace {
 
 bool ParseColor(const std::string& text, Rgb& out) {
     if (text.size() != 7 || text[0] != '#') return false;
@@ -91,7 +89,7 @@ std::vector<std::string> SplitWords(const std::string& words, const std::string&
     std::string entry;
     std::istringstream in(words);
     while (std::getline(in, entry, sep)) {
-        entry = Trim(entry);
+        entry = Trimmed(entry);
         if (!entry.empty()) out.push_back(entry);
     }
     return out;
@@ -109,21 +107,18 @@ bool PlayableEntry(const std::string& entry) {
 TopicsRead ReadTopics(const std::string& text) {
     TopicsRead read;
     TopicDraft draft;
-    std::istringstream in(text);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+    ContentLines lines(text);
+    for (std::string_view view; lines.Next(view);) {
+        const int lineNumber = lines.number();
+        const std::string trimmed(view);
         const auto colon = trimmed.find(':');
         const std::string where = "topics line " + std::to_string(lineNumber);
         if (colon == std::string::npos) {
             read.problems.push_back(where + ": expected \"key: value\"");
             continue;
         }
-        const std::string key = Trim(trimmed.substr(0, colon));
-        const std::string value = Trim(trimmed.substr(colon + 1));
+        const std::string key = Trimmed(trimmed.substr(0, colon));
+        const std::string value = Trimmed(trimmed.substr(colon + 1));
         if (key == "topic") {
             FinishTopic(draft, read);
             draft = TopicDraft{};
@@ -159,14 +154,11 @@ GallowsRead ReadGallows(const std::string& text) {
         else
             ++skipped;
     };
-    std::istringstream in(text);
-    std::string line;
-    int lineNumber = 0;
+    ContentLines lines(text);
     Picture* current = nullptr;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+    for (std::string_view view; lines.Next(view);) {
+        const int lineNumber = lines.number();
+        const std::string trimmed(view);
         const std::string where = "gallows line " + std::to_string(lineNumber);
         std::istringstream fields(trimmed);
         std::string kind;

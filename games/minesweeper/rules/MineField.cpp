@@ -17,11 +17,11 @@ MineField::MineField(int rows, int cols)
       cols_(std::max(cols, 0)),
       tiles_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_)) {}
 
-bool MineField::DrawMine(const RandomRange& random) {
+bool MineField::DrawMine(const RandomSource& random) {
     return random && random(0, kPercent) < kMineChancePercent;
 }
 
-MineField::MineField(int rows, int cols, const RandomRange& random) : MineField(rows, cols) {
+MineField::MineField(int rows, int cols, const RandomSource& random) : MineField(rows, cols) {
     for (int i = 0; i < rows_; ++i) {
         for (int j = 0; j < cols_; ++j) {
             const bool mine = DrawMine(random);

@@ -7,19 +7,15 @@
 #include <optional>
 #include <vector>
 
+#include "base/GridCell.h"
+#include "base/RandomRange.h"
 #include "base/UndoStack.h"
 
 namespace minesweeper {
 
-// Integer in [minInclusive, maxExclusive). The scene passes the engine RNG
-// (engine::Random::Range); tests pass a seeded or scripted source.
-using RandomRange = std::function<int(int, int)>;
+using tovani::base::RandomSource;  // an int in [lo, hi)
 
-struct Cell {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
+using Cell = tovani::base::GridCell;
 
 // A tile opened by a tap or a flood.
 struct RevealedTile {
@@ -58,12 +54,12 @@ class MineField {
     // not fixed and the first tap is not protected.
     static constexpr int kMineChancePercent = 15;
     // One tile's draw: a mine with kMineChancePercent chance.
-    static bool DrawMine(const RandomRange& random);
+    static bool DrawMine(const RandomSource& random);
 
     // `rows` is the scene's boardWidth and `cols` its boardHeight. One draw per
     // tile, row by row and column by column, as the tiles are built. Negative
     // sizes count as 0.
-    MineField(int rows, int cols, const RandomRange& random);
+    MineField(int rows, int cols, const RandomSource& random);
     // A board with exactly the given mines (positions outside are skipped).
     static MineField WithMines(int rows, int cols, const std::vector<Cell>& mines);
 

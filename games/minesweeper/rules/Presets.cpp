@@ -9,7 +9,7 @@ const Preset& PresetAt(int index) {
     return kPresets[index >= 0 && index < kPresetCount ? index : 0];
 }
 
-std::vector<Cell> LayMines(int rows, int cols, int mines, Cell safe, const RandomRange& random) {
+std::vector<Cell> LayMines(int rows, int cols, int mines, Cell safe, const RandomSource& random) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     auto near = [&](int r, int c) {

@@ -40,6 +40,6 @@ const Preset& PresetAt(int index);
 // uniform choice among the other tiles. Where there is room, none on its
 // eight neighbours either, so the first tap opens an area. More mines than
 // tiles to hold them are cut to what fits.
-std::vector<Cell> LayMines(int rows, int cols, int mines, Cell safe, const RandomRange& random);
+std::vector<Cell> LayMines(int rows, int cols, int mines, Cell safe, const RandomSource& random);
 
 }  // namespace minesweeper

@@ -106,8 +106,7 @@ void Board::LayMinesAvoiding(int row, int col) {
             if (field_.IsFlagged(i, j)) flags.push_back({i, j});
     field_ = MineField::WithMines(
         boardWidth, boardHeight,
-        LayMines(boardWidth, boardHeight, fixedMines, {row, col},
-                 [](int lo, int hi) { return engine::Random::Range(lo, hi); }));
+        LayMines(boardWidth, boardHeight, fixedMines, {row, col}, engine::Random::Source()));
     for (const Cell& f : flags) field_.Tap(f.row, f.col, true);
     for (int i = 0; i < boardWidth; ++i)
         for (int j = 0; j < boardHeight; ++j)

@@ -15,7 +15,7 @@ using tovani::SoundManagerMS;
 void Tile::Awake() {
     isVisited = false;
     isFlagged = false;
-    isMine = MineField::DrawMine([](int lo, int hi) { return engine::Random::Range(lo, hi); });
+    isMine = MineField::DrawMine(engine::Random::Source());
     if (!render) render = GetComponent<engine::SpriteRenderer>();
 }
 

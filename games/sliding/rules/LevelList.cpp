@@ -4,26 +4,15 @@
 #include <charconv>
 #include <iterator>
 
+#include "base/ContentName.h"
+#include "base/Text.h"
 #include "games/sliding/rules/SlidingBoard.h"
 
 namespace sliding {
 
-namespace {
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-bool SafeName(std::string_view s) {
-    if (s.empty() || s.front() == '/' || s.front() == '\\') return false;
-    if (s.find("..") != std::string_view::npos || s.find(':') != std::string_view::npos)
-        return false;
-    for (unsigned char c : s)
-        if (c < 0x20 || c == ' ' || c == '\t') return false;
-    return true;
-}
-}  // namespace
+using tovani::base::ContentLines;
+using tovani::base::IsSafeContentPath;
+using tovani::base::Trim;
 
 const std::string& LevelEntry::Picture(int i) const {
     if (i <= 0 || morePictures.empty()) return picture;
@@ -32,13 +21,9 @@ const std::string& LevelEntry::Picture(int i) const {
 
 LevelList ParseLevelList(std::string_view text) {
     LevelList out;
-    int line = 0;
-    while (!text.empty()) {
-        ++line;
-        const size_t end = text.find('\n');
-        const std::string_view s = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (s.empty() || s.front() == '#') continue;
+    ContentLines lines(text);
+    for (std::string_view s; lines.Next(s);) {
+        const int line = lines.number();
         const size_t space = s.find_first_of(" \t");
         LevelEntry e;
         const std::string_view sizeText = s.substr(0, space);
@@ -52,9 +37,9 @@ LevelList ParseLevelList(std::string_view text) {
             names.emplace_back(rest.substr(0, gap));
             rest = gap == std::string_view::npos ? std::string_view{} : Trim(rest.substr(gap));
         }
-        const bool namesOk =
-            !names.empty() && std::all_of(names.begin(), names.end(),
-                                          [](const std::string& n) { return SafeName(n); });
+        const bool namesOk = !names.empty() &&
+                             std::all_of(names.begin(), names.end(),
+                                         [](const std::string& n) { return IsSafeContentPath(n); });
         if (ec != std::errc{} || ptr != sizeText.data() + sizeText.size() || e.size < kMinSize ||
             e.size > kMaxSize || !namesOk) {
             out.refusedLines.push_back(line);

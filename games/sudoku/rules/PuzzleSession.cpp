@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Rounding.h"
+
 namespace sudoku {
 
 namespace {
@@ -13,13 +15,7 @@ bool InBoard(int cell) {
 }  // namespace
 
 int PercentScore(int wins, int attempts) {
-    if (attempts <= 0) return 0;
-    wins = std::clamp(wins, 0, attempts);
-    const long long scaled = 100LL * wins;
-    long long q = scaled / attempts;
-    const long long twiceRest = 2 * (scaled % attempts);
-    if (twiceRest > attempts || (twiceRest == attempts && q % 2 == 1)) ++q;
-    return static_cast<int>(q);
+    return tovani::base::PercentHalfEven(wins, attempts);
 }
 
 PuzzleSession::PuzzleSession(const Digits& solution, const ClueMask& clues)

@@ -16,11 +16,16 @@
 
 #include <chrono>
 
+#include "base/RandomRange.h"
 #include "games/sudoku/rules/CellIndex.h"
-#include "games/sudoku/rules/RandomSource.h"
 #include "games/sudoku/rules/SudokuSolver.h"
 
 namespace sudoku {
+
+// The scene passes the engine RNG; tests a seeded source, so every puzzle
+// can be replayed.
+using tovani::base::RandomSource;
+using tovani::base::SeededSource;
 
 enum class clueGenerator { simple = 0, efficient = 1, automatic = 2 };
 

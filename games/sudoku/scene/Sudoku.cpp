@@ -143,7 +143,7 @@ engine::Routine Sudoku::Generation() {
                       static_cast<std::uint64_t>(engine::Random::Range(0, INT_MAX));
     // A continued puzzle is not made again.
     if (!resumed_)
-        generator_ = std::make_unique<SudokuGenerator>(SeededRandom(seed), clueGeneratorType,
+        generator_ = std::make_unique<SudokuGenerator>(SeededSource(seed), clueGeneratorType,
                                                        maxClues, simpleClueGeneratorMinClues);
     // The full grid is made by the first generation slice, on the frame after the one that
     // opens the scene: that frame only builds the screen. The cells learn their digits when

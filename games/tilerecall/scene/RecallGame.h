@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "base/GameState.h"
+#include "base/RandomRange.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -17,14 +19,13 @@
 #include "engine/ui/Sprite.h"
 #include "games/tilerecall/rules/RecallRules.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "base/RandomRange.h"
 
 namespace tilerecall {
 
 inline constexpr const char* kTileRecallScene = "TileRecall";
 inline constexpr const char* kFocusTag = "FocusGameObject";
 
-enum class GameState { Prepare = 0, Playing = 1, Paused = 2, PreGameOver = 3, GameOver = 4 };
+using tovani::base::GameState;
 
 class CheckHit;
 

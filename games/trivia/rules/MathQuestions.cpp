@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Rounding.h"
+
 namespace Orbet {
 
 using Types::Answer;
@@ -26,7 +28,7 @@ std::vector<std::string> PossibleOperations(const MathSettings& s, int i) {
 
 namespace {
 double RoundTwoDecimals(double v) {
-    return std::nearbyint(v * 100.0) / 100.0;
+    return tovani::base::RoundHalfEven(v * 100.0) / 100.0;
 }
 }  // namespace
 
@@ -41,7 +43,7 @@ std::string MathNumber(double value) {
     return QuizRules::FormatNumber(RoundTwoDecimals(value));
 }
 
-std::vector<Question> CreateMathQuestions(const MathSettings& s, const RandomRange& random) {
+std::vector<Question> CreateMathQuestions(const MathSettings& s, const RandomSource& random) {
     std::vector<Question> out;
     const int n = std::max(0, s.totalLevels) * std::max(0, s.questionsPerLevel);
     out.reserve(static_cast<size_t>(n));

@@ -51,7 +51,7 @@ std::string MathNumber(double value);
 // random(0, answersPerQuestion) on the ladder k² (k = 0, 1, 2, ...), and its
 // direction random(0, 2) (1 up, 0 down); answer values are result ± (k² − r²)
 // for every k other than r, in order of k.
-std::vector<Types::Question> CreateMathQuestions(const MathSettings& s, const RandomRange& random);
+std::vector<Types::Question> CreateMathQuestions(const MathSettings& s, const RandomSource& random);
 
 // Wheel slices: 360 / n in whole degrees (0 for no category).
 int SliceAngle(int categories);

@@ -8,11 +8,16 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 
-#include "games/trivia/rules/QuizRules.h"
+#include "base/ContentName.h"
 #include "base/ShortestNumber.h"
+#include "base/Text.h"
+#include "games/trivia/rules/QuizRules.h"
 
 namespace Orbet {
 
+using tovani::base::IsSafeContentName;
+using tovani::base::Trim;
+using tovani::base::XmlEscape;
 using Types::Answer;
 using Types::Question;
 
@@ -40,13 +45,6 @@ std::string InnerText(const pugi::xml_node& node) {
     std::string out;
     CollectText(node, out);
     return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && ws(s.front())) s.remove_prefix(1);
-    while (!s.empty() && ws(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 // A whole 32-bit number, blanks around it allowed, an optional sign.
@@ -91,7 +89,7 @@ struct Reader {
     // resource exists.
     std::string Resource(std::string_view name, const char* folder, const std::string& question) {
         if (name.empty()) return {};
-        if (!IsSafeResourceName(name)) {
+        if (!IsSafeContentName(name)) {
             ++read.unsafeNames;
             read.warnings.push_back("Refused the resource name \"" + std::string(name) +
                                     "\" in the question \"" + question + "\"");
@@ -191,16 +189,6 @@ struct Reader {
 
 }  // namespace
 
-bool IsSafeResourceName(std::string_view name) {
-    if (name.empty()) return false;
-    if (name.find("..") != std::string_view::npos) return false;
-    for (char c : name) {
-        if (c == '/' || c == '\\' || c == ':') return false;
-        if (static_cast<unsigned char>(c) < 0x20) return false;
-    }
-    return true;
-}
-
 QuestionSetRead ReadQuestionSet(std::string_view xmlText, const std::vector<Question>& existing,
                                 bool append, const ResourceCheck& exists, int answerSlots) {
     QuestionSetRead read;
@@ -252,33 +240,6 @@ std::string MissingSlotsMessage(int largestMissingSlot) {
            " to accomodate the extra answers. Read more about it in the documentation file.";
 }
 
-std::string XmlEscapeText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 namespace {
 
 // Bonus and Time in their shortest decimal form, never in exponent form
@@ -303,24 +264,24 @@ std::string WriteQuestionSet(const std::vector<Question>& questions) {
     x += "<data-set xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
     for (const Question& q : questions) {
         x += "  <record>\n";
-        x += "    <Question>" + XmlEscapeText(q.question) + "</Question>\n";
-        if (!q.image.empty()) x += "    <Image>" + XmlEscapeText(q.image) + "</Image>\n";
-        if (!q.sound.empty()) x += "    <Sound>" + XmlEscapeText(q.sound) + "</Sound>\n";
+        x += "    <Question>" + XmlEscape(q.question) + "</Question>\n";
+        if (!q.image.empty()) x += "    <Image>" + XmlEscape(q.image) + "</Image>\n";
+        if (!q.sound.empty()) x += "    <Sound>" + XmlEscape(q.sound) + "</Sound>\n";
         x += "    <Answers>\n";
         int k = 1;
         for (const Answer& a : q.answers) {
             const std::string n = std::to_string(k++);
             x += "      <Answer" + n;
-            if (!a.image.empty()) x += " image=\"" + XmlEscapeText(a.image) + "\"";
-            if (!a.sound.empty()) x += " sound=\"" + XmlEscapeText(a.sound) + "\"";
+            if (!a.image.empty()) x += " image=\"" + XmlEscape(a.image) + "\"";
+            if (!a.sound.empty()) x += " sound=\"" + XmlEscape(a.sound) + "\"";
             x += a.isCorrect ? " correct=\"true\">" : " correct=\"false\">";
-            x += XmlEscapeText(a.answer) + "</Answer" + n + ">\n";
+            x += XmlEscape(a.answer) + "</Answer" + n + ">\n";
         }
         x += "    </Answers>\n";
         x += "    <Followup";
-        if (!q.followupImage.empty()) x += " image=\"" + XmlEscapeText(q.followupImage) + "\"";
-        if (!q.followupSound.empty()) x += " sound=\"" + XmlEscapeText(q.followupSound) + "\"";
-        x += ">" + XmlEscapeText(q.followup) + "</Followup>\n";
+        if (!q.followupImage.empty()) x += " image=\"" + XmlEscape(q.followupImage) + "\"";
+        if (!q.followupSound.empty()) x += " sound=\"" + XmlEscape(q.followupSound) + "\"";
+        x += ">" + XmlEscape(q.followup) + "</Followup>\n";
         x += "    <Bonus>" + WriteNumber(q.bonus) + "</Bonus>\n";
         x += "    <Time>" + WriteNumber(q.time) + "</Time>\n";
         x += "  </record>\n";

@@ -50,10 +50,6 @@ struct QuestionSetRead {
     int largestMissingSlot = 0;
 };
 
-// A name stays inside its folder: not empty, no "..", no '/' or '\\', not
-// absolute, no drive letter, no control characters.
-bool IsSafeResourceName(std::string_view name);
-
 // Reads a set. With `append` the questions of `existing` come first. On
 // failure `questions` is empty and `error` says why; the caller keeps its
 // list. `answerSlots` < 0 skips the slot check.
@@ -71,7 +67,5 @@ std::string WriteQuestionSet(const std::vector<Types::Question>& questions);
 // hold at least one question, every question a text and at least one
 // correct answer, and no refused names. Returns "" when accepted, else why.
 std::string CheckOutsideSet(const QuestionSetRead& read);
-
-std::string XmlEscapeText(std::string_view text);
 
 }  // namespace Orbet

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/Rounding.h"
 #include "base/ShortestNumber.h"
 
 namespace Orbet {
@@ -21,7 +22,7 @@ std::string CompletedKey(std::string_view categoryName) {
     return std::string(categoryName) + "Completed";
 }
 
-QuizRules::QuizRules(QuizStore& store, RandomRange random, std::string highScoreKey)
+QuizRules::QuizRules(QuizStore& store, RandomSource random, std::string highScoreKey)
     : store_(store), random_(std::move(random)), highScoreKey_(std::move(highScoreKey)) {}
 
 bool QuizRules::Init() {
@@ -35,7 +36,7 @@ bool QuizRules::Init() {
 
 bool QuizRules::SetNumberOfPlayers(float value) {
     // Rounds halves to even, as the slider's value is rounded.
-    numberOfPlayers = static_cast<int>(std::nearbyint(value));
+    numberOfPlayers = tovani::base::RoundHalfEvenToInt(value);
     questionsPerGroup = defaultQuestionsPerGroup * numberOfPlayers;
     if (players.empty()) return false;
     // At least one player takes part, so turns always have someone to go to.

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/RandomRange.h"
 #include "games/trivia/rules/Types.h"
 
 namespace Orbet {
 
-// Integer in [minInclusive, maxExclusive). The scene passes the engine RNG.
-using RandomRange = std::function<int(int, int)>;
+using tovani::base::RandomSource;  // an int in [lo, hi)
 
 // The part of the preference store the quiz uses. The scene passes the
 // app's store; tests pass a map.
@@ -124,7 +124,7 @@ struct VictoryReport {
 
 class QuizRules {
   public:
-    QuizRules(QuizStore& store, RandomRange random, std::string highScoreKey);
+    QuizRules(QuizStore& store, RandomSource random, std::string highScoreKey);
 
     QuizSettings settings;
     std::vector<Types::Player> players;  // the player slots
@@ -208,7 +208,7 @@ class QuizRules {
     void Shuffle(std::vector<T>& items);
 
     QuizStore& store_;
-    RandomRange random_;
+    RandomSource random_;
     std::string highScoreKey_;
 };
 

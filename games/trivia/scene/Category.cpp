@@ -66,8 +66,7 @@ void CategoryMath::Start() {
 
 void CategoryMath::CreateQuestions() {
     settings.Clamp();
-    questions =
-        CreateMathQuestions(settings, [](int lo, int hi) { return engine::Random::Range(lo, hi); });
+    questions = CreateMathQuestions(settings, engine::Random::Source());
     const auto ops =
         PossibleOperations(settings, settings.totalLevels * settings.questionsPerLevel - 1);
     possibleOperations.clear();

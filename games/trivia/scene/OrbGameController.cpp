@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Rounding.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/backend/sdl/Png.h"
@@ -41,9 +42,7 @@ float Approach(float from, float to, float fraction) {
 }
 }  // namespace
 
-OrbGameController::OrbGameController()
-    : rules_(
-          store_, [](int lo, int hi) { return Random::Range(lo, hi); }, keys::kHighScore) {}
+OrbGameController::OrbGameController() : rules_(store_, Random::Source(), keys::kHighScore) {}
 
 OrbGameController* OrbGameController::Instance() {
     return gInstance;
@@ -615,7 +614,7 @@ void OrbGameController::UpdateTime(float dt) {
     }
     if (Text* t = timerText.get()) {
         if (rules_.timerRunning || global) {
-            const int shown = static_cast<int>(std::nearbyint(std::max(0.0f, rules_.timeLeft)));
+            const int shown = tovani::base::RoundHalfEvenToInt(std::max(0.0f, rules_.timeLeft));
             char buf[16];
             std::snprintf(buf, sizeof buf, "%d", shown);
             if (t->text != buf) t->text = buf;

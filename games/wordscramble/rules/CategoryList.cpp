@@ -10,7 +10,10 @@ namespace Hexloom::WordGame {
 
 namespace {
 
-bool SafeName(const std::string& s) {
+// A category name becomes part of board ids ("<name>_<index>") and of the
+// comma-separated save file, so it may hold none of their separators; it is
+// not a file name.
+bool FitsBoardIds(const std::string& s) {
     if (s.empty()) return false;
     for (char c : s)
         if (c == ',' || c == '_' || c == '"' || static_cast<unsigned char>(c) < 0x20) return false;
@@ -75,7 +78,7 @@ CategoryListResult ParseCategoryList(std::string_view text) {
     std::set<std::string> names;
     for (const auto& item : j) {
         auto e = ReadEntry(item, r.error);
-        if (e && (!SafeName(e->name) || e->name == kDailyPuzzleId))
+        if (e && (!FitsBoardIds(e->name) || e->name == kDailyPuzzleId))
             r.error = "bad category name \"" + e->name + "\"";
         else if (e && !names.insert(e->name).second)
             r.error = "the category \"" + e->name + "\" is listed twice";

@@ -4,23 +4,13 @@
 #include <charconv>
 #include <set>
 
+#include "base/Text.h"
+
 namespace Hexloom::WordGame {
 
-namespace {
+using tovani::base::Split;
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+namespace {
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),

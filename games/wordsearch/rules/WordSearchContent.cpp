@@ -5,24 +5,21 @@
 #include <set>
 #include <sstream>
 
+#include "base/Text.h"
 #include "games/wordsearch/rules/WordSearchRules.h"
 
 namespace wordsearch {
 
-namespace {
+using tovani::base::ContentLines;
+using tovani::base::Trimmed;
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    const auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
+namespace {
 
 std::vector<std::string> SplitFields(const std::string& line, char sep) {
     std::vector<std::string> fields;
     std::string field;
     std::istringstream in(line);
-    while (std::getline(in, field, sep)) fields.push_back(Trim(field));
+    while (std::getline(in, field, sep)) fields.push_back(Trimmed(field));
     return fields;
 }
 
@@ -73,13 +70,10 @@ ContentRead ReadCategories(
     const std::function<std::optional<std::string>(const std::string&)>& loadWordFile,
     bool includeWordsWithSameLength) {
     ContentRead read;
-    std::istringstream in(listText);
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+    ContentLines lines(listText);
+    for (std::string_view view; lines.Next(view);) {
+        const int lineNumber = lines.number();
+        const std::string trimmed(view);
         const std::string where = "categories line " + std::to_string(lineNumber);
         const auto fields = SplitFields(trimmed, '|');
         if (fields.size() != 3 || fields[0].empty() || fields[1].empty()) {

@@ -73,7 +73,7 @@ class Board2048Property : public ::testing::TestWithParam<int> {};
 TEST_P(Board2048Property, SlidesKeepTheSumPackTheTilesAndReportWhatHappened) {
     const int size = GetParam();
     std::mt19937 gen(20240601u + static_cast<unsigned>(size));
-    RandomRange random = [&](int a, int b) {
+    RandomSource random = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b - 1)(gen);
     };
     std::uniform_int_distribution<int> exponent(0, 6);  // 0 = empty, else 2..64: many equal pairs

@@ -14,7 +14,7 @@ namespace {
 struct Scripted {
     std::deque<int> answers;
     int calls = 0;
-    RandomRange Source() {
+    RandomSource Source() {
         return [this](int a, int) {
             ++calls;
             if (answers.empty()) return a;
@@ -26,7 +26,7 @@ struct Scripted {
 };
 
 // Always the lowest value: new tiles go to the first empty cell and are 4s.
-RandomRange Lowest() {
+RandomSource Lowest() {
     return [](int a, int) { return a; };
 }
 
@@ -147,7 +147,7 @@ TEST(Board2048Generate, FullBoardGetsNothing) {
 
 TEST(Board2048Generate, AboutOneFourInTen) {
     std::mt19937 gen(2048);
-    RandomRange random = [&](int a, int b) {
+    RandomSource random = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b - 1)(gen);
     };
     Board board(random);

@@ -9,12 +9,12 @@
 namespace classic2048 {
 namespace {
 
-RandomRange Seeded(unsigned seed) {
+RandomSource Seeded(unsigned seed) {
     auto rng = std::make_shared<std::mt19937>(seed);
     return [rng](int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(*rng); };
 }
 
-RandomRange Lowest() {
+RandomSource Lowest() {
     return [](int a, int) { return a; };
 }
 

@@ -21,7 +21,7 @@ TEST(ChimpGrid, CellsMapToSevenColumnsAndTheirPositions) {
     for (const Case& c : cases) {
         const GridPos g = CellToGrid(c.cell);
         const LocalPos p = CellPosition(c.cell);
-        EXPECT_EQ(g.column, c.column) << c.cell;
+        EXPECT_EQ(g.col, c.column) << c.cell;
         EXPECT_EQ(g.row, c.row) << c.cell;
         EXPECT_FLOAT_EQ(p.x, c.x) << c.cell;
         EXPECT_FLOAT_EQ(p.y, c.y) << c.cell;
@@ -68,10 +68,11 @@ TEST(ChimpScores, PercentageRoundsHalvesToEven) {
     const Case cases[] = {
         {1, 8, 12},  // 12.5 -> 12
         {3, 8, 38},  // 37.5 -> 38
-        {1, 3, 33},  {2, 3, 67}, {5, 5, 100},
-        {0, 4, 0},   {0, 0, 0},  // nothing attempted: no division by zero
-        {1, 200, 0},             // 0.5 -> 0
-        {3, 200, 2},             // 1.5 -> 2
+        {1, 3, 33},    {2, 3, 67}, {5, 5, 100},
+        {0, 4, 0},     {0, 0, 0},  // nothing attempted: no division by zero
+        {1, 200, 0},               // 0.5 -> 0
+        {3, 200, 2},               // 1.5 -> 2
+        {59, 200, 30},             // a true 29.5, a hair below it in single precision
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(Percentage(c.wins, c.attempts), c.percent) << c.wins << "/" << c.attempts;

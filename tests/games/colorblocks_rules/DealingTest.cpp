@@ -11,12 +11,12 @@
 namespace colorblocks {
 namespace {
 
-RandomRange Seeded(std::mt19937& rng) {
+RandomSource Seeded(std::mt19937& rng) {
     return [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
 }
 
 // Answers draws from a queue; an empty queue answers the lowest value.
-RandomRange Scripted(std::deque<int>& answers) {
+RandomSource Scripted(std::deque<int>& answers) {
     return [&answers](int lo, int) {
         if (answers.empty()) return lo;
         const int v = answers.front();
@@ -64,7 +64,7 @@ TEST(Randompolyomino, SizeClassesAreEquallyLikelyAndShapesUniformWithinAClass) {
     std::map<int, int> perClass, perEntry;
     for (int seed = 0; seed < 20; ++seed) {
         std::mt19937 rng(static_cast<unsigned>(seed));
-        const RandomRange random = Seeded(rng);
+        const RandomSource random = Seeded(rng);
         for (int i = 0; i < kDraws / 20; ++i) {
             const int entry = RandompolyominoEntry(random, 5);
             ++perEntry[entry];
@@ -90,7 +90,7 @@ TEST(Randompolyomino, FewerSizeClassesDealOnlyTheSmallPiecesAndBadCountsAreClamp
     };
     for (const Case& c : {Case{1, 0}, Case{3, 2}, Case{0, 0}, Case{-4, 0}, Case{9, 4}}) {
         std::mt19937 rng(7);
-        const RandomRange random = Seeded(rng);
+        const RandomSource random = Seeded(rng);
         int highest = 0;
         for (int i = 0; i < 2000; ++i)
             highest = std::max(highest, SizeClassOf(RandompolyominoEntry(random, c.types)));

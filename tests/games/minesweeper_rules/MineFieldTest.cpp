@@ -44,7 +44,7 @@ std::string Picture(const MineField& f) {
 TEST(MineFieldPlacement, OneDrawPerTileRowByRow) {
     // A source that answers "mine" on draws 1 and 5 (counting from 0) of a 2 x 3 board.
     int draw = 0;
-    RandomRange scripted = [&](int a, int b) {
+    RandomSource scripted = [&](int a, int b) {
         const int n = draw++;
         return (n == 1 || n == 5) ? a : b - 1;
     };
@@ -63,7 +63,7 @@ TEST(MineFieldPlacement, OneDrawPerTileRowByRow) {
 
 TEST(MineFieldPlacement, AboutFifteenPercentAndNoFixedCount) {
     std::mt19937 gen(12345);
-    RandomRange random = [&](int a, int b) {
+    RandomSource random = [&](int a, int b) {
         return std::uniform_int_distribution<int>(a, b - 1)(gen);
     };
     int total = 0;

@@ -13,7 +13,7 @@
 namespace minesweeper {
 namespace {
 
-RandomRange Seeded(std::mt19937& rng) {
+RandomSource Seeded(std::mt19937& rng) {
     return [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi - 1)(rng); };
 }
 

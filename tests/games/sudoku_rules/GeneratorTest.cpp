@@ -24,7 +24,7 @@ int CountMask(const ClueMask& mask) {
 
 TEST(SudokuFullGrid, EverySeedGivesAValidGridOfClues) {
     for (int seed = 0; seed < 50; ++seed) {
-        SudokuGenerator gen(SeededRandom(seed), clueGenerator::simple, 81);
+        SudokuGenerator gen(SeededSource(seed), clueGenerator::simple, 81);
         gen.generate();
         ASSERT_TRUE(ReferenceSolver(gen.solution()).IsValidFullGrid()) << seed;
         EXPECT_EQ(gen.clues(), kCells);
@@ -79,7 +79,7 @@ TEST(SudokuClues, EveryPuzzleHasOneSolutionAndAtMostMaxClues) {
         for (int seed = 0; seed < c.seeds; ++seed) {
             SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(c.type) << " max "
                                             << c.maxClues << " seed " << seed);
-            SudokuGenerator gen(SeededRandom(1000 + seed), c.type, c.maxClues);
+            SudokuGenerator gen(SeededSource(1000 + seed), c.type, c.maxClues);
             gen.generate();
             gen.getClues();
             ASSERT_TRUE(gen.ReachedTarget());
@@ -99,7 +99,7 @@ TEST(SudokuClues, ARemovalRoundTriesEveryCell) {
     // After a round no clue can go: removing any one of them leaves a second solution.
     for (clueGenerator type : {clueGenerator::simple, clueGenerator::efficient}) {
         for (int seed = 0; seed < 2; ++seed) {
-            SudokuGenerator gen(SeededRandom(50 + seed), type, 60);
+            SudokuGenerator gen(SeededSource(50 + seed), type, 60);
             gen.generate();
             gen.getClues();
             ASSERT_EQ(gen.Rounds(), 1);
@@ -115,7 +115,7 @@ TEST(SudokuClues, ARemovalRoundTriesEveryCell) {
 }
 
 TEST(SudokuClues, MaxClues81KeepsTheFullGrid) {
-    SudokuGenerator gen(SeededRandom(3), clueGenerator::simple, 81);
+    SudokuGenerator gen(SeededSource(3), clueGenerator::simple, 81);
     gen.generate();
     EXPECT_TRUE(gen.Step());
     EXPECT_EQ(gen.Rounds(), 0);
@@ -125,7 +125,7 @@ TEST(SudokuClues, MaxClues81KeepsTheFullGrid) {
 
 TEST(SudokuClues, AnUnreachableTargetStillEndsWithAUniquePuzzle) {
     for (clueGenerator type : {clueGenerator::simple, clueGenerator::efficient}) {
-        SudokuGenerator gen(SeededRandom(11), type, 5);
+        SudokuGenerator gen(SeededSource(11), type, 5);
         gen.SetMaxRounds(2 * kRoundsPerGrid + 1);
         gen.generate();
         gen.getClues();
@@ -141,11 +141,11 @@ TEST(SudokuClues, AnUnreachableTargetStillEndsWithAUniquePuzzle) {
 }
 
 TEST(SudokuClues, StepwiseGenerationGivesTheSamePuzzle) {
-    SudokuGenerator whole(SeededRandom(21), clueGenerator::efficient, 24);
+    SudokuGenerator whole(SeededSource(21), clueGenerator::efficient, 24);
     whole.generate();
     whole.getClues();
 
-    SudokuGenerator stepped(SeededRandom(21), clueGenerator::efficient, 24);
+    SudokuGenerator stepped(SeededSource(21), clueGenerator::efficient, 24);
     stepped.generate();
     int calls = 0;
     while (!stepped.RunFor(std::chrono::microseconds(0))) {
@@ -169,10 +169,10 @@ TEST(SudokuClues, AutomaticPicksTheGeneratorByMaxClues) {
                           {50, 30, clueGenerator::simple},
                           {50, 60, clueGenerator::efficient}};
     for (const Case& c : cases) {
-        SudokuGenerator gen(SeededRandom(1), clueGenerator::automatic, c.maxClues, c.simpleMin);
+        SudokuGenerator gen(SeededSource(1), clueGenerator::automatic, c.maxClues, c.simpleMin);
         EXPECT_EQ(gen.ActiveGenerator(), c.expected) << c.maxClues << " / " << c.simpleMin;
     }
-    SudokuGenerator fixed(SeededRandom(1), clueGenerator::simple, 22, 30);
+    SudokuGenerator fixed(SeededSource(1), clueGenerator::simple, 22, 30);
     EXPECT_EQ(fixed.ActiveGenerator(), clueGenerator::simple);
 }
 
@@ -184,7 +184,7 @@ TEST(SudokuClues, StoredMaxCluesIsBroughtIntoTheSliderRange) {
 }
 
 TEST(SudokuClues, SurroundingClueCountCountsTheCellInEachUnit) {
-    SudokuGenerator gen(SeededRandom(4), clueGenerator::simple, 81);
+    SudokuGenerator gen(SeededSource(4), clueGenerator::simple, 81);
     gen.generate();
     for (int cell = 0; cell < kCells; ++cell) ASSERT_EQ(gen.surroundingClueCount(cell), 27);
     ASSERT_TRUE(gen.checkForClue(40));  // one missing digit is always unique
@@ -197,7 +197,7 @@ TEST(SudokuClues, SurroundingClueCountCountsTheCellInEachUnit) {
 // Puzzles for the count tests: one solution, several, none (clashing givens), and the empty
 // grid.
 std::vector<Digits> CountCases() {
-    SudokuGenerator gen(SeededRandom(9), clueGenerator::simple, 40);
+    SudokuGenerator gen(SeededSource(9), clueGenerator::simple, 40);
     gen.generate();
     gen.getClues();
     const Digits unique = gen.Puzzle();
@@ -232,7 +232,7 @@ TEST(SudokuSolver, EachCountStartsFromTheGivensAlone) {
 TEST(SudokuSolver, CountAfterAFailedRemovalIsOneAgain) {
     // A removal that leaves two solutions is undone; the next count must not resume from the
     // second solution's digits.
-    SudokuGenerator gen(SeededRandom(9), clueGenerator::simple, 40);
+    SudokuGenerator gen(SeededSource(9), clueGenerator::simple, 40);
     gen.generate();
     gen.getClues();
     int clue = 0;

@@ -30,7 +30,7 @@ TEST(SudokuPercentScore, RoundsToNearestWithHalvesToEven) {
 class SudokuSession : public ::testing::Test {
   protected:
     void SetUp() override {
-        SudokuGenerator gen(SeededRandom(7), clueGenerator::simple, 40);
+        SudokuGenerator gen(SeededSource(7), clueGenerator::simple, 40);
         gen.generate();
         gen.getClues();
         fresh = PuzzleSession(gen.solution(), gen.clueMask());

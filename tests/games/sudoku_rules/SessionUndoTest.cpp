@@ -10,7 +10,7 @@ namespace {
 class SudokuUndo : public ::testing::Test {
   protected:
     void SetUp() override {
-        SudokuGenerator gen(SeededRandom(11), clueGenerator::simple, 40);
+        SudokuGenerator gen(SeededSource(11), clueGenerator::simple, 40);
         gen.generate();
         gen.getClues();
         session = PuzzleSession(gen.solution(), gen.clueMask());

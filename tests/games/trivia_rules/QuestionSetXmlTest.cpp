@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/ContentName.h"
 #include "games/trivia/rules/QuestionSetXml.h"
 #include "tests/games/trivia_rules/QuizFixture.h"
 
@@ -136,7 +137,8 @@ TEST(QuestionSetRead, ResourcesMustBeSafeAndPresent) {
                           {"../secret", false}, {"..", false},          {"a/b", false},
                           {"a\\b", false},      {"/etc/passwd", false}, {"C:evil", false},
                           {"x..y", false}};
-    for (const Case& c : cases) EXPECT_EQ(IsSafeResourceName(c.name), c.safe) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(tovani::base::IsSafeContentName(c.name), c.safe) << c.name;
 
     const std::string xml = "<data-set>" +
                             Record("Q", "<Answer1 correct=\"true\" image=\"../../x\">a</Answer1>",

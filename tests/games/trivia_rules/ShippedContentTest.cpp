@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/ContentName.h"
 #include "games/trivia/rules/QuestionSetXml.h"
 
 namespace fs = std::filesystem;
@@ -79,7 +80,7 @@ TEST(ShippedQuestionSets, EverySetIsSound) {
             if (!q.image.empty()) ++setPictures;
             for (const std::string* name : {&q.image, &q.followupImage}) {
                 if (!name->empty()) {
-                    EXPECT_TRUE(IsSafeResourceName(*name)) << *name;
+                    EXPECT_TRUE(tovani::base::IsSafeContentName(*name)) << *name;
                 }
             }
         }
