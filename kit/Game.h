@@ -62,6 +62,10 @@ struct GameSpec {
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
+    // Objects (names or paths) the contract suite taps to hear the game, after
+    // its help's close button and a few keys: for a game whose sounds come
+    // from buttons of its own (hangman's letter keys) rather than keys.
+    std::span<const std::string_view> soundTaps = {};
 };
 
 }  // namespace tovani
