@@ -1,11 +1,21 @@
 #include "games/hangman/Game.h"
 
+#include "games/hangman/rules/HangmanRound.h"
 #include "games/hangman/scene/Scenes.h"
 #include "kit/GameIcons.h"
 
 namespace hangman {
 
 namespace {
+constexpr tovani::StatSpec kStats[] = {
+    {keys::kWinScore, tovani::StatPolicy::Counter},
+    {keys::kLoseScore, tovani::StatPolicy::Counter},
+};
+
+// Its sounds come from the letter keys on screen: a right letter rings, a
+// wrong one clicks.
+constexpr std::string_view kSoundTaps[] = {"E", "T", "Q"};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"Hangman", "Hangman", "Guess the word", "Hangman", 10, &tovani::DrawIcon<tovani::GameIcon::Hangman>, 100},
@@ -19,8 +29,9 @@ const tovani::GameSpec& Game() {
         .scenes = &Scenes,
         .help = &tovani::tutorials::kHangman,
         .sound = tovani::SoundFamily::OneChannel,
-        .stats = {},
+        .stats = kStats,
         .cards = kCards,
+        .soundTaps = kSoundTaps,
     };
     return spec;
 }

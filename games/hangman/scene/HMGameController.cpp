@@ -52,6 +52,7 @@ void HMGameController::OnApplicationQuit() {
 }
 
 void HMGameController::Start() {
+    gate_.Cover(tutorial);
     ShowScores();
     SetShown(NewGameStartArrow, false);
     if (UINextButton) UINextButton->SetInteractable(false);
@@ -148,11 +149,7 @@ void HMGameController::ShowWord() {
 }
 
 bool HMGameController::AcceptsLetters() const {
-    return round_ && !solved && !failed && !TutorialUp();
-}
-
-bool HMGameController::TutorialUp() const {
-    return tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
+    return round_ && !solved && !failed && gate_.Open();
 }
 
 bool HMGameController::CheckLetter(char letter) {
@@ -269,7 +266,7 @@ void HMGameController::Restart() {
 }
 
 void HMGameController::Update() {
-    if (!lateStarted_ || TutorialUp()) return;
+    if (!lateStarted_ || !gate_.Open()) return;
     if (solved || failed) {
         if (engine::Input::GetKeyDown(engine::KeyCode::Return) ||
             engine::Input::GetKeyDown(engine::KeyCode::Space))

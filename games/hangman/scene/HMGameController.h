@@ -14,6 +14,7 @@
 #include "games/hangman/rules/HangmanRound.h"
 #include "games/hangman/scene/HMTopics.h"
 #include "kit/FirstLaunchTutorial.h"
+#include "kit/InputGate.h"
 
 namespace hangman {
 
@@ -83,9 +84,9 @@ class HMGameController : public engine::Component {
     engine::Routine Shake();
     void ShowWord();
     void ShowScores();
-    bool TutorialUp() const;
 
     std::unique_ptr<HangmanRound> round_;
+    tovani::kit::InputGate gate_;  // closed while the help panel is up
     std::vector<engine::Ref<HMLetterButton>> keys_;
     bool lateStarted_ = false;
     engine::RoutineHandle shake_;

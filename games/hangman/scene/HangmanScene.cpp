@@ -13,9 +13,8 @@
 #include "games/hangman/scene/HMLetterButton.h"
 #include "games/hangman/scene/HMTopics.h"
 #include "games/hangman/scene/HangmanPalette.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
-#include "kit/SoundManagerMS.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -180,25 +179,15 @@ tovani::HelpContent Help() {
 
 void BuildHangmanScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("HMGameController");
-    auto* game = controller->AddComponent<HMGameController>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::HangTutorial>();
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller =
+        kit::PlaceGameController<HMGameController, tovani::HangTutorial>("HMGameController");
+    HMGameController* game = controller.game;
+    tovani::HangTutorial* tutorial = controller.help;
     game->tutorial = tutorial;
     game->winColor = theme.win;
     game->loseColor = theme.lose;
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
-
-    kit::TopBarDesign bar;
-    bar.title = "HANGMAN";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
-    kit::BuildTopBar(canvas, theme, bar);
+    kit::BuildSoundTopBar(canvas, theme, "HANGMAN", tutorial);
 
     game->WinScore = kit::PlaceLabel("WinScore", canvas, "WIN: 0", 46, theme.win, kTop,
                                      Below(kScoresTop + 30, 70, -340), {320, 70}, true);

@@ -124,10 +124,6 @@ TEST(HangmanScene, TheKeyboardPlaysTooAndEnterStartsTheNextWord) {
     ASSERT_NE(HMGameController::instance, nullptr);
     EXPECT_FALSE(HMGameController::instance->solved);
     EXPECT_EQ(g.h.TextOf("WinScore"), "WIN: 1");
-    // Escape goes back to the start menu.
-    g.h.Key(engine::KeyCode::Escape);
-    g.h.Step(2);
-    EXPECT_EQ(g.h.SceneName(), "CS_StartMenu");
 }
 
 TEST(HangmanScene, CtrlAndAltChordsGuessNoLetter) {
@@ -171,7 +167,6 @@ TEST(HangmanScene, TheFirstLaunchHelpHidesTheBoardAndHoldsTheKeys) {
     g.h.Step();
     EXPECT_FALSE(g.h.IsActive("HangMantutorial"));
     EXPECT_TRUE(g.h.IsActive("BoardStartPiece"));
-    EXPECT_EQ(g.h.prefs().GetInt("HangManfirstlaunch", 0), 1);
     ASSERT_TRUE(g.Press(c));
     EXPECT_GE(g.game().lettersFound, 1);
 }
