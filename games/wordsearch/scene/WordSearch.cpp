@@ -8,12 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "engine/ui/Layout.h"
 #include "kit/KeyCursor.h"
+#include "kit/PrefsStore.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
-#include "kit/Stored.h"
 
 namespace wordsearch {
 
@@ -26,8 +25,9 @@ namespace base = tovani::base;
 
 namespace {
 
-engine::Prefs& Store() {
-    return engine::Prefs::Current();
+// "category" and the level keys: where the player is, kept with the preferences.
+base::Store& Store() {
+    return kit::StatsStore();
 }
 
 void SetShown(const engine::Ref<GameObject>& g, bool on) {
@@ -54,6 +54,7 @@ std::string CellName(int x, int y) {
 // ---------------------------------------------------------------- scene start
 
 void WordSearch::Start() {
+    gate_.Cover(tutorial);
     rng_.Seed(static_cast<std::uint32_t>(engine::Random::Range(0, INT_MAX)));
     checkUserWord = 0;
     SetShown(wordEffectLabel ? engine::Ref<GameObject>(wordEffectLabel->gameObject())
@@ -343,8 +344,7 @@ int WordSearch::SnappedEnd(int start, engine::Vector2 point) const {
 bool WordSearch::AcceptsLines() const {
     if (characters.empty() || levelDone || fade) return false;
     if (endPanelForDone && endPanelForDone->activeInHierarchy()) return false;
-    if (tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy()) return false;
-    return true;
+    return gate_.Open();
 }
 
 // ---------------------------------------------------------------- lines and words
@@ -468,8 +468,7 @@ void WordSearch::Update() {
     } else if (fade) {
         fade = false;
     }
-    const bool tutorialUp = tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
-    if (levelDone && !tutorialUp && endPanelForDone && endPanelForDone->activeInHierarchy() &&
+    if (levelDone && gate_.Open() && endPanelForDone && endPanelForDone->activeInHierarchy() &&
         (engine::Input::GetKeyDown(engine::KeyCode::Return) ||
          engine::Input::GetKeyDown(engine::KeyCode::Space)) &&
         !tovani::kit::KeyTakenThisFrame()) {

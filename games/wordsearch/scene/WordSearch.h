@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RandomRange.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +20,7 @@
 #include "games/wordsearch/rules/WordSearchContent.h"
 #include "games/wordsearch/rules/WordSearchRules.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "base/RandomRange.h"
+#include "kit/InputGate.h"
 
 namespace wordsearch {
 
@@ -125,6 +126,7 @@ class WordSearch : public engine::Component {
 
     WordList wordList_;
     tovani::base::RandomRange rng_;
+    tovani::kit::InputGate gate_;  // closed while the help panel is up
     std::unique_ptr<WordGrid> generator_;
     std::vector<engine::Ref<engine::GameObject>> wordLabels_;
     engine::RoutineHandle wordEffect_;

@@ -13,10 +13,9 @@
 #include "games/wordsearch/scene/DrawLines.h"
 #include "games/wordsearch/scene/WordSearch.h"
 #include "games/wordsearch/scene/WordSearchPalette.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
-#include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -203,27 +202,17 @@ tovani::HelpContent Help() {
 
 void BuildWordSearchScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("WordSearch");
-    auto* game = controller->AddComponent<WordSearch>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::WordSearchTutorial>();
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller =
+        kit::PlaceGameController<WordSearch, tovani::WordSearchTutorial>("WordSearch");
+    WordSearch* game = controller.game;
+    tovani::WordSearchTutorial* tutorial = controller.help;
     game->tutorial = tutorial;
     game->enabledDirections = kAllDirections;
     game->categoryColors.assign(std::begin(palette::kCategoryColors),
                                 std::end(palette::kCategoryColors));
     game->categories = LoadCategories(game->includeWordsWithSameLength);
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
-
-    kit::TopBarDesign bar;
-    bar.title = "WORD SEARCH";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
-    kit::BuildTopBar(canvas, theme, bar);
+    kit::BuildSoundTopBar(canvas, theme, "WORD SEARCH", tutorial);
 
     game->levelLabel = kit::PlaceLabel("levelLabel", canvas, "", 56, theme.text, kTop,
                                        Below(kLabelTop + 32, 64), {1000, 64}, true);

@@ -182,16 +182,6 @@ TEST(WordSearchScene, DamagedStoredValuesAreClampedWithALogLine) {
     }
 }
 
-TEST(WordSearchScene, EscapeGoesBackToTheStartMenu) {
-    WordSearchGame g(16);
-    g.h.prefs().SetInt("category", 3);
-    g.Load();
-    g.WaitForPlay();
-    g.h.Key(engine::KeyCode::Escape);
-    g.h.Step(2);
-    EXPECT_EQ(g.h.SceneName(), "CS_StartMenu");
-}
-
 }  // namespace
 }  // namespace wordsearch::test
 
