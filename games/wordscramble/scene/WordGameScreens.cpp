@@ -205,6 +205,8 @@ void UIScreenCategoryLevels::OnBackClicked() {
 // ------------------------------------------------------------------ game
 
 void UIScreenGame::Initialize() {
+    gate_.Cover(helpPanel);
+    gate_.Cover(confirmPanel);
     SetText(selectedWordText.get(), "");
     if (LetterBoard* board = letterBoard.get()) {
         engine::Ref<UIScreenGame> self(this);
@@ -233,10 +235,8 @@ void UIScreenGame::Update() {
     GameManager* gm = Manager();
     if (!gm) return;
     UIScreenController* screens = Screens();
-    bool current = screens && screens->currentUIScreen.get() == this && !screens->isAnimating;
-    bool helpOpen = helpPanel && helpPanel->activeInHierarchy();
-    bool asking = confirmPanel && confirmPanel->IsUp();
-    if (current && !helpOpen && !asking) {
+    gate_.animating = screens && screens->isAnimating;
+    if (screens && screens->currentUIScreen.get() == this && gate_.Open()) {
         if (engine::Input::GetKeyDown(engine::KeyCode::H)) gm->DisplayNextHint();
         if (engine::Input::GetKeyDown(engine::KeyCode::R)) AskRestartBoard();
     }

@@ -12,6 +12,7 @@
 #include "games/wordscramble/rules/Progress.h"
 #include "games/wordscramble/scene/LetterBoard.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/InputGate.h"
 #include "uifw/ObjectPool.h"
 #include "uifw/ProgressRing.h"
 #include "uifw/UIScreenController.h"
@@ -113,6 +114,7 @@ class UIScreenGame : public UIScreen {
 
   private:
     int shownHints_ = -1;
+    tovani::kit::InputGate gate_;  // closed while the help or the question is up
 };
 
 class UIScreenCompleteOverlay : public UIScreen {

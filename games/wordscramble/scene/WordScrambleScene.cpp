@@ -8,13 +8,13 @@
 #include "games/wordscramble/scene/GameManager.h"
 #include "games/wordscramble/scene/WordGameScreens.h"
 #include "games/wordscramble/scene/WordScramblePalette.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
-#include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
+#include "uifw/ProgressRingBuilder.h"
 
 namespace Hexloom::WordGame {
 
@@ -38,6 +38,7 @@ constexpr float kWordGridTop = 450;
 constexpr float kWordGridHeight = 300;
 constexpr float kTileDesignSize = 100;  // letter tiles are made this size and scaled
 constexpr float kSlideMs = 350;
+constexpr float kRingThickness = 0.2f;  // of the progress ring, as a share of its radius
 
 template <class T>
 std::function<void()> Call(T* target, void (T::*handler)()) {
@@ -197,30 +198,9 @@ GameObject* LevelItemPrefab(GameObject* prefabs, float height) {
 // ------------------------------------------------------------------ ring
 
 ProgressRing* MakeRing(GameObject* parent, Vector2 pos, float size) {
-    const float thickness = 0.2f;
     GameObject* g = kit::Rect("progressRing", parent, kTop, pos, {size, size});
-    Plain(g, palette::kRingTrack, Sprite::MakeRing(thickness));
-    auto* ring = g->AddComponent<ProgressRing>();
-    auto half = [&](const char* maskName, const char* name, float maskMinX, float anchorX,
-                    int fillOrigin) {
-        GameObject* mask = GameObject::CreateUI(maskName, g);
-        mask->transform()->Stretch();
-        mask->transform()->anchorMin = {maskMinX, 0};
-        mask->transform()->anchorMax = {maskMinX + 0.5f, 1};
-        mask->AddComponent<RectMask2D>();
-        GameObject* h = GameObject::CreateUI(name, mask);
-        h->transform()->Anchor({anchorX, 0.5f}, {0, 0}, {size, size});
-        h->transform()->pivot = {0.5f, 0.5f};
-        Image* image = Plain(h, palette::kAccent, Sprite::MakeRing(thickness));
-        image->type = Image::Type::Filled;
-        image->fillMethod = Image::FillMethod::Radial360;
-        image->fillOrigin = fillOrigin;
-        image->fillClockwise = true;
-        image->fillAmount = 0.5f;
-        return image;
-    };
-    ring->firstHalf = half("RightHalf", "firstHalf", 0.5f, 0, 2);
-    ring->secondHalf = half("LeftHalf", "secondHalf", 0, 1, 0);
+    ProgressRing* ring = tovani::uifw::BuildProgressRing(g, size, kRingThickness,
+                                                         palette::kRingTrack, palette::kAccent);
     ring->percentText = Label("percentText", g, "0%", 104, palette::kText, {0.5f, 0.5f}, {0, 16},
                               {size, 130}, true);
     Label("CompletedCaption", g, "COMPLETED", 34, palette::kTextMuted, {0.5f, 0.5f}, {0, -70},
@@ -404,17 +384,14 @@ tovani::HelpContent Help() {
 
 void BuildWordScrambleScene(Scene&) {
     const kit::Theme theme = palette::Theme();
-    GameObject* canvas = Canvas::CreateRoot("WordGameCanvas", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    Plain(background, theme.background);
+    GameObject* canvas = kit::BuildGameCanvas(theme, "WordGameCanvas", false);
     GameObject* prefabs = Prefabs(canvas);
 
     // The controller first: its Start reads the lists and the save before any screen shows.
-    GameObject* controllerObject = GameObject::Create("GameManager");
-    auto* gm = controllerObject->AddComponent<GameManager>();
-    controllerObject->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controllerObject->AddComponent<tovani::ScrambleTutorial>();
+    const auto controllerObject =
+        kit::PlaceGameController<GameManager, tovani::ScrambleTutorial>("GameManager");
+    GameManager* gm = controllerObject.game;
+    tovani::ScrambleTutorial* tutorial = controllerObject.help;
     gm->letterTilePrefab = LetterTilePrefab(prefabs);
     gm->startingHints = 3;
     // Read now, so that the screens built below can show the icons the lists name.
@@ -435,14 +412,11 @@ void BuildWordScrambleScene(Scene&) {
         keys->upDownMoveFocus = false;
     }
 
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
     kit::TopBarDesign bar;
     bar.title = "WORD SCRAMBLE";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = kBarHeight;
     bar.titleSize = 58;
-    kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
     // The title shares the bar with two round buttons on the right: centre it in the room
     // left of them.
     if (top.title) top.title->transform()->anchoredPosition.x -= 100;
