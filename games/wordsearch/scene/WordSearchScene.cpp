@@ -24,7 +24,6 @@ namespace wordsearch {
 using namespace engine;
 namespace kit = tovani::kit;
 using kit::Below;
-using kit::kCentre;
 using kit::kTop;
 
 namespace {
@@ -72,12 +71,12 @@ GameObject* BuildWordLabelTemplate(GameObject* holder) {
     text->resizeTextMinSize = 26;
     text->resizeTextMaxSize = 40;
     GameObject* holderBox = kit::Rect("checkmarkHolder", label, {0, 0.5f}, {0, 0}, {48, 48});
-    kit::Icon("labelCheckmark", holderBox, kCentre, {0, 0}, 44, "check", palette::kCheck);
+    kit::Icon("labelCheckmark", holderBox, kit::kCentre, {0, 0}, 44, "check", palette::kCheck);
     return label;
 }
 
 GameObject* BuildCategoryButtonTemplate(GameObject* holder) {
-    Button* b = kit::TextButton("categoryButton", holder, kCentre, {0, 0}, kCategoryCell, "",
+    Button* b = kit::TextButton("categoryButton", holder, kit::kCentre, {0, 0}, kCategoryCell, "",
                                 {palette::kCategoryFace, palette::kCategoryName, 50, 36});
     GameObject* g = b->gameObject();
     // TextButton's label is the first child: the category's name, a little above the middle.
@@ -142,13 +141,13 @@ void BuildBoard(GameObject* canvas, WordSearch* game) {
     game->characterCell = BuildCellTemplate(templates);
 
     // The start overlay covers the board while the puzzle is made, then fades.
-    auto* overlay = kit::Panel("startLevelUI", board, kCentre, {0, 0}, {kBoardSide, kBoardSide},
-                               palette::kOverlay, 36);
+    auto* overlay = kit::Panel("startLevelUI", board, kit::kCentre, {0, 0},
+                               {kBoardSide, kBoardSide}, palette::kOverlay, 36);
     overlay->gameObject()->AddComponent<CanvasGroup>();
     kit::PlaceLabel("StartTitle", overlay->gameObject(), "GET READY", 80, palette::kTheme.text,
-                    kCentre, {0, 60}, {900, 110}, true);
+                    kit::kCentre, {0, 60}, {900, 110}, true);
     kit::PlaceLabel("StartNote", overlay->gameObject(), "Hiding the words\xE2\x80\xA6", 44,
-                    palette::kTheme.textMuted, kCentre, {0, -50}, {900, 70});
+                    palette::kTheme.textMuted, kit::kCentre, {0, -50}, {900, 70});
     game->startLevelUI = overlay->gameObject();
 }
 
