@@ -19,6 +19,7 @@ const tovani::GameSpec& Game() {
         .scenes = &Scenes,
         .help = &tovani::tutorials::kScramble,
         .sound = tovani::SoundFamily::OneChannel,
+        // None: hints, finished levels and boards in play live in its save file.
         .stats = {},
         .cards = kCards,
     };
