@@ -75,6 +75,7 @@ void CrosswordController::Awake() {
 }
 
 void CrosswordController::Start() {
+    gate_.Cover(completedPopup);
     // The pools live under one object of their own, apart from the screens.
     GameObject* poolContainer = GameObject::CreateUI("pool_container", gameObject());
     const int sections = static_cast<int>(sectionInfos.size());
@@ -614,8 +615,7 @@ void CrosswordController::RefreshControlButtons() {
 }
 
 bool CrosswordController::TakesGameInput() const {
-    if (!active_) return false;
-    if (completedPopup && completedPopup->activeSelf()) return false;
+    if (!active_ || !gate_.Open()) return false;
     if (UIScreenController* screens = UIScreenController::Instance()) {
         auto* current = screens->currentUIScreen.get();
         if (!current || current->id != "game") return false;

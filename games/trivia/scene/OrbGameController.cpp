@@ -19,6 +19,7 @@
 #include "games/trivia/scene/OrbDynamicXML.h"
 #include "games/trivia/scene/TriviaKeys.h"
 #include "games/trivia/scene/TriviaPalette.h"
+#include "kit/PrefsStore.h"
 
 namespace Orbet {
 
@@ -42,7 +43,8 @@ float Approach(float from, float to, float fraction) {
 }
 }  // namespace
 
-OrbGameController::OrbGameController() : rules_(store_, Random::Source(), keys::kHighScore) {}
+OrbGameController::OrbGameController()
+    : rules_(tovani::kit::StatsStore(), Random::Source(), keys::kHighScore) {}
 
 OrbGameController* OrbGameController::Instance() {
     return gInstance;

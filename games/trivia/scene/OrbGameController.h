@@ -23,7 +23,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
 #include "games/trivia/rules/QuizRules.h"
-#include "games/trivia/scene/PrefsQuizStore.h"
 
 namespace Orbet {
 
@@ -140,7 +139,6 @@ class OrbGameController : public engine::Component {
     engine::GameObject* ScoreTexts(engine::GameObject* panel) const;
     engine::Text* ChildText(engine::GameObject* parent, const std::string& path) const;
 
-    PrefsQuizStore store_;
     QuizRules rules_;
     std::map<std::string, engine::SpritePtr> pictures_;
     engine::Ref<engine::Text> questionText_;
