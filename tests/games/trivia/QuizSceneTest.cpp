@@ -275,11 +275,13 @@ TEST(TriviaScene, AnEmptyListSaysSo) {
     EXPECT_EQ(t.h.SceneName(), "CS_StartMenu");
 }
 
+// From the first screen the contract suite checks it; here from the
+// category grid and from a paused quiz.
 TEST(TriviaScene, BackKeyReturnsToTheStartMenuFromAnyScreen) {
-    for (int screen = 0; screen < 3; ++screen) {
+    for (int screen = 1; screen < 3; ++screen) {
         TriviaGame t(19);
         ASSERT_TRUE(t.Load());
-        if (screen >= 1) t.h.TapObject("ShowCategories");
+        t.h.TapObject("ShowCategories");
         if (screen >= 2) {
             t.h.Step(2);
             t.h.TapObject("Geography");
