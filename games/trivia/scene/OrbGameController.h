@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/PlayClock.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -139,7 +140,9 @@ class OrbGameController : public engine::Component {
     engine::GameObject* ScoreTexts(engine::GameObject* panel) const;
     engine::Text* ChildText(engine::GameObject* parent, const std::string& path) const;
 
+    static std::int64_t Now();
     QuizRules rules_;
+    tovani::base::PlayClock clock_{&OrbGameController::Now};  // gives playTime
     std::map<std::string, engine::SpritePtr> pictures_;
     engine::Ref<engine::Text> questionText_;
     engine::Ref<engine::Image> questionImage_;
