@@ -28,6 +28,8 @@ enum class StatPolicy {
     BestLow,   // int, lower is better; 0 or absent is none (fewest moves)
     BestTime,  // float seconds, lower is better; absent is none
     Counter,   // int that only grows, clamped to [0, max]
+    // float, higher is better; 0 or absent is none (points with fractions)
+    BestScore,
 };
 
 struct StatSpec {
@@ -62,9 +64,10 @@ struct GameSpec {
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
-    // Objects (names or paths) the contract suite taps to hear the game, after
-    // its help's close button and a few keys: for a game whose sounds come
-    // from buttons of its own (hangman's letter keys) rather than keys.
+    // Objects to tap in turn (path names, from its first scene) when the
+    // game's sounds need more than its help's close button and a few keys
+    // (hangman's letter keys, the crossword's section buttons): the contract's
+    // sound check then hears them, and silences them.
     std::span<const std::string_view> soundTaps = {};
 };
 

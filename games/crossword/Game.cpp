@@ -6,6 +6,16 @@
 namespace crossword {
 
 namespace {
+// The crossword keeps its progress and best times in its save file, not in
+// the preference store, so it lists no statistics.
+
+// A level button opens a puzzle with a click.
+constexpr std::string_view kSoundTaps[] = {
+    "SectionsButton",
+    "CrosswordCanvas/Screens/Screen_sections/SectionsView/sectionContainer/Section0/"
+    "buttonContainerMarker/ButtonPage/Level1",
+};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"Crossword", "Crossword", "Fill in the grid", "Crossword", 1, &tovani::DrawIcon<tovani::GameIcon::Crossword>, 10},
@@ -21,6 +31,7 @@ const tovani::GameSpec& Game() {
         .sound = tovani::SoundFamily::OneChannel,
         .stats = {},
         .cards = kCards,
+        .soundTaps = kSoundTaps,
     };
     return spec;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "games/crossword/scene/PuzzleCache.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/HistoryKeys.h"
 #include "kit/KeyCursor.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
@@ -40,11 +42,6 @@ constexpr float kPageSlideGap = 100;
 // section and one more (for a slide), and the clue rows of a large puzzle.
 constexpr int kGridCellPoolSize = 225;
 constexpr int kClueRowPoolSize = 20;
-
-float EaseOutCubic(float t) {
-    const float u = 1 - t;
-    return 1 - u * u * u;
-}
 
 }  // namespace
 
@@ -75,6 +72,7 @@ void CrosswordController::Awake() {
 }
 
 void CrosswordController::Start() {
+    gate_.Cover(completedPopup);
     // The pools live under one object of their own, apart from the screens.
     GameObject* poolContainer = GameObject::CreateUI("pool_container", gameObject());
     const int sections = static_cast<int>(sectionInfos.size());
@@ -614,8 +612,7 @@ void CrosswordController::RefreshControlButtons() {
 }
 
 bool CrosswordController::TakesGameInput() const {
-    if (!active_) return false;
-    if (completedPopup && completedPopup->activeSelf()) return false;
+    if (!active_ || !gate_.Open()) return false;
     if (UIScreenController* screens = UIScreenController::Instance()) {
         auto* current = screens->currentUIScreen.get();
         if (!current || current->id != "game") return false;
@@ -835,7 +832,7 @@ void CrosswordController::StepClueBar(float dt) {
     if (clueBarTime_ >= 0) {
         clueBarTime_ += dt;
         const float t = std::min(1.f, clueBarTime_ / kClueBarSeconds);
-        const float eased = EaseOutCubic(t);
+        const float eased = engine::Evaluate(engine::Ease::OutCubic, t);
         e = clueBarShowing_ ? eased : 1 - eased;
         if (t >= 1) clueBarTime_ = -1;
     }
@@ -872,19 +869,10 @@ void CrosswordController::Update() {
         if (!sliding)
             engine::Time::NextChangeAfter(engine::Time::UntilNextStep(active_->timer, 1.0));
     }
-    if (TakesGameInput() && kit::KeysFreeForGame()) {
-        // Letters are typed here, so only the chords undo and redo.
-        switch (kit::HistoryKeyPressed(false)) {
-            case kit::HistoryKey::Undo:
-                UndoEntry();
-                return;
-            case kit::HistoryKey::Redo:
-                RedoEntry();
-                return;
-            case kit::HistoryKey::None:
-                break;
-        }
-    }
+    // Letters are typed here, so only the chords undo and redo.
+    if (TakesGameInput() && kit::KeysFreeForGame() &&
+        kit::RouteHistoryKeys([this] { UndoEntry(); }, [this] { RedoEntry(); }, false))
+        return;
     if (!TakesGameInput()) return;
     if (!session_.selectedCellPos()) {
         // A keyboard player starts on the first clue: any arrow or letter selects it.

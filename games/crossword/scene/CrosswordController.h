@@ -22,6 +22,7 @@
 #include "games/crossword/rules/CrosswordUtilities.h"
 #include "games/crossword/scene/CrosswordScreens.h"
 #include "games/crossword/scene/CrosswordViews.h"
+#include "kit/InputGate.h"
 #include "uifw/ObjectPool.h"
 
 class ProgressRing;
@@ -128,6 +129,7 @@ class CrosswordController : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // A crossword is open on the game screen and nothing covers it.
     bool TakesGameInput() const;
     void Refresh();
     void RefreshControlButtons();
@@ -146,6 +148,7 @@ class CrosswordController : public engine::Component {
     void ShowTimer();
     bool WordFilled(Pos start, Pos end) const;
 
+    tovani::kit::InputGate gate_;  // the completed popup covers the grid
     CrosswordProgress progress_;
     CrosswordSession session_;
     std::shared_ptr<Crossword> active_;

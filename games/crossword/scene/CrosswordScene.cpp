@@ -18,6 +18,7 @@
 #include "kit/SoundManagerMS.h"
 #include "kit/Widgets.h"
 #include "uifw/ProgressRing.h"
+#include "uifw/ProgressRingHalves.h"
 
 namespace crossword {
 
@@ -27,10 +28,10 @@ namespace pal = palette;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
+using kit::kCentre;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 constexpr float kBarHeight = 170;
 constexpr float kGridSide = 1000;
 constexpr float kGridTop = 190;
@@ -75,30 +76,7 @@ ProgressRing* MakeRing(GameObject* parent, Vector2 pos, float size) {
     track->sprite = Sprite::MakeRing(kThickness);
     track->color = Color::Hex(0xDCD6CA);
     track->raycastTarget = false;
-    auto* ring = g->AddComponent<ProgressRing>();
-    auto half = [&](const char* maskName, const char* name, float maskMinX, float anchorX,
-                    int fillOrigin) {
-        GameObject* mask = GameObject::CreateUI(maskName, g);
-        mask->transform()->Stretch();
-        mask->transform()->anchorMin = {maskMinX, 0};
-        mask->transform()->anchorMax = {maskMinX + 0.5f, 1};
-        mask->AddComponent<RectMask2D>();
-        GameObject* h = GameObject::CreateUI(name, mask);
-        h->transform()->Anchor({anchorX, 0.5f}, {0, 0}, {size, size});
-        h->transform()->pivot = {0.5f, 0.5f};
-        Image* image = h->AddComponent<Image>();
-        image->sprite = Sprite::MakeRing(kThickness);
-        image->color = pal::kAccent;
-        image->type = Image::Type::Filled;
-        image->fillMethod = Image::FillMethod::Radial360;
-        image->fillOrigin = fillOrigin;
-        image->fillClockwise = true;
-        image->fillAmount = 0.5f;
-        image->raycastTarget = false;
-        return image;
-    };
-    ring->firstHalf = half("RightHalf", "firstHalf", 0.5f, 0, 2);
-    ring->secondHalf = half("LeftHalf", "secondHalf", 0, 1, 0);
+    ProgressRing* ring = tovani::uifw::AddProgressRingHalves(g, size, kThickness, pal::kAccent);
     Text* label =
         kit::PlaceLabel("percentText", g, "0%", 120, pal::kInk, kCentre, {0, 0}, {size, 170}, true);
     ring->percentText = label;

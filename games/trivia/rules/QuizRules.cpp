@@ -22,11 +22,15 @@ std::string CompletedKey(std::string_view categoryName) {
     return std::string(categoryName) + "Completed";
 }
 
-QuizRules::QuizRules(QuizStore& store, RandomSource random, std::string highScoreKey)
-    : store_(store), random_(std::move(random)), highScoreKey_(std::move(highScoreKey)) {}
+bool IsCategoryWon(const Store& store, std::string_view categoryName) {
+    return store.GetInt(CompletedKey(categoryName), 0) == 1;
+}
+
+QuizRules::QuizRules(Store& store, RandomSource random, std::string highScoreKey)
+    : store_(store), random_(std::move(random)), best_(store, std::move(highScoreKey)) {}
 
 bool QuizRules::Init() {
-    highScore = store_.GetFloat(highScoreKey_, 0.0f);
+    highScore = best_.Read();
     globalTime = settings.globalTime;
     if (globalTime > 0) timeLeft = globalTime;
     defaultQuestionsPerGroup = settings.questionsPerGroup;
@@ -146,7 +150,7 @@ AskResult QuizRules::Ask() {
                     return result;
                 }
                 if (AllAsked()) {
-                    for (const Question& q : questions) store_.DeleteKey(AskedKey(q.question));
+                    for (const Question& q : questions) store_.Delete(AskedKey(q.question));
                     askingQuestion = false;
                     result.outcome = AskOutcome::ResetPending;
                     return result;
@@ -318,7 +322,7 @@ ScoreReport QuizRules::UpdateHighScore(float score) {
     r.score = score;
     if (r.score > highScore) {
         highScore = r.score;
-        store_.SetFloat(highScoreKey_, highScore);
+        best_.Offer(highScore);
         r.newHighScore = true;
     }
     r.highScore = highScore;

@@ -14,24 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "base/BestScore.h"
 #include "base/RandomRange.h"
+#include "base/Store.h"
 #include "games/trivia/rules/Types.h"
 
 namespace Orbet {
 
 using tovani::base::RandomSource;  // an int in [lo, hi)
 
-// The part of the preference store the quiz uses. The scene passes the
-// app's store; tests pass a map.
-class QuizStore {
-  public:
-    virtual ~QuizStore() = default;
-    virtual int GetInt(const std::string& key, int fallback) = 0;
-    virtual void SetInt(const std::string& key, int value) = 0;
-    virtual float GetFloat(const std::string& key, float fallback) = 0;
-    virtual void SetFloat(const std::string& key, float value) = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
-};
+// The quiz keeps its high score, "asked" marks and won categories in a
+// store: the scene passes the app's (kit::StatsStore()), tests a MapStore.
+using tovani::base::Store;
 
 // The "asked" mark of a question is stored under this prefix and the
 // question's text. Question texts come from content and downloads: without
@@ -39,6 +33,8 @@ class QuizStore {
 inline constexpr std::string_view kAskedKeyPrefix = "asked:";
 std::string AskedKey(std::string_view questionText);
 std::string CompletedKey(std::string_view categoryName);
+// True once the category of that name has been won (its completed mark is 1).
+bool IsCategoryWon(const Store& store, std::string_view categoryName);
 
 inline constexpr const char* kResetMessage =
     " All questions in the quiz have been asked, \nResetting questions list... ";
@@ -124,7 +120,7 @@ struct VictoryReport {
 
 class QuizRules {
   public:
-    QuizRules(QuizStore& store, RandomSource random, std::string highScoreKey);
+    QuizRules(Store& store, RandomSource random, std::string highScoreKey);
 
     QuizSettings settings;
     std::vector<Types::Player> players;  // the player slots
@@ -207,9 +203,9 @@ class QuizRules {
     template <class T>
     void Shuffle(std::vector<T>& items);
 
-    QuizStore& store_;
+    Store& store_;
     RandomSource random_;
-    std::string highScoreKey_;
+    tovani::base::BestScore best_;
 };
 
 }  // namespace Orbet

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/services/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +11,7 @@
 #include "games/trivia/scene/Category.h"
 #include "games/trivia/scene/OrbDynamicXML.h"
 #include "games/trivia/scene/OrbGameController.h"
+#include "kit/PrefsStore.h"
 
 namespace Orbet {
 
@@ -37,7 +37,7 @@ bool OrbCategoryGrid::IsOpen(int i) const {
     bool previousWon = false;
     if (i > 0)
         if (const Category* prev = categories[static_cast<size_t>(i - 1)].get())
-            previousWon = Prefs::Current().GetInt(CompletedKey(prev->categoryName), 0) == 1;
+            previousWon = IsCategoryWon(tovani::kit::StatsStore(), prev->categoryName);
     return IsCategoryOpen(i, startingCategories, previousWon);
 }
 

@@ -19,6 +19,7 @@
 #include "games/trivia/scene/OrbDynamicXML.h"
 #include "games/trivia/scene/TriviaKeys.h"
 #include "games/trivia/scene/TriviaPalette.h"
+#include "kit/PrefsStore.h"
 
 namespace Orbet {
 
@@ -42,7 +43,14 @@ float Approach(float from, float to, float fraction) {
 }
 }  // namespace
 
-OrbGameController::OrbGameController() : rules_(store_, Random::Source(), keys::kHighScore) {}
+OrbGameController::OrbGameController()
+    : rules_(tovani::kit::StatsStore(), Random::Source(), keys::kHighScore) {}
+
+// The play clock runs on the engine's real time since start-up: wall-clock
+// time that only moves forward.
+std::int64_t OrbGameController::Now() {
+    return static_cast<std::int64_t>(std::llround(Time::State().realtimeSinceStartup * 1000.0));
+}
 
 OrbGameController* OrbGameController::Instance() {
     return gInstance;
@@ -189,7 +197,8 @@ void OrbGameController::StartGame() {
 }
 
 Routine OrbGameController::GameRoutine() {
-    startTime = Time::time();
+    startTime = Time::realtimeSinceStartup();
+    clock_.Start();
     rules_.BeginGame();
     if (auto* category = GetComponent<Category>()) {
         rules_.SetQuestions(category->questions);
@@ -435,7 +444,7 @@ void OrbGameController::StartGameOver(float delay) {
     gameOverStarted_ = true;
     rules_.BeginGameOver();
     if (Text* t = timerText.get()) t->text.clear();
-    playTime = Time::time() - startTime;
+    playTime = static_cast<float>(clock_.ElapsedMs()) / 1000.0f;
     StartCoroutine(GameOverRoutine(delay));
 }
 
@@ -477,7 +486,7 @@ void OrbGameController::ExtraLife() {
 
 void OrbGameController::StartVictory(float delay) {
     if (!rules_.BeginVictory()) return;
-    playTime = Time::time() - startTime;
+    playTime = static_cast<float>(clock_.ElapsedMs()) / 1000.0f;
     StartCoroutine(VictoryRoutine(delay));
 }
 

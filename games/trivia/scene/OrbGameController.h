@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/PlayClock.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
 #include "games/trivia/rules/QuizRules.h"
-#include "games/trivia/scene/PrefsQuizStore.h"
 
 namespace Orbet {
 
@@ -140,8 +140,9 @@ class OrbGameController : public engine::Component {
     engine::GameObject* ScoreTexts(engine::GameObject* panel) const;
     engine::Text* ChildText(engine::GameObject* parent, const std::string& path) const;
 
-    PrefsQuizStore store_;
+    static std::int64_t Now();
     QuizRules rules_;
+    tovani::base::PlayClock clock_{&OrbGameController::Now};  // gives playTime
     std::map<std::string, engine::SpritePtr> pictures_;
     engine::Ref<engine::Text> questionText_;
     engine::Ref<engine::Image> questionImage_;

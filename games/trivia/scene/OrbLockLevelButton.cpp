@@ -1,16 +1,18 @@
 #include "games/trivia/scene/OrbLockLevelButton.h"
 
-#include "engine/services/Prefs.h"
+#include "base/BestScore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "games/trivia/rules/MathQuestions.h"
+#include "kit/PrefsStore.h"
 
 namespace Orbet {
 
 using namespace engine;
 
 bool OrbLockLevelButton::CheckLockState() const {
-    return IsLevelLocked(Prefs::Current().GetFloat(recordKey, 0.0f), valueToUnlock);
+    return IsLevelLocked(tovani::base::BestScore(tovani::kit::StatsStore(), recordKey).Read(),
+                         valueToUnlock);
 }
 
 void OrbLockLevelButton::Awake() {

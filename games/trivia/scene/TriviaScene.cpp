@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/AppSettings.h"
-#include "engine/services/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
@@ -28,7 +27,7 @@
 #include "kit/KeyCursor.h"
 #include "kit/OrbPlaySound.h"
 #include "kit/OrbToggleSound.h"
-#include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace Orbet {
 
@@ -610,8 +609,7 @@ void BuildTriviaScene(Scene&) {
     GameObject* sound = GameObject::Create("Sound");
     sound->tag = "Sound";
     auto* source = sound->AddComponent<AudioSource>();
-    const bool soundOn = Prefs::Current().GetInt(tovani::keys::kTovaniSound,
-                                                 tovani::keys::kSoundOn) == tovani::keys::kSoundOn;
+    const bool soundOn = tovani::kit::IsSoundOn();
     source->volume = soundOn ? 1.0f : 0.0f;
 
     kit::TopBarDesign bar;

@@ -46,6 +46,9 @@ void WriteSample(engine::Prefs& prefs, const StatSpec& s) {
         case StatPolicy::BestTime:
             prefs.SetFloat(s.key, 42.5f);
             break;
+        case StatPolicy::BestScore:
+            prefs.SetFloat(s.key, 512.5f);
+            break;
         case StatPolicy::Counter:
             prefs.SetInt(s.key, 3);
             break;
@@ -60,6 +63,8 @@ bool HasSample(const engine::Prefs& prefs, const StatSpec& s) {
             return prefs.GetInt(s.key) == 7;
         case StatPolicy::BestTime:
             return prefs.GetFloat(s.key) == 42.5f;
+        case StatPolicy::BestScore:
+            return prefs.GetFloat(s.key) >= 512.5f;
         case StatPolicy::Counter:
             return prefs.GetInt(s.key) >= 3;
     }
@@ -199,9 +204,9 @@ TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
             h().Key(k);
             heard = std::max(heard, Heard(h(), 15));
         }
-        for (std::string_view name : game().soundTaps) {
-            h().TapObject(std::string(name));
-            heard = std::max(heard, Heard(h(), 15));
+        for (std::string_view tap : game().soundTaps) {
+            EXPECT_TRUE(h().TapObject(std::string(tap))) << tap;
+            heard = std::max(heard, Heard(h(), 30));
         }
         engine::Time::SetTimeScale(1);
         engine::Alert::Clear();

@@ -35,10 +35,7 @@ class CrosswordFixture : public ::testing::Test {
 
     CrosswordController& ctl() { return *engine::FindObjectOfType<CrosswordController>(true); }
     std::string Text(const std::string& name) { return h.TextOf(name); }
-    bool Shown(const std::string& name) {
-        engine::GameObject* g = h.Find(name);
-        return g && g->activeInHierarchy();
-    }
+    bool Shown(const std::string& name) { return h.IsActive(name); }
     void Tap(const std::string& name) {
         ASSERT_TRUE(h.TapObject(name)) << name;
         h.Step(1);

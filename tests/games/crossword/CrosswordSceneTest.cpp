@@ -249,13 +249,13 @@ TEST_F(CrosswordFixture, TheClueBarSlidesInWithASelectionAndTheClueRowLightsUp) 
     EXPECT_EQ(Text("selectedClueText"), "");
 }
 
+// From the main screen the contract suite checks it; here from the
+// sections and game screens.
 TEST_F(CrosswordFixture, EscapeLeavesForTheStartMenuFromEveryScreen) {
-    for (int screen = 0; screen < 3; ++screen) {
+    for (int screen = 1; screen < 3; ++screen) {
         Load();
-        if (screen >= 1) {
-            Tap("SectionsButton");
-            h.Step(30);
-        }
+        Tap("SectionsButton");
+        h.Step(30);
         if (screen == 2) {
             Tap(Page(0) + "Level1");
             h.Step(30);

@@ -97,6 +97,27 @@ TEST(TriviaScene, LivesRunOutAndAnExtraLifeGoesOn) {
     EXPECT_EQ(t.Text("gameOverCanvas/Card/ScoreTexts/TextScore"), "SCORE");
 }
 
+// The play time is the game's wall-clock length: a pause (time scale 0)
+// stops the quiz timer but not the play time.
+TEST(TriviaScene, ThePlayTimeIsWallClockTimePausesIncluded) {
+    TriviaGame t(12);
+    ASSERT_TRUE(t.Load());
+    ASSERT_TRUE(t.Choose("Science"));
+    const float started = engine::Time::realtimeSinceStartup();
+    engine::Time::SetTimeScale(0);
+    t.h.StepSeconds(3);
+    engine::Time::SetTimeScale(1);
+    for (int life = 3; life > 0; --life) {
+        ASSERT_TRUE(t.Answer(false));
+        ASSERT_TRUE(t.Answer(false));
+        if (life > 1) t.Continue();
+    }
+    ASSERT_TRUE(t.rules().isGameOver);
+    const float played = engine::Time::realtimeSinceStartup() - started;
+    EXPECT_GE(t.game().playTime, played);  // the game began before `started`
+    EXPECT_LT(t.game().playTime, played + 2);
+}
+
 TEST(TriviaScene, MistakesPlayToTheQuestionLimit) {
     TriviaGame t(20);
     ASSERT_TRUE(t.Load());
@@ -275,11 +296,13 @@ TEST(TriviaScene, AnEmptyListSaysSo) {
     EXPECT_EQ(t.h.SceneName(), "CS_StartMenu");
 }
 
+// From the first screen the contract suite checks it; here from the
+// category grid and from a paused quiz.
 TEST(TriviaScene, BackKeyReturnsToTheStartMenuFromAnyScreen) {
-    for (int screen = 0; screen < 3; ++screen) {
+    for (int screen = 1; screen < 3; ++screen) {
         TriviaGame t(19);
         ASSERT_TRUE(t.Load());
-        if (screen >= 1) t.h.TapObject("ShowCategories");
+        t.h.TapObject("ShowCategories");
         if (screen >= 2) {
             t.h.Step(2);
             t.h.TapObject("Geography");

@@ -1,7 +1,6 @@
 // A quiz on a map-backed store with no shuffling, and questions made to order.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -9,25 +8,15 @@
 
 namespace trivia_test {
 
-class MapStore : public Orbet::QuizStore {
-  public:
-    int GetInt(const std::string& key, int fallback) override {
-        auto it = ints.find(key);
-        return it == ints.end() ? fallback : it->second;
-    }
-    void SetInt(const std::string& key, int value) override { ints[key] = value; }
-    float GetFloat(const std::string& key, float fallback) override {
-        auto it = floats.find(key);
-        return it == floats.end() ? fallback : it->second;
-    }
-    void SetFloat(const std::string& key, float value) override { floats[key] = value; }
-    void DeleteKey(const std::string& key) override {
-        ints.erase(key);
-        floats.erase(key);
-    }
-    std::map<std::string, int> ints;
-    std::map<std::string, float> floats;
-};
+using tovani::base::MapStore;
+
+// The "asked" marks in the store.
+inline int AskedMarks(const MapStore& store) {
+    int n = 0;
+    for (const auto& [key, value] : store.values)
+        if (key.starts_with(Orbet::kAskedKeyPrefix)) ++n;
+    return n;
+}
 
 // Answer 0 is the correct one.
 inline Orbet::Types::Question MakeQuestion(const std::string& text, float bonus = 100,

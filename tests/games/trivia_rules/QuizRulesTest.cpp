@@ -11,6 +11,7 @@
 using Orbet::AskOutcome;
 using Orbet::ChooseOutcome;
 using Orbet::QuizRules;
+using trivia_test::AskedMarks;
 using trivia_test::MakeQuestion;
 using trivia_test::MakeQuestions;
 using trivia_test::Quiz;
@@ -189,13 +190,13 @@ TEST(QuizGroups, CompletingTheHighestGroupWinsEvenWithDontRepeat) {
     for (const bool zAsked : {false, true}) {
         Quiz quiz;
         quiz.rules.settings.dontRepeatQuestions = true;
-        if (zAsked) quiz.store.ints["asked:z"] = 1;
+        if (zAsked) quiz.store.SetInt("asked:z", 1);
         quiz.Start({MakeQuestion("x", 100), MakeQuestion("y", 100), MakeQuestion("z", 100)});
         quiz.Answer(true);
         quiz.Next();
         quiz.Answer(true);
         EXPECT_EQ(quiz.Next().outcome, AskOutcome::Victory) << zAsked;
-        EXPECT_EQ(quiz.store.ints.count("asked:x"), 1u);  // no reset
+        EXPECT_TRUE(quiz.store.Has("asked:x"));  // no reset
     }
 }
 
@@ -210,7 +211,7 @@ TEST(QuizOrder, FirstQuestionPicksTheStartingPosition) {
 }
 
 TEST(QuizOrder, ShuffleUsesEveryPositionOnceAndSortKeepsBonusesAscending) {
-    trivia_test::MapStore store;
+    tovani::base::MapStore store;
     int draws = 0;
     Orbet::QuizRules shuffled(
         store, [&](int lo, int hi) { return lo + (draws++ * 7) % (hi - lo); }, "k");
@@ -250,8 +251,8 @@ TEST(QuizLimit, VictoryAfterTheTenthQuestionWithoutShowingAnEleventh) {
     }
     EXPECT_EQ(r.outcome, AskOutcome::Victory);
     // Only the ten questions the player saw are marked as asked.
-    EXPECT_EQ(quiz.store.ints.size(), 10u);
-    EXPECT_EQ(quiz.store.ints.count("asked:Q10"), 0u);
+    EXPECT_EQ(AskedMarks(quiz.store), 10);
+    EXPECT_FALSE(quiz.store.Has("asked:Q10"));
     ASSERT_TRUE(quiz.rules.BeginVictory());
     EXPECT_EQ(quiz.rules.FinishVictory().progressText, "7/10");
 }
@@ -309,7 +310,7 @@ TEST(QuizRepeat, GamesShowEveryQuestionOnceBeforeTheListResets) {
     };
     for (const Play play : {Play{"all right", 0}, Play{"some lost", 3}}) {
         SCOPED_TRACE(play.name);
-        trivia_test::MapStore store;
+        tovani::base::MapStore store;
         uint32_t seed = 7;
         Orbet::QuizRules rules(
             store,
@@ -342,14 +343,14 @@ TEST(QuizRepeat, GamesShowEveryQuestionOnceBeforeTheListResets) {
                 // The game's end marked nothing it did not show.
                 if (r.outcome != AskOutcome::Shown) {
                     EXPECT_EQ(r.outcome, AskOutcome::Victory);
-                    EXPECT_EQ(static_cast<int>(store.ints.size()), shownTotal);
+                    EXPECT_EQ(AskedMarks(store), shownTotal);
                     break;
                 }
                 const std::string text = rules.Current()->question;
                 ++timesShown[text];
                 ++shownTotal;
                 EXPECT_EQ(timesShown[text], 1) << text << " shown again in game " << game;
-                EXPECT_EQ(store.ints.count("asked:" + text), 1u);
+                EXPECT_TRUE(store.Has("asked:" + text));
                 const bool lose = play.wrongEvery > 0 && shownTotal % play.wrongEvery == 0;
                 if (lose) {
                     for (int i = 0; rules.askingQuestion && i < 4; ++i)
@@ -371,7 +372,7 @@ TEST(QuizRepeat, GamesShowEveryQuestionOnceBeforeTheListResets) {
         EXPECT_TRUE(reset);
         EXPECT_EQ(timesShown.size(), 50u);
         EXPECT_EQ(shownTotal, 50);
-        EXPECT_TRUE(store.ints.empty());  // the marks went with the reset
+        EXPECT_EQ(AskedMarks(store), 0);  // the marks went with the reset
     }
 }
 
@@ -379,23 +380,23 @@ TEST(QuizRepeat, AskedMarksArePrefixedAndTheListResetsWhenItRunsOut) {
     Quiz quiz;
     quiz.rules.settings.sortQuestions = false;
     // A question whose text is another key of the app must not touch that key.
-    quiz.store.ints["TovaniSound"] = 1;
+    quiz.store.SetInt("TovaniSound", 1);
     std::vector<Orbet::Types::Question> list = {MakeQuestion("TovaniSound"), MakeQuestion("B"),
                                                 MakeQuestion("C")};
-    quiz.store.ints["asked:B"] = 1;  // asked in an earlier game
+    quiz.store.SetInt("asked:B", 1);  // asked in an earlier game
     quiz.Start(list);
     EXPECT_EQ(quiz.rules.Current()->question, "TovaniSound");
-    EXPECT_EQ(quiz.store.ints["TovaniSound"], 1);
-    EXPECT_EQ(quiz.store.ints["asked:TovaniSound"], 1);
+    EXPECT_EQ(quiz.store.GetInt("TovaniSound"), 1);
+    EXPECT_EQ(quiz.store.GetInt("asked:TovaniSound"), 1);
     quiz.Answer(true);
     quiz.Next();
     EXPECT_EQ(quiz.rules.Current()->question, "C");  // B skipped
     quiz.Answer(true);
     auto r = quiz.Next();
     EXPECT_EQ(r.outcome, AskOutcome::ResetPending);
-    EXPECT_EQ(quiz.store.ints.count("asked:TovaniSound"), 0u);
-    EXPECT_EQ(quiz.store.ints.count("asked:B"), 0u);
-    EXPECT_EQ(quiz.store.ints["TovaniSound"], 1);
+    EXPECT_FALSE(quiz.store.Has("asked:TovaniSound"));
+    EXPECT_FALSE(quiz.store.Has("asked:B"));
+    EXPECT_EQ(quiz.store.GetInt("TovaniSound"), 1);
     EXPECT_EQ(std::string(Orbet::kResetMessage),
               " All questions in the quiz have been asked, \nResetting questions list... ");
     EXPECT_EQ(quiz.rules.AskAfterReset().outcome, AskOutcome::Shown);
@@ -412,7 +413,7 @@ TEST(QuizRepeat, WithoutDontRepeatRunningPastTheEndWins) {
     quiz.Answer(false);
     quiz.Answer(false);
     EXPECT_EQ(quiz.Next().outcome, AskOutcome::Victory);
-    EXPECT_TRUE(quiz.store.ints.empty());
+    EXPECT_EQ(AskedMarks(quiz.store), 0);
 }
 
 TEST(QuizRepeat, AnEmptyListShowsTheResetAndThenNothing) {
@@ -535,29 +536,29 @@ TEST(QuizVictory, RankingAndResultSentences) {
 
 TEST(QuizVictory, StoresTheCategoryAndABetterHighScoreOnly) {
     Quiz quiz;
-    quiz.store.floats["CS_GameHighScore"] = 250;
+    quiz.store.SetFloat("CS_GameHighScore", 250);
     quiz.rules.currentCategory = "Space";
     quiz.Start(MakeQuestions(3));
     quiz.rules.players[0].scoreCount = 200;
     std::string key;
     ASSERT_TRUE(quiz.rules.BeginVictory(&key));
     EXPECT_EQ(key, "SpaceCompleted");
-    EXPECT_EQ(quiz.store.ints["SpaceCompleted"], 1);
+    EXPECT_EQ(quiz.store.GetInt("SpaceCompleted"), 1);
     EXPECT_TRUE(quiz.rules.currentCategory.empty());
     auto report = quiz.rules.FinishVictory();
     EXPECT_FLOAT_EQ(report.score.score, 200);  // a count-up still running is settled
     EXPECT_FALSE(report.score.newHighScore);
-    EXPECT_FLOAT_EQ(quiz.store.floats["CS_GameHighScore"], 250);
+    EXPECT_FLOAT_EQ(quiz.store.GetFloat("CS_GameHighScore"), 250);
 
     Quiz better;
-    better.store.floats["CS_GameHighScore"] = 250;
+    better.store.SetFloat("CS_GameHighScore", 250);
     better.Start(MakeQuestions(3));
     better.rules.players[0].score = 300;
     better.rules.BeginGameOver();
     auto over = better.rules.FinishGameOver();
     EXPECT_TRUE(over.newHighScore);
-    EXPECT_FLOAT_EQ(better.store.floats["CS_GameHighScore"], 300);
-    EXPECT_EQ(better.store.ints.count("Completed"), 0u);
+    EXPECT_FLOAT_EQ(better.store.GetFloat("CS_GameHighScore"), 300);
+    EXPECT_FALSE(better.store.Has("Completed"));
 }
 
 // With several players the result panel's SCORE and BEST and the stored best
@@ -566,7 +567,7 @@ TEST(QuizVictory, TheWinnersScoreIsShownAndStored) {
     for (const bool victory : {true, false}) {
         SCOPED_TRACE(victory ? "victory" : "game over");
         Quiz quiz(4, 3);
-        quiz.store.floats["CS_GameHighScore"] = 100;
+        quiz.store.SetFloat("CS_GameHighScore", 100);
         quiz.Start(MakeQuestions(3));
         const float scores[] = {900, 850, 300};
         for (int i = 0; i < 3; ++i)
@@ -582,7 +583,7 @@ TEST(QuizVictory, TheWinnersScoreIsShownAndStored) {
         }
         EXPECT_FLOAT_EQ(report.score, 900);
         EXPECT_FLOAT_EQ(report.highScore, 900);
-        EXPECT_FLOAT_EQ(quiz.store.floats["CS_GameHighScore"], 900);
+        EXPECT_FLOAT_EQ(quiz.store.GetFloat("CS_GameHighScore"), 900);
     }
 }
 
