@@ -1,28 +1,10 @@
-// Score, coins and skin unlocking.
+// Coins and skin unlocking.
 #include "games/colorblocks/rules/Progress.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace colorblocks {
-
-void ScoreBlocks::Reset(int storedHighScore) {
-    score_ = 0;
-    highScore_ = std::max(0, storedHighScore);
-    hasNewHighScore_ = false;
-}
-
-bool ScoreBlocks::AddScore(int amount) {
-    if (amount <= 0) return false;
-    score_ += amount;
-    if (score_ > highScore_) {
-        highScore_ = score_;
-        hasNewHighScore_ = true;
-        return true;
-    }
-    hasNewHighScore_ = false;
-    return false;
-}
 
 std::string UpperCase(std::string name) {
     for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

@@ -1,29 +1,11 @@
-// Score, best score, coins and block skins of Color Blocks as plain values.
-// The components store them in the preference store; every stored value is
-// clamped on read so a corrupt store never gives a negative score or coins.
+// Coins and block skins of Color Blocks as plain values. The components
+// store them in the preference store; every stored value is clamped on read
+// so a corrupt store never gives negative coins or a skin that is not there.
 #pragma once
 
 #include <string>
 
 namespace colorblocks {
-
-class ScoreBlocks {
-  public:
-    // Score 0, best score = the stored value (negative reads as 0), no new best.
-    void Reset(int storedHighScore);
-    // Adds `amount` (amounts of 0 or less change nothing). True when the best score
-    // was beaten by this addition and must be stored now.
-    bool AddScore(int amount);
-
-    int Score() const { return score_; }
-    int HighScore() const { return highScore_; }
-    bool HasNewHighScore() const { return hasNewHighScore_; }
-
-  private:
-    int score_ = 0;
-    int highScore_ = 0;
-    bool hasNewHighScore_ = false;
-};
 
 // A block skin: its name (also its preference key, upper-cased), its price
 // in coins and whether it is free.

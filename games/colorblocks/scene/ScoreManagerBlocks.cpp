@@ -2,14 +2,14 @@
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Prefs.h"
 #include "games/colorblocks/scene/BlocksKeys.h"
+#include "kit/PrefsStore.h"
 
 namespace colorblocks {
 
-using engine::Prefs;
-
 engine::Ref<ScoreManagerBlocks> ScoreManagerBlocks::instance_;
+
+ScoreManagerBlocks::ScoreManagerBlocks() : score_(tovani::kit::StatsStore(), keys::kHighScore) {}
 
 engine::Event<int>& ScoreManagerBlocks::ScoreUpdated() {
     static engine::Event<int> event;
@@ -31,19 +31,18 @@ void ScoreManagerBlocks::Awake() {
 }
 
 void ScoreManagerBlocks::Reset() {
-    score_.Reset(Prefs::Current().GetInt(keys::kHighScore, 0));
+    score_.Reset();
 }
 
 void ScoreManagerBlocks::AddScore(int amount) {
     const bool beaten = score_.AddScore(amount);
     if (amount > 0) ScoreUpdated().Invoke(score_.Score());
-    if (beaten) UpdateHighScore(score_.HighScore());
+    if (beaten) HighscoreUpdated().Invoke(score_.HighScore());  // stored by the tally
 }
 
 void ScoreManagerBlocks::UpdateHighScore(int newHighScore) {
-    // The tally has already moved the best; store and announce it.
     if (newHighScore < score_.HighScore()) return;
-    Prefs::Current().SetInt(keys::kHighScore, newHighScore);
+    score_.UpdateHighScore(newHighScore);
     HighscoreUpdated().Invoke(newHighScore);
 }
 

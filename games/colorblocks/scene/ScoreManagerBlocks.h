@@ -3,14 +3,15 @@
 // "HIGHSCOREColorBlocks" the moment it is beaten, so leaving early keeps it.
 #pragma once
 
+#include "base/RunScore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "games/colorblocks/rules/Progress.h"
 
 namespace colorblocks {
 
 class ScoreManagerBlocks : public engine::Component {
   public:
+    ScoreManagerBlocks();
     static ScoreManagerBlocks* Instance() { return instance_.get(); }
     static engine::Event<int>& ScoreUpdated();      // new score
     static engine::Event<int>& HighscoreUpdated();  // new best score
@@ -27,7 +28,7 @@ class ScoreManagerBlocks : public engine::Component {
     void Awake() override;
 
   private:
-    ScoreBlocks score_;
+    tovani::base::RunScore score_;
     static engine::Ref<ScoreManagerBlocks> instance_;
 };
 

@@ -10,6 +10,7 @@
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
 #include "games/colorblocks/scene/SoundManagerBlocks.h"
 #include "kit/PrefKeys.h"
+#include "kit/SoundSetting.h"
 
 namespace colorblocks {
 
@@ -105,9 +106,9 @@ void UIManagerBlocks::Update() {
     if (NoMoreMovesBlockUI && NoMoreMovesBlockUI->activeSelf() != notice) {
         NoMoreMovesBlockUI->SetActive(notice);
     }
-    const int sound = Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
-    if (sound == tovani::keys::kSoundOn || sound == tovani::keys::kSoundOff) {
-        const bool on = sound == tovani::keys::kSoundOn;
+    if (const tovani::kit::SoundSetting sound = tovani::kit::ReadSoundSetting();
+        sound != tovani::kit::SoundSetting::Other) {
+        const bool on = sound == tovani::kit::SoundSetting::On;
         if (soundOnBtn && soundOnBtn->activeSelf() != on) soundOnBtn->SetActive(on);
         if (soundOffBtn && soundOffBtn->activeSelf() == on) soundOffBtn->SetActive(!on);
     }

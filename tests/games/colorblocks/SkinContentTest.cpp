@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BlocksFixture.h"
+#include "games/colorblocks/rules/Progress.h"
 #include "games/colorblocks/scene/BlockSkins.h"
 #include "games/colorblocks/scene/BlocksPalette.h"
 

@@ -1,36 +1,10 @@
-// Score and best score, coins read from the store, skin index clamping and
-// the unlock rule.
+// Coins read from the store, skin index clamping and the unlock rule.
 #include <gtest/gtest.h>
 
 #include "games/colorblocks/rules/Progress.h"
 
 namespace colorblocks {
 namespace {
-
-TEST(ScoreBlocks, TheBestScoreIsBeatenTheMomentTheScorePassesIt) {
-    struct Step {
-        int add;
-        int score;
-        int best;
-        bool newBest;
-        bool store;
-    };
-    ScoreBlocks score;
-    score.Reset(10);
-    for (const Step& s : {Step{4, 4, 10, false, false}, Step{6, 10, 10, false, false},
-                          Step{1, 11, 11, true, true}, Step{3, 14, 14, true, true},
-                          Step{0, 14, 14, true, false}, Step{-5, 14, 14, true, false}}) {
-        EXPECT_EQ(score.AddScore(s.add), s.store) << "add " << s.add;
-        EXPECT_EQ(score.Score(), s.score);
-        EXPECT_EQ(score.HighScore(), s.best);
-        EXPECT_EQ(score.HasNewHighScore(), s.newBest);
-    }
-    score.Reset(-40);  // a corrupt stored best reads as 0
-    EXPECT_EQ(score.HighScore(), 0);
-    EXPECT_EQ(score.Score(), 0);
-    EXPECT_FALSE(score.HasNewHighScore());
-    EXPECT_TRUE(score.AddScore(3));
-}
 
 TEST(Skins, StoredIndexAndCoinsAreClamped) {
     struct Case {
