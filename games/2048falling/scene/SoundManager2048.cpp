@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Prefs.h"
 #include "games/2048falling/scene/Keys2048.h"
+#include "kit/SoundSetting.h"
 
 namespace _2048FALLING {
 
@@ -95,9 +96,9 @@ void SoundManager2048::Awake() {
 }
 
 void SoundManager2048::AlignWithTovaniSound() {
-    const bool tovaniOn =
-        Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn) !=
-        tovani::keys::kSoundOff;
+    // A stored value that is neither on nor off leaves the effects on, as
+    // the game's own default has them.
+    const bool tovaniOn = tovani::kit::ReadSoundSetting() != tovani::kit::SoundSetting::Off;
     soundOn_ = tovaniOn;
     Prefs::Current().SetInt(keys::kSoundPreference, soundOn_ ? 1 : 0);
     musicSilencedThisVisit_ = !tovaniOn;
@@ -129,13 +130,9 @@ void SoundManager2048::SetMusicOn(bool on) {
 }
 
 void SoundManager2048::ToggleSound() {
-    if (!soundOn_) {
-        SetSoundOn(true);
-        Prefs::Current().SetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
-    } else {
-        SetSoundOn(false);
-        Prefs::Current().SetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOff);
-    }
+    const bool on = !soundOn_;
+    SetSoundOn(on);
+    tovani::kit::WriteSoundSetting(on);
 }
 
 void SoundManager2048::ToggleMusic() {
