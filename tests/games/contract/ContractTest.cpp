@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ContractHooks.h"
 #include "app/SceneTable.h"
 #include "engine/core/Time.h"
 #include "engine/services/Alert.h"
@@ -198,6 +199,10 @@ TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
                           KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::DownArrow}) {
             h().Key(k);
             heard = std::max(heard, Heard(h(), 15));
+        }
+        if (const contract::Hooks* k = contract::HooksFor(game().name); k && k->makeSound) {
+            k->makeSound(h());
+            heard = std::max(heard, Heard(h(), 30));
         }
         engine::Time::SetTimeScale(1);
         engine::Alert::Clear();
