@@ -15,11 +15,6 @@ struct SkinInfo {
     bool isFree = false;
 };
 
-std::string UpperCase(std::string name);
-
-// A stored skin index clamped to 0 .. count - 1 (0 when there is none).
-int ClampSkinIndex(int stored, int count);
-
 // Coins read from the store: negative counts read as 0.
 int ClampCoins(int stored);
 

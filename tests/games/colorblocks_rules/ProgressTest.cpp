@@ -1,4 +1,4 @@
-// Coins read from the store, skin index clamping and the unlock rule.
+// Coins read from the store and the unlock rule.
 #include <gtest/gtest.h>
 
 #include "games/colorblocks/rules/Progress.h"
@@ -6,19 +6,9 @@
 namespace colorblocks {
 namespace {
 
-TEST(Skins, StoredIndexAndCoinsAreClamped) {
-    struct Case {
-        int stored;
-        int count;
-        int index;
-    };
-    for (const Case& c :
-         {Case{0, 6, 0}, Case{5, 6, 5}, Case{7, 4, 3}, Case{-2, 6, 0}, Case{3, 0, 0}}) {
-        EXPECT_EQ(ClampSkinIndex(c.stored, c.count), c.index) << c.stored << "/" << c.count;
-    }
+TEST(Skins, StoredCoinsAreClamped) {
     EXPECT_EQ(ClampCoins(-9), 0);
     EXPECT_EQ(ClampCoins(250), 250);
-    EXPECT_EQ(UpperCase("Candy Pop"), "CANDY POP");
 }
 
 TEST(Skins, UnlockNeedsFreeOrStoredOrEnoughCoins) {
