@@ -1,13 +1,9 @@
-// Coins and skin unlocking.
+// Skin unlocking.
 #include "games/colorblocks/rules/Progress.h"
 
 #include <algorithm>
 
 namespace colorblocks {
-
-int ClampCoins(int stored) {
-    return std::max(0, stored);
-}
 
 UnlockDecision DecideUnlock(const SkinInfo& skin, int storedKey, int coins) {
     if (skin.isFree || storedKey == 1) return {true, false, 0};

@@ -1,6 +1,5 @@
-// Coins and block skins of Color Blocks as plain values. The components
-// store them in the preference store; every stored value is clamped on read
-// so a corrupt store never gives negative coins or a skin that is not there.
+// The unlock rule of Color Blocks' block skins as plain values: what a skin
+// costs and whether buying it spends coins.
 #pragma once
 
 #include <string>
@@ -14,9 +13,6 @@ struct SkinInfo {
     int price = 0;
     bool isFree = false;
 };
-
-// Coins read from the store: negative counts read as 0.
-int ClampCoins(int stored);
 
 // The unlock rule: free skins and skins whose key holds 1 are unlocked;
 // otherwise the unlock needs at least `price` coins and spends them.

@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "games/colorblocks/scene/GameManagerBlocks.h"
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
 #include "games/colorblocks/scene/SoundManagerBlocks.h"
 #include "kit/PrefKeys.h"
+#include "kit/PrefsStore.h"
 #include "kit/SoundSetting.h"
 
 namespace colorblocks {
@@ -227,8 +227,8 @@ void UIManagerBlocks::ButtonClickSound() {
 
 void UIManagerBlocks::UpdateMusicButtons() {
     const SoundManagerBlocks* sm = SoundManagerBlocks::Instance();
-    const bool off =
-        sm ? sm->IsMusicOff() : Prefs::Current().GetInt(tovani::keys::kMusicPreference, 1) == 0;
+    const bool off = sm ? sm->IsMusicOff()
+                        : tovani::kit::StatsStore().GetInt(tovani::keys::kMusicPreference, 1) == 0;
     Show(musicOffBtn, off);
     Show(musicOnBtn, !off);
 }

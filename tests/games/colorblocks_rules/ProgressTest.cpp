@@ -1,15 +1,10 @@
-// Coins read from the store and the unlock rule.
+// The unlock rule of block skins.
 #include <gtest/gtest.h>
 
 #include "games/colorblocks/rules/Progress.h"
 
 namespace colorblocks {
 namespace {
-
-TEST(Skins, StoredCoinsAreClamped) {
-    EXPECT_EQ(ClampCoins(-9), 0);
-    EXPECT_EQ(ClampCoins(250), 250);
-}
 
 TEST(Skins, UnlockNeedsFreeOrStoredOrEnoughCoins) {
     struct Case {
