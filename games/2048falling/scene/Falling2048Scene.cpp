@@ -367,7 +367,6 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
 
 tovani::HelpContent Help() {
     tovani::HelpContent help;
-    help.icon = "lightbulb";
     help.accent = palette::kAccent;
     help.pages = {
         "Numbered tiles fall into the well one at a time. Drag sideways (or press the Left and "
