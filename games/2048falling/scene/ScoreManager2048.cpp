@@ -18,7 +18,7 @@ Ref<ScoreManager2048>& Slot() {
 }
 }  // namespace
 
-ScoreManager2048::ScoreManager2048() : run_(tovani::kit::StatsStore(), keys::kHighScore) {}
+ScoreManager2048::ScoreManager2048() : RunScore(tovani::kit::StatsStore(), keys::kHighScore) {}
 
 ScoreManager2048* ScoreManager2048::Instance() {
     ScoreManager2048* live = Slot().get();
@@ -41,16 +41,12 @@ void ScoreManager2048::Awake() {
     Slot() = this;
 }
 
-void ScoreManager2048::Reset() {
-    run_.Reset();
-}
-
 void ScoreManager2048::AddScore(int amount) {
     GameManager2048* game = GameManager2048::Instance();
     if (!game || game->state() != GameState2048::Playing || amount <= 0) return;
-    const bool raised = run_.AddScore(amount);
-    ScoreUpdated.Invoke(run_.Score());
-    if (raised) HighscoreUpdated.Invoke(run_.HighScore());
+    const bool raised = RunScore::AddScore(amount);
+    ScoreUpdated.Invoke(Score());
+    if (raised) HighscoreUpdated.Invoke(HighScore());
 }
 
 }  // namespace _2048FALLING

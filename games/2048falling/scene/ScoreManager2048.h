@@ -11,7 +11,8 @@
 
 namespace _2048FALLING {
 
-class ScoreManager2048 : public engine::Component {
+// Reset(), Score(), HighScore() and HasNewHighScore() are the RunScore's.
+class ScoreManager2048 : public engine::Component, public tovani::base::RunScore {
   public:
     ScoreManager2048();
     // The live instance, or null when there is none yet.
@@ -22,19 +23,10 @@ class ScoreManager2048 : public engine::Component {
     engine::Event<int> ScoreUpdated;
     engine::Event<int> HighscoreUpdated;
 
-    int Score() const { return run_.Score(); }
-    int HighScore() const { return run_.HighScore(); }
-    bool HasNewHighScore() const { return run_.HasNewHighScore(); }
-
-    // A game scene starts: score 0, the stored best (clamped to 0 and up).
-    void Reset();
     // A merge's value; nothing unless the game is Playing and it is positive.
     void AddScore(int amount);
 
     void Awake() override;
-
-  private:
-    tovani::base::RunScore run_;
 };
 
 }  // namespace _2048FALLING

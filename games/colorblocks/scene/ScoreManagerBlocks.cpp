@@ -9,7 +9,7 @@ namespace colorblocks {
 
 engine::Ref<ScoreManagerBlocks> ScoreManagerBlocks::instance_;
 
-ScoreManagerBlocks::ScoreManagerBlocks() : score_(tovani::kit::StatsStore(), keys::kHighScore) {}
+ScoreManagerBlocks::ScoreManagerBlocks() : RunScore(tovani::kit::StatsStore(), keys::kHighScore) {}
 
 engine::Event<int>& ScoreManagerBlocks::ScoreUpdated() {
     static engine::Event<int> event;
@@ -30,19 +30,15 @@ void ScoreManagerBlocks::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-void ScoreManagerBlocks::Reset() {
-    score_.Reset();
-}
-
 void ScoreManagerBlocks::AddScore(int amount) {
-    const bool beaten = score_.AddScore(amount);
-    if (amount > 0) ScoreUpdated().Invoke(score_.Score());
-    if (beaten) HighscoreUpdated().Invoke(score_.HighScore());  // stored by the tally
+    const bool beaten = RunScore::AddScore(amount);
+    if (amount > 0) ScoreUpdated().Invoke(Score());
+    if (beaten) HighscoreUpdated().Invoke(HighScore());  // stored by the tally
 }
 
 void ScoreManagerBlocks::UpdateHighScore(int newHighScore) {
-    if (newHighScore < score_.HighScore()) return;
-    score_.UpdateHighScore(newHighScore);
+    if (newHighScore < HighScore()) return;
+    RunScore::UpdateHighScore(newHighScore);
     HighscoreUpdated().Invoke(newHighScore);
 }
 

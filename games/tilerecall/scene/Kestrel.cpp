@@ -12,7 +12,7 @@ namespace Kestrel {
 
 namespace keys = tilerecall::keys;
 
-ScoreManager::ScoreManager() : run_(tovani::kit::StatsStore(), keys::kHighScore) {}
+ScoreManager::ScoreManager() : RunScore(tovani::kit::StatsStore(), keys::kHighScore) {}
 
 ScoreManager& ScoreManager::Instance() {
     static ScoreManager manager;
@@ -23,17 +23,17 @@ void ScoreManager::Reset() {
     if (const int stored = tovani::kit::StatsStore().GetInt(keys::kHighScore, 0); stored < 0)
         engine::Log::Warning("[ScoreManager] stored best score " + std::to_string(stored) +
                              " is out of range; reading 0");
-    run_.Reset();
+    RunScore::Reset();
 }
 
 void ScoreManager::AddScore(int amount) {
-    const bool raised = run_.AddScore(amount);
-    ScoreUpdated.Invoke(run_.Score());
-    if (raised) HighscoreUpdated.Invoke(run_.HighScore());
+    const bool raised = RunScore::AddScore(amount);
+    ScoreUpdated.Invoke(Score());
+    if (raised) HighscoreUpdated.Invoke(HighScore());
 }
 
 void ScoreManager::UpdateHighScore(int value) {
-    run_.UpdateHighScore(value);
+    RunScore::UpdateHighScore(value);
     HighscoreUpdated.Invoke(value);
 }
 

@@ -11,7 +11,8 @@ namespace Kestrel {
 
 // Score and best score of the game in progress; the best is stored under
 // "HIGHSCOREbrain100" the moment it is passed.
-class ScoreManager {
+// Score(), HighScore() and HasNewHighScore() are the RunScore's.
+class ScoreManager : public tovani::base::RunScore {
   public:
     static ScoreManager& Instance();
 
@@ -20,16 +21,11 @@ class ScoreManager {
     void AddScore(int amount);
     void UpdateHighScore(int value);
 
-    int Score() const { return run_.Score(); }
-    int HighScore() const { return run_.HighScore(); }
-    bool HasNewHighScore() const { return run_.HasNewHighScore(); }
-
     static inline engine::Event<int> ScoreUpdated;
     static inline engine::Event<int> HighscoreUpdated;
 
   private:
     ScoreManager();
-    tovani::base::RunScore run_;
 };
 
 // The kit's run-wide manager (one player, the overlap limit, the mute and
