@@ -13,8 +13,8 @@
 //   scene with the manager starts, the global switch is copied into
 //   "MutePreference" (0 -> 0, 1 -> 1, anything else leaves it), and muting
 //   (ToggleMute or SetMute) writes both keys, so the two never disagree.
-// Color Blocks derives its SoundManagerBlocks from it; tile recall's
-// Kestrel::SoundManager is the same manager and is to derive from it too.
+// Color Blocks' SoundManagerBlocks and tile recall's Kestrel::SoundManager
+// derive from it.
 #pragma once
 
 #include <string>

@@ -1,11 +1,16 @@
 #include "games/tilerecall/Game.h"
 
+#include "games/tilerecall/scene/RecallKeys.h"
 #include "games/tilerecall/scene/Scenes.h"
 #include "kit/GameIcons.h"
 
 namespace tilerecall {
 
 namespace {
+constexpr tovani::StatSpec kStats[] = {
+    {keys::kHighScore, tovani::StatPolicy::BestHigh},
+};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"TileRecall", "Tile Recall", "Recall the lit tiles", "TileRecall", 13, &tovani::DrawIcon<tovani::GameIcon::TileRecall>, 130},
@@ -19,7 +24,7 @@ const tovani::GameSpec& Game() {
         .scenes = &Scenes,
         .help = &tovani::tutorials::kTileRecall,
         .sound = tovani::SoundFamily::RunWide,
-        .stats = {},
+        .stats = kStats,
         .cards = kCards,
     };
     return spec;

@@ -1,16 +1,10 @@
 // The falling 2048 character carousel; see Carousel2048.h.
 #include "games/2048falling/rules/Carousel2048.h"
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 
 namespace _2048FALLING {
-
-int ClampCharacter(int stored, int count) {
-    if (count <= 0 || stored < 0) return 0;
-    return stored >= count ? count - 1 : stored;
-}
 
 CarouselPlace PlaceOf(int index, int current, int count, const CarouselSettings& settings) {
     CarouselPlace place;
@@ -27,16 +21,6 @@ CarouselPlace PlaceOf(int index, int current, int count, const CarouselSettings&
     place.x = settings.characterSpace * static_cast<float>(index - current);
     place.z = isCurrent ? settings.moveForwardAmount : 0.f;
     return place;
-}
-
-std::string CharacterKey(std::string_view name) {
-    std::string key(name);
-    for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return key;
-}
-
-bool IsUnlocked(bool isFree, int storedFlag) {
-    return isFree || storedFlag == 1;
 }
 
 int SwipeStep(float dx, float seconds, const CarouselSettings& settings) {

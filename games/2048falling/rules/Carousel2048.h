@@ -24,18 +24,10 @@ struct CarouselSettings {
     float minSwipeSpeed = 200;            // travel per second that counts as a flick
 };
 
-// A stored character index brought into 0 .. count-1 (0 for an empty list).
-int ClampCharacter(int stored, int count);
-
 // The place of character `index` of `count` while `current` is selected.
 // Row: spaced by characterSpace, the current one at x = 0. Circle: 2π/count
 // apart with the current one in front. count <= 0 gives the origin.
 CarouselPlace PlaceOf(int index, int current, int count, const CarouselSettings& settings);
-
-// The preference key of a character: its name in upper case.
-std::string CharacterKey(std::string_view name);
-// A character is unlocked when it is free or its key holds 1.
-bool IsUnlocked(bool isFree, int storedFlag);
 
 // The step a swipe gives: travel `dx` (canvas units, right positive) over
 // `seconds`. A long swipe or a quick flick moves by one: to the next

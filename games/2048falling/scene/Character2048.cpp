@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "games/2048falling/scene/Keys2048.h"
 #include "games/2048falling/scene/ScoreManager2048.h"
 #include "games/2048falling/scene/SoundManager2048.h"
 #include "kit/KeyCursor.h"
+#include "kit/StoredSkins.h"
 
 namespace _2048FALLING {
 
@@ -130,15 +130,15 @@ SpritePtr CharacterSprite(const CharacterDesign& design) {
 // ---------------------------------------------------------------- Character2048
 
 bool Character2048::IsUnlocked() const {
-    return _2048FALLING::IsUnlocked(isFree,
-                                    Prefs::Current().GetInt(CharacterKey(characterName), 0));
+    return tovani::kit::StoredSkins().Unlocked(characterName, isFree);
 }
 
 // ---------------------------------------------------------------- manager
 
 void CharacterManager2048::Load() {
-    const int stored = Prefs::Current().GetInt(keys::kCurrentCharacter, 0);
-    currentCharacterIndex = ClampCharacter(stored, static_cast<int>(characters.size()));
+    const tovani::base::SkinStore skins = tovani::kit::StoredSkins();
+    const int stored = skins.StoredIndex();
+    currentCharacterIndex = skins.CurrentIndex(static_cast<int>(characters.size()));
     if (stored != currentCharacterIndex)
         Log::Warning("CharacterManager2048: stored character " + std::to_string(stored) +
                      " is not in the list; showing " + std::to_string(currentCharacterIndex));
@@ -176,7 +176,7 @@ void CharacterScroller2048::OnEnable() {
 
 void CharacterScroller2048::Show(int index) {
     const int count = static_cast<int>(items.size());
-    const int next = ClampCharacter(index, count);
+    const int next = tovani::base::ClampSkinIndex(index, count);
     if (next == current_) return;
     current_ = next;
     if (SoundManager2048* s = SoundManager2048::Instance()) s->PlaySound(s->tick);
@@ -190,7 +190,7 @@ void CharacterScroller2048::SelectCharacter() {
                            : nullptr;
     if (!c || !c->IsUnlocked()) return;
     if (SoundManager2048* s = SoundManager2048::Instance()) s->ButtonClickSound();
-    Prefs::Current().SetInt(keys::kCurrentCharacter, current_);
+    tovani::kit::StoredSkins().SetCurrentIndex(current_);
     manager->currentCharacterIndex = current_;
     manager->CharacterChanged.Invoke(current_);
     Refresh();
@@ -211,7 +211,7 @@ void CharacterScroller2048::UnlockCharacter() {
                                   std::to_string(best) + ")";
             return;
         }
-        Prefs::Current().SetInt(CharacterKey(c->characterName), 1);
+        tovani::kit::StoredSkins().Unlock(c->characterName);
     }
     if (unlockButton) unlockButton->SetActive(false);
     if (selectButton) selectButton->SetActive(true);

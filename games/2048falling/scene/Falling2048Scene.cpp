@@ -19,6 +19,7 @@
 #include "games/2048falling/scene/UIManager2048.h"
 #include "kit/Chrome.h"
 #include "kit/KeyCursor.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -292,15 +293,11 @@ void BuildOverlay(GameObject* canvas, UIManager2048* ui) {
 }
 
 void BuildPausePanel(GameObject* canvas, UIManager2048* ui) {
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.note = "The tile waits for you.";
-    pause.buttons = {
-        {"unpauseFalling", "RESUME", kit::Bind(ui, &UIManager2048::unpauseFalling), true},
-        {"RestartGame", "RESTART", kit::Bind(ui, &UIManager2048::RestartGame)},
-        {"HomeBTNGameReset", "MENU", kit::Bind(ui, &UIManager2048::HomeBTNGameReset)}};
+    const kit::PanelDesign pause = kit::PauseDesign(
+        {{"unpauseFalling", "RESUME", kit::Bind(ui, &UIManager2048::unpauseFalling), true},
+         {"RestartGame", "RESTART", kit::Bind(ui, &UIManager2048::RestartGame)},
+         {"HomeBTNGameReset", "MENU", kit::Bind(ui, &UIManager2048::HomeBTNGameReset)}},
+        "The tile waits for you.");
     ui->pausePanel = kit::BuildResultPanel(canvas, theme, pause).panel;
 }
 
@@ -367,7 +364,6 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
 
 tovani::HelpContent Help() {
     tovani::HelpContent help;
-    help.icon = "lightbulb";
     help.accent = palette::kAccent;
     help.pages = {
         "Numbered tiles fall into the well one at a time. Drag sideways (or press the Left and "

@@ -1,10 +1,8 @@
 // Everything falling 2048 keeps in the preference store, in one place. The
-// best score's key is with its keeper (rules/ScoreKeeper2048.h); the shared
-// keys ("TovaniSound", "MusicPreference", "KESTREL_CURRENT_CHARACTER") are
+// shared keys ("TovaniSound", "MusicPreference", "KESTREL_CURRENT_CHARACTER") are
 // in kit/PrefKeys.h; each character's own key is its name in upper case.
 #pragma once
 
-#include "games/2048falling/rules/ScoreKeeper2048.h"
 #include "kit/PrefKeys.h"
 
 namespace _2048FALLING::keys {
@@ -13,7 +11,8 @@ namespace _2048FALLING::keys {
 inline constexpr const char* kSoundPreference = "SoundPreference";
 inline constexpr const char* kMusicPreference = tovani::keys::kMusicPreference;
 inline constexpr const char* kCurrentCharacter = tovani::keys::kCurrentCharacter;
-inline constexpr const char* kHighScore = kHighScoreKey;
+// int: the best score (absent = 0).
+inline constexpr const char* kHighScore = "HIGHSCOREFalling2048";
 
 }  // namespace _2048FALLING::keys
 

@@ -3,9 +3,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Prefs.h"
 #include "games/2048falling/scene/GameManager2048.h"
 #include "games/2048falling/scene/Keys2048.h"
+#include "kit/PrefsStore.h"
 
 namespace _2048FALLING {
 
@@ -17,6 +17,8 @@ Ref<ScoreManager2048>& Slot() {
     return slot;
 }
 }  // namespace
+
+ScoreManager2048::ScoreManager2048() : RunScore(tovani::kit::StatsStore(), keys::kHighScore) {}
 
 ScoreManager2048* ScoreManager2048::Instance() {
     ScoreManager2048* live = Slot().get();
@@ -37,18 +39,14 @@ void ScoreManager2048::Awake() {
         return;
     }
     Slot() = this;
-    keeper_.storeHighScore = [](int best) { Prefs::Current().SetInt(keys::kHighScore, best); };
-    keeper_.ScoreUpdated = [this](int s) { ScoreUpdated.Invoke(s); };
-    keeper_.HighscoreUpdated = [this](int s) { HighscoreUpdated.Invoke(s); };
-}
-
-void ScoreManager2048::Reset() {
-    keeper_.Reset(Prefs::Current().GetInt(keys::kHighScore, 0));
 }
 
 void ScoreManager2048::AddScore(int amount) {
     GameManager2048* game = GameManager2048::Instance();
-    keeper_.AddScore(amount, game && game->state() == GameState2048::Playing);
+    if (!game || game->state() != GameState2048::Playing || amount <= 0) return;
+    const bool raised = RunScore::AddScore(amount);
+    ScoreUpdated.Invoke(Score());
+    if (raised) HighscoreUpdated.Invoke(HighScore());
 }
 
 }  // namespace _2048FALLING

@@ -6,8 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/services/Prefs.h"
 #include "games/2048falling/scene/Keys2048.h"
+#include "kit/PrefsStore.h"
+#include "kit/SoundSetting.h"
 
 namespace _2048FALLING {
 
@@ -24,7 +25,7 @@ Ref<SoundManager2048>& Slot() {
 // A switch stored as 1 = on, 0 = off; any other value counts as on, as the
 // default does.
 bool ReadSwitch(const char* key) {
-    return Prefs::Current().GetInt(key, 1) != 0;
+    return tovani::kit::StatsStore().GetInt(key, 1) != 0;
 }
 
 // A light four-bar loop: a plucked arpeggio over soft bass notes.
@@ -95,11 +96,11 @@ void SoundManager2048::Awake() {
 }
 
 void SoundManager2048::AlignWithTovaniSound() {
-    const bool tovaniOn =
-        Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn) !=
-        tovani::keys::kSoundOff;
+    // A stored value that is neither on nor off leaves the effects on, as
+    // the game's own default has them.
+    const bool tovaniOn = tovani::kit::ReadSoundSetting() != tovani::kit::SoundSetting::Off;
     soundOn_ = tovaniOn;
-    Prefs::Current().SetInt(keys::kSoundPreference, soundOn_ ? 1 : 0);
+    tovani::kit::StatsStore().SetInt(keys::kSoundPreference, soundOn_ ? 1 : 0);
     musicSilencedThisVisit_ = !tovaniOn;
     musicOn_ = ReadSwitch(keys::kMusicPreference) && !musicSilencedThisVisit_;
     ApplyMutes();
@@ -114,7 +115,7 @@ void SoundManager2048::ApplyMutes() {
 void SoundManager2048::SetSoundOn(bool on) {
     const bool changed = on != soundOn_;
     soundOn_ = on;
-    Prefs::Current().SetInt(keys::kSoundPreference, on ? 1 : 0);
+    tovani::kit::StatsStore().SetInt(keys::kSoundPreference, on ? 1 : 0);
     ApplyMutes();
     if (changed) soundStatusChanged.Invoke(soundOn_, musicOn_);
 }
@@ -123,19 +124,15 @@ void SoundManager2048::SetMusicOn(bool on) {
     const bool changed = on != musicOn_;
     musicOn_ = on;
     musicSilencedThisVisit_ = false;
-    Prefs::Current().SetInt(keys::kMusicPreference, on ? 1 : 0);
+    tovani::kit::StatsStore().SetInt(keys::kMusicPreference, on ? 1 : 0);
     ApplyMutes();
     if (changed) soundStatusChanged.Invoke(soundOn_, musicOn_);
 }
 
 void SoundManager2048::ToggleSound() {
-    if (!soundOn_) {
-        SetSoundOn(true);
-        Prefs::Current().SetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
-    } else {
-        SetSoundOn(false);
-        Prefs::Current().SetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOff);
-    }
+    const bool on = !soundOn_;
+    SetSoundOn(on);
+    tovani::kit::WriteSoundSetting(on);
 }
 
 void SoundManager2048::ToggleMusic() {

@@ -17,14 +17,11 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "kit/Singleton.h"
+#include "kit/TileStyle.h"
 
 namespace _2048FALLING {
 
-struct TileStyle {
-    int Number = 0;
-    engine::Color TileColor;
-    engine::Color TextColor;
-};
+using tovani::kit::TileStyle;
 
 class TileStyleHolder : public tovani::Singleton<TileStyleHolder> {
   public:

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "games/2048falling/scene/Character2048.h"
 #include "games/2048falling/scene/GameManager2048.h"
 #include "games/2048falling/scene/Keys2048.h"
@@ -16,6 +15,7 @@
 #include "games/2048falling/scene/SoundManager2048.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/KeyCursor.h"
+#include "kit/SoundSetting.h"
 
 namespace _2048FALLING {
 
@@ -33,6 +33,7 @@ void UIManager2048::Awake() {
 }
 
 void UIManager2048::Start() {
+    gate_.Cover(tutorial);
     if (GameManager2048* game = GameManager2048::Instance()) {
         listener_ = game->GameStateChanged.AddListener(
             [this](GameState2048 next, GameState2048 old) { OnStateChanged(next, old); });
@@ -136,17 +137,13 @@ void UIManager2048::OnStateChanged(GameState2048 next, GameState2048 old) {
     }
 }
 
-bool UIManager2048::HelpUp() const {
-    return tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
-}
-
 bool UIManager2048::IsPaused() const {
     return pausePanel && pausePanel->activeSelf();
 }
 
 void UIManager2048::StartGame() {
     GameManager2048* game = GameManager2048::Instance();
-    if (!game || game->state() != GameState2048::Prepare || HelpUp()) return;
+    if (!game || game->state() != GameState2048::Prepare || !gate_.Open()) return;
     ButtonClickSound();
     startShown_ = false;
     game->StartGame();
@@ -272,14 +269,10 @@ void UIManager2048::ShowScores() {
 }
 
 void UIManager2048::ShowSoundButtons() {
-    const int tovaniSound =
-        Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
-    if (tovaniSound == tovani::keys::kSoundOn) {
-        SetActive(soundOnBTN, true);
-        SetActive(soundOffBTN, false);
-    } else if (tovaniSound == tovani::keys::kSoundOff) {
-        SetActive(soundOnBTN, false);
-        SetActive(soundOffBTN, true);
+    if (const tovani::kit::SoundSetting sound = tovani::kit::ReadSoundSetting();
+        sound != tovani::kit::SoundSetting::Other) {
+        SetActive(soundOnBTN, sound == tovani::kit::SoundSetting::On);
+        SetActive(soundOffBTN, sound == tovani::kit::SoundSetting::Off);
     }
     const SoundManager2048* s = SoundManager2048::Instance();
     const bool music = s && s->IsMusicOn();
@@ -293,7 +286,7 @@ void UIManager2048::Update() {
         return;
     }
     GameManager2048* game = GameManager2048::Instance();
-    if (!game || HelpUp()) return;
+    if (!game || !gate_.Open()) return;
     const bool characters = characterSelectionScreen && characterSelectionScreen->activeSelf();
     if (characters) return;
     // A panel with the focus (pause, game over) answers its own keys.
@@ -317,7 +310,7 @@ void UIManager2048::LateUpdate() {
     // After the board's Update, so the texts show this frame's score.
     ShowScores();
     ShowSoundButtons();
-    if (HelpUp() || restarting_) return;
+    if (!gate_.Open() || restarting_) return;
     if ((startShown_ || IsPaused()) && Time::timeScale() != 0) Time::SetTimeScale(0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "games/2048falling/rules/Well2048.h"
 #include "kit/FirstLaunchTutorial.h"
+#include "kit/InputGate.h"
 
 namespace _2048FALLING {
 
@@ -90,7 +91,6 @@ class UIManager2048 : public engine::Component {
     void ShowSoundButtons();
     void ShowStartCharacter();
     void Leave();
-    bool HelpUp() const;
 
     bool restarting_ = false;
     bool enteredByRestart_ = false;
@@ -101,6 +101,7 @@ class UIManager2048 : public engine::Component {
     float gainLeft_ = 0;
     int listener_ = 0;
     int characterListener_ = 0;
+    tovani::kit::InputGate gate_;  // the help panel covers the game
 };
 
 }  // namespace _2048FALLING

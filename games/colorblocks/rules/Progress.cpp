@@ -1,42 +1,9 @@
-// Score, coins and skin unlocking.
+// Skin unlocking.
 #include "games/colorblocks/rules/Progress.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace colorblocks {
-
-void ScoreBlocks::Reset(int storedHighScore) {
-    score_ = 0;
-    highScore_ = std::max(0, storedHighScore);
-    hasNewHighScore_ = false;
-}
-
-bool ScoreBlocks::AddScore(int amount) {
-    if (amount <= 0) return false;
-    score_ += amount;
-    if (score_ > highScore_) {
-        highScore_ = score_;
-        hasNewHighScore_ = true;
-        return true;
-    }
-    hasNewHighScore_ = false;
-    return false;
-}
-
-std::string UpperCase(std::string name) {
-    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return name;
-}
-
-int ClampSkinIndex(int stored, int count) {
-    if (count <= 0) return 0;
-    return std::clamp(stored, 0, count - 1);
-}
-
-int ClampCoins(int stored) {
-    return std::max(0, stored);
-}
 
 UnlockDecision DecideUnlock(const SkinInfo& skin, int storedKey, int coins) {
     if (skin.isFree || storedKey == 1) return {true, false, 0};

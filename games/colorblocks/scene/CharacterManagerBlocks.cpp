@@ -3,33 +3,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/services/Prefs.h"
 #include "games/colorblocks/rules/Progress.h"
 #include "games/colorblocks/scene/CoinManager.h"
-#include "kit/PrefKeys.h"
+#include "kit/StoredSkins.h"
 
 namespace colorblocks {
 
-using engine::Prefs;
+using tovani::kit::StoredSkins;
 
 engine::Ref<CharacterManagerBlocks> CharacterManagerBlocks::instance_;
 
 void CharacterBlocks::Awake() {
-    characterName = UpperCase(characterName);
+    characterName = tovani::base::SkinKey(characterName);
 }
 
 bool CharacterBlocks::IsUnlocked() const {
-    return isFree || Prefs::Current().GetInt(characterName, 0) == 1;
+    return StoredSkins().Unlocked(characterName, isFree);
 }
 
 bool CharacterBlocks::Unlock() {
     Kestrel::CoinManager* coins = Kestrel::CoinManager::Instance();
     const UnlockDecision d =
-        DecideUnlock({characterName, price, isFree}, Prefs::Current().GetInt(characterName, 0),
+        DecideUnlock({characterName, price, isFree}, StoredSkins().Flag(characterName),
                      coins ? coins->Coins() : 0);
     if (!d.unlocked) return false;
     if (d.storeKey) {
-        Prefs::Current().SetInt(characterName, 1);
+        StoredSkins().Unlock(characterName);
         if (coins) coins->RemoveCoins(d.coinsToRemove);
     }
     return true;
@@ -46,8 +45,7 @@ void CharacterManagerBlocks::Awake() {
 
 int CharacterManagerBlocks::CurrentCharacterIndex() const {
     const int count = static_cast<int>(characters.size());
-    const int stored =
-        ClampSkinIndex(Prefs::Current().GetInt(tovani::keys::kCurrentCharacter, 0), count);
+    const int stored = StoredSkins().CurrentIndex(count);
     // Falling 2048 writes the same key for its own characters, so the
     // stored index may name a skin never bought here: that one is not worn.
     if (SkinUnlocked(stored)) return stored;
@@ -64,8 +62,8 @@ bool CharacterManagerBlocks::SkinUnlocked(int index) const {
 }
 
 void CharacterManagerBlocks::SetCurrentCharacterIndex(int index) {
-    Prefs::Current().SetInt(tovani::keys::kCurrentCharacter,
-                            ClampSkinIndex(index, static_cast<int>(characters.size())));
+    StoredSkins().SetCurrentIndex(
+        tovani::base::ClampSkinIndex(index, static_cast<int>(characters.size())));
 }
 
 engine::GameObject* CharacterManagerBlocks::CurrentTemplate() const {

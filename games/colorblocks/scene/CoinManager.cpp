@@ -5,13 +5,10 @@
 #include <climits>
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Prefs.h"
-#include "games/colorblocks/rules/Progress.h"
 #include "games/colorblocks/scene/BlocksKeys.h"
+#include "kit/Stored.h"
 
 namespace Kestrel {
-
-using engine::Prefs;
 
 engine::Ref<CoinManager> CoinManager::instance_;
 
@@ -27,8 +24,8 @@ void CoinManager::Awake() {
     }
     instance_ = this;
     engine::DontDestroyOnLoad(gameObject());
-    coins_ = colorblocks::ClampCoins(
-        Prefs::Current().GetInt(colorblocks::keys::kCoins, std::max(0, initialCoins)));
+    coins_ =
+        tovani::kit::ReadClamped(colorblocks::keys::kCoins, 0, INT_MAX, std::max(0, initialCoins));
 }
 
 void CoinManager::AddCoins(int n) {
@@ -44,7 +41,7 @@ void CoinManager::RemoveCoins(int n) {
 }
 
 void CoinManager::Store() {
-    Prefs::Current().SetInt(colorblocks::keys::kCoins, coins_);
+    tovani::kit::StatsStore().SetInt(colorblocks::keys::kCoins, coins_);
     CoinsUpdated().Invoke(coins_);
 }
 

@@ -390,8 +390,6 @@ void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {
 
 void BuildHelp(tovani::BlockTutorial* tutorial) {
     tovani::HelpContent help;
-    help.title = "HOW TO PLAY";
-    help.icon = "lightbulb";
     help.accent = pal::kAccent;
     help.pages = {
         "Drag a piece from the bar onto the board. It drops in when every square lands on a free "

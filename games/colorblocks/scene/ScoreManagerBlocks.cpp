@@ -2,14 +2,14 @@
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/services/Prefs.h"
 #include "games/colorblocks/scene/BlocksKeys.h"
+#include "kit/PrefsStore.h"
 
 namespace colorblocks {
 
-using engine::Prefs;
-
 engine::Ref<ScoreManagerBlocks> ScoreManagerBlocks::instance_;
+
+ScoreManagerBlocks::ScoreManagerBlocks() : RunScore(tovani::kit::StatsStore(), keys::kHighScore) {}
 
 engine::Event<int>& ScoreManagerBlocks::ScoreUpdated() {
     static engine::Event<int> event;
@@ -30,20 +30,15 @@ void ScoreManagerBlocks::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-void ScoreManagerBlocks::Reset() {
-    score_.Reset(Prefs::Current().GetInt(keys::kHighScore, 0));
-}
-
 void ScoreManagerBlocks::AddScore(int amount) {
-    const bool beaten = score_.AddScore(amount);
-    if (amount > 0) ScoreUpdated().Invoke(score_.Score());
-    if (beaten) UpdateHighScore(score_.HighScore());
+    const bool beaten = RunScore::AddScore(amount);
+    if (amount > 0) ScoreUpdated().Invoke(Score());
+    if (beaten) HighscoreUpdated().Invoke(HighScore());  // stored by the tally
 }
 
 void ScoreManagerBlocks::UpdateHighScore(int newHighScore) {
-    // The tally has already moved the best; store and announce it.
-    if (newHighScore < score_.HighScore()) return;
-    Prefs::Current().SetInt(keys::kHighScore, newHighScore);
+    if (newHighScore < HighScore()) return;
+    RunScore::UpdateHighScore(newHighScore);
     HighscoreUpdated().Invoke(newHighScore);
 }
 

@@ -3,31 +3,26 @@
 // "HIGHSCOREColorBlocks" the moment it is beaten, so leaving early keeps it.
 #pragma once
 
+#include "base/RunScore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "games/colorblocks/rules/Progress.h"
 
 namespace colorblocks {
 
-class ScoreManagerBlocks : public engine::Component {
+// Reset(), Score(), HighScore() and HasNewHighScore() are the RunScore's.
+class ScoreManagerBlocks : public engine::Component, public tovani::base::RunScore {
   public:
+    ScoreManagerBlocks();
     static ScoreManagerBlocks* Instance() { return instance_.get(); }
     static engine::Event<int>& ScoreUpdated();      // new score
     static engine::Event<int>& HighscoreUpdated();  // new best score
 
-    // Score 0, the stored best (clamped to 0 and above), no new best.
-    void Reset();
     void AddScore(int amount);
     void UpdateHighScore(int newHighScore);
-
-    int Score() const { return score_.Score(); }
-    int HighScore() const { return score_.HighScore(); }
-    bool HasNewHighScore() const { return score_.HasNewHighScore(); }
 
     void Awake() override;
 
   private:
-    ScoreBlocks score_;
     static engine::Ref<ScoreManagerBlocks> instance_;
 };
 

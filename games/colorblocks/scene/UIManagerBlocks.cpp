@@ -5,11 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "games/colorblocks/scene/GameManagerBlocks.h"
 #include "games/colorblocks/scene/ScoreManagerBlocks.h"
 #include "games/colorblocks/scene/SoundManagerBlocks.h"
 #include "kit/PrefKeys.h"
+#include "kit/PrefsStore.h"
+#include "kit/SoundSetting.h"
 
 namespace colorblocks {
 
@@ -105,9 +106,9 @@ void UIManagerBlocks::Update() {
     if (NoMoreMovesBlockUI && NoMoreMovesBlockUI->activeSelf() != notice) {
         NoMoreMovesBlockUI->SetActive(notice);
     }
-    const int sound = Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
-    if (sound == tovani::keys::kSoundOn || sound == tovani::keys::kSoundOff) {
-        const bool on = sound == tovani::keys::kSoundOn;
+    if (const tovani::kit::SoundSetting sound = tovani::kit::ReadSoundSetting();
+        sound != tovani::kit::SoundSetting::Other) {
+        const bool on = sound == tovani::kit::SoundSetting::On;
         if (soundOnBtn && soundOnBtn->activeSelf() != on) soundOnBtn->SetActive(on);
         if (soundOffBtn && soundOffBtn->activeSelf() == on) soundOffBtn->SetActive(!on);
     }
@@ -226,8 +227,8 @@ void UIManagerBlocks::ButtonClickSound() {
 
 void UIManagerBlocks::UpdateMusicButtons() {
     const SoundManagerBlocks* sm = SoundManagerBlocks::Instance();
-    const bool off =
-        sm ? sm->IsMusicOff() : Prefs::Current().GetInt(tovani::keys::kMusicPreference, 1) == 0;
+    const bool off = sm ? sm->IsMusicOff()
+                        : tovani::kit::StatsStore().GetInt(tovani::keys::kMusicPreference, 1) == 0;
     Show(musicOffBtn, off);
     Show(musicOnBtn, !off);
 }

@@ -114,23 +114,6 @@ TapKind RecallLevel::Tap(int index) {
 
 namespace Kestrel {
 
-bool ScoreKeeper::AddScore(int amount) {
-    Score += amount;
-    if (Score > HighScore) {
-        HighScore = Score;
-        HasNewHighScore = true;
-        return true;
-    }
-    HasNewHighScore = false;
-    return false;
-}
-
-void ScoreKeeper::Reset(int highScore) {
-    Score = 0;
-    HighScore = std::max(0, highScore);
-    HasNewHighScore = false;
-}
-
 float RingFill(int score, int maxScore) {
     if (maxScore <= 0) return score > 0 ? 1.f : 0.f;
     return std::clamp(static_cast<float>(score) / static_cast<float>(maxScore), 0.f, 1.f);

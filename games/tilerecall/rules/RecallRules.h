@@ -1,6 +1,6 @@
 // The rules of tile recall, with no engine types: how many tiles a level
 // asks for, when and how the grid grows, the choice of the tiles to flash,
-// one level's taps, the timings, and the score with its best.
+// one level's taps, the timings, and the result ring of a finished game.
 #pragma once
 
 #include <vector>
@@ -86,20 +86,6 @@ class RecallLevel {
 }  // namespace tilerecall
 
 namespace Kestrel {
-
-// The score of a game and the best score. AddScore raises the best the
-// moment it is passed; `HasNewHighScore` says whether the last point did.
-class ScoreKeeper {
-  public:
-    explicit ScoreKeeper(int highScore = 0) : HighScore(highScore < 0 ? 0 : highScore) {}
-    // Returns true when the best score rose (store it).
-    bool AddScore(int amount);
-    void Reset(int highScore);
-
-    int Score = 0;
-    int HighScore = 0;
-    bool HasNewHighScore = false;
-};
 
 // Fill of the result ring for a score out of `maxScore`: 0..1, full above.
 float RingFill(int score, int maxScore);

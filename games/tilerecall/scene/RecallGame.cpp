@@ -35,6 +35,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     previousFrameRate_ = Application::targetFrameRate();
     Application::SetTargetFrameRate(targetFrameRate);
+    gate_.Cover(tutorial);
     Kestrel::ScoreManager::Instance().Reset();
     PrepareGame();
 }
@@ -43,10 +44,6 @@ void GameManager::OnDestroy() {
     // The start menu and the other games keep their own frame rate.
     Application::SetTargetFrameRate(previousFrameRate_);
     if (instance_.get() == this) instance_ = nullptr;
-}
-
-bool GameManager::HelpOpen() const {
-    return tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
 }
 
 void GameManager::SetGameState(GameState s) {
@@ -293,7 +290,7 @@ Routine CheckHit::TapsOpenAfter(float delay) {
 
 void CheckHit::OnTileTapped(int index) {
     GameManager* gm = manager();
-    if (!gm || gm->gameState() != GameState::Playing || gm->HelpOpen()) return;
+    if (!gm || gm->gameState() != GameState::Playing || !gm->gate().Open()) return;
     if (isFail || !canClick || index < 0 || index >= static_cast<int>(pics.size())) return;
     ChangePic* tile = pics[static_cast<std::size_t>(index)].get();
     if (!tile || !tile->gameObject()->CompareTag(kFocusTag)) return;
@@ -443,7 +440,7 @@ void CheckHit::Update() {
     CheckGrowth();
     // The level-end test comes before the taps of this frame.
     CheckLevelEnd();
-    if (gm->HelpOpen()) return;
+    if (!gm->gate().Open()) return;
     if (Input::GetKeyDown(KeyCode::UpArrow)) MoveCursor(-1, 0);
     if (Input::GetKeyDown(KeyCode::DownArrow)) MoveCursor(1, 0);
     if (Input::GetKeyDown(KeyCode::LeftArrow)) MoveCursor(0, -1);

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "games/tilerecall/rules/RecallRules.h"
 #include "kit/FirstLaunchTutorial.h"
+#include "kit/InputGate.h"
 
 namespace tilerecall {
 
@@ -61,7 +62,8 @@ class GameManager : public engine::Component {
     void GameOver();
     void RestartGame(float delay);
     void PrepareGame();
-    bool HelpOpen() const;
+    // Whether the board takes taps and keys now (not while the help is open).
+    const tovani::kit::InputGate& gate() const { return gate_; }
 
     void Awake() override;
     void Start() override;
@@ -72,6 +74,7 @@ class GameManager : public engine::Component {
     static inline engine::Ref<GameManager> instance_;
     GameState state_ = GameState::Prepare;
     int previousFrameRate_ = 60;
+    tovani::kit::InputGate gate_;
 };
 
 class ChangePic : public engine::Component {

@@ -7,8 +7,8 @@
 #include "engine/ui/Sprite.h"
 #include "games/tilerecall/scene/Kestrel.h"
 #include "games/tilerecall/scene/UIManager.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameController.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -64,7 +64,6 @@ GameObject* Switch(const std::string& name, GameObject* parent, Vector2 pos,
 
 tovani::HelpContent Help() {
     tovani::HelpContent help;
-    help.icon = "lightbulb";
     help.pages = {
         "Some tiles flash open for a moment. Remember them.\n\nWhen they close, tap exactly those "
         "tiles. Each one found scores a point.",
@@ -82,15 +81,10 @@ void BuildTileRecallScene(Scene&) {
     const kit::Theme& theme = kTheme;
     Kestrel::EnsureSoundManager();
     GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
+    kit::Dimmer("Background", canvas, theme.background);
 
-    GameObject* controller = GameObject::Create("GameManager");
-    auto* gm = controller->AddComponent<GameManager>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::BrainTutorial>();
-    gm->tutorial = tutorial;
+    auto* gm = kit::PlaceGameController<GameManager, tovani::BrainTutorial>("GameManager");
+    auto* tutorial = gm->tutorial.get();
     gm->defaultSprite = Sprite::Rounded(22);
     gm->openedSprite = Sprite::Rounded(22);
     gm->defaultSpriteColor = kClosed;

@@ -219,7 +219,7 @@ void UIManager::Update() {
     // Keys: Space or Return starts a game and plays again after the result.
     if (Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) {
         const GameManager* gm = GameManager::Instance();
-        if (gm && !gm->HelpOpen()) {
+        if (gm && gm->gate().Open()) {
             if (gm->gameState() == GameState::Prepare)
                 StartGame();
             else if (resultDone_)
@@ -230,7 +230,7 @@ void UIManager::Update() {
 
 void UIManager::StartGame() {
     GameManager* gm = GameManager::Instance();
-    if (!gm || gm->HelpOpen()) return;
+    if (!gm || !gm->gate().Open()) return;
     gm->StartGame();
     On(HelpButton, false);
 }

@@ -2,6 +2,7 @@
 // they meet "TovaniSound", the limit on overlapping plays, the character
 // carousel, and stored values out of range.
 #include "FallingFixture.h"
+#include "base/Skins.h"
 #include "engine/audio/Synth.h"
 #include "games/2048falling/rules/Carousel2048.h"
 #include "games/2048falling/scene/Character2048.h"
@@ -192,7 +193,7 @@ TEST_F(FallingFixture, CarouselSelectsAndUnlocksCharacters) {
     EXPECT_FALSE(Shown("SelectCharacter"));
     ASSERT_TRUE(h.TapObject("UnlockCharacter"));
     h.Step();
-    EXPECT_EQ(h.prefs().GetInt(CharacterKey(designs[1].name), 0), 1);
+    EXPECT_EQ(h.prefs().GetInt(tovani::base::SkinKey(designs[1].name), 0), 1);
     EXPECT_TRUE(Shown("SelectCharacter"));
     EXPECT_FALSE(Shown("UnlockCharacter"));
     EXPECT_EQ(Count("unlock"), 1);
@@ -207,7 +208,7 @@ TEST_F(FallingFixture, CarouselSelectsAndUnlocksCharacters) {
     EXPECT_EQ(h.TextOf("characterNameText"), designs[2].name);
     ASSERT_TRUE(h.TapObject("UnlockCharacter"));
     h.Step();
-    EXPECT_EQ(h.prefs().GetInt(CharacterKey(designs[2].name), 0), 0);
+    EXPECT_EQ(h.prefs().GetInt(tovani::base::SkinKey(designs[2].name), 0), 0);
     EXPECT_TRUE(Shown("UnlockCharacter"));
     EXPECT_NE(h.TextOf("priceText").find(std::to_string(designs[2].price)), std::string::npos);
     EXPECT_EQ(Count("unlock"), 1);
@@ -238,7 +239,7 @@ TEST_F(FallingFixture, StoredValuesOutOfRangeAreClamped) {
         h.prefs().SetInt(keys::kHighScore, c.best);
         h.prefs().SetInt(keys::kCurrentCharacter, c.character);
         // The last one is unlocked by hand; the third one is locked.
-        h.prefs().SetInt(CharacterKey(FallingCharacters().back().name), 1);
+        h.prefs().SetInt(tovani::base::SkinKey(FallingCharacters().back().name), 1);
         Load();
         EXPECT_EQ(h.TextOf("bestScoreText"), std::to_string(c.shownBest));
         EXPECT_EQ(engine::FindObjectOfType<CharacterManager2048>(true)->currentCharacterIndex,

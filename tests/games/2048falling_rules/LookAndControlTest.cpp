@@ -111,14 +111,7 @@ TEST(FallingControl, MovesNeedAHeldPointerAndAFreeTile) {
     EXPECT_EQ(top.well.At(0, 2), 0);
 }
 
-TEST(FallingCarousel, ClampPlacesAndKeys) {
-    const std::pair<int, int> clamps[][2] = {{{0, 5}, {0, 0}},  {{4, 5}, {4, 0}},
-                                             {{5, 5}, {4, 0}},  {{99, 5}, {4, 0}},
-                                             {{-3, 5}, {0, 0}}, {{2, 0}, {0, 0}}};
-    for (const auto& c : clamps)
-        EXPECT_EQ(ClampCharacter(c[0].first, c[0].second), c[1].first)
-            << c[0].first << " of " << c[0].second;
-
+TEST(FallingCarousel, PlacesInARowAndOnACircle) {
     CarouselSettings row;
     const CarouselPlace current = PlaceOf(2, 2, 5, row);
     EXPECT_FLOAT_EQ(current.x, 0);
@@ -139,12 +132,6 @@ TEST(FallingCarousel, ClampPlacesAndKeys) {
     EXPECT_NEAR(quarter.z, -100, 1e-3);
     const CarouselPlace none = PlaceOf(0, 0, 0, circle);
     EXPECT_TRUE(std::isfinite(none.x) && std::isfinite(none.z));
-
-    EXPECT_EQ(CharacterKey("Pip the Owl"), "PIP THE OWL");
-    EXPECT_TRUE(IsUnlocked(true, 0));
-    EXPECT_TRUE(IsUnlocked(false, 1));
-    EXPECT_FALSE(IsUnlocked(false, 0));
-    EXPECT_FALSE(IsUnlocked(false, 7));
 }
 
 TEST(FallingCarousel, SwipeStepWithoutDividingByZero) {

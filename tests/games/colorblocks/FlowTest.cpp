@@ -190,29 +190,22 @@ TEST_F(BlocksFixture, ACorruptStoredBestReadsAsZero) {
     EXPECT_EQ(h.TextOf("bestScore"), "0");
 }
 
-TEST_F(BlocksFixture, TheHelpPanelShowsOnFirstLaunchUntilClosed) {
-    Load(false);
-    EXPECT_TRUE(Shown("BlocksTutorial"));
-    ASSERT_TRUE(h.TapObject("CloseSlidingtutorial"));
-    h.Step(1);
+TEST_F(BlocksFixture, TheHelpButtonOpensTheHelpAgain) {
+    Load();
     EXPECT_FALSE(Shown("BlocksTutorial"));
-    EXPECT_EQ(h.prefs().GetInt("BlocksTutorial", 0), 1);
     ASSERT_TRUE(h.TapObject("OpenSlidingtutorial"));
     h.Step(1);
     EXPECT_TRUE(Shown("BlocksTutorial"));
 }
 
-TEST_F(BlocksFixture, TheBackKeyLandsOnTheStartMenuKeepingTheBest) {
+// The scene asks for 30 frames a second; the start menu gets its own rate back.
+TEST_F(BlocksFixture, LeavingEndsTheFrameRateRequest) {
     Play();
-    Occupy({0, 0}, C::Red);
-    Occupy({0, 1}, C::Red);
-    Occupy({0, 2}, C::Red);
+    ASSERT_EQ(engine::Application::targetFrameRate(), 30);
     h.Key(engine::KeyCode::Escape);
     h.Step(2);
-    EXPECT_EQ(h.SceneName(), "CS_StartMenu");
-    EXPECT_EQ(h.prefs().GetInt(keys::kHighScore, 0), 3);
-    EXPECT_NE(engine::Application::targetFrameRate(),
-              30);  // the 30 fps request ends with the scene
+    ASSERT_EQ(h.SceneName(), "CS_StartMenu");
+    EXPECT_NE(engine::Application::targetFrameRate(), 30);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BlocksFixture.h"
+#include "base/Skins.h"
 #include "games/colorblocks/scene/BlockSkins.h"
 #include "games/colorblocks/scene/BlocksPalette.h"
 
@@ -21,7 +22,7 @@ TEST_F(BlocksFixture, EveryShippedSkinIsACompleteTemplateWithALookOfItsOwn) {
     std::set<std::string> looks;
     for (size_t i = 0; i < shipped.size(); ++i) {
         SCOPED_TRACE(shipped[i].name);
-        EXPECT_EQ(shipped[i].name, UpperCase(shipped[i].name));
+        EXPECT_EQ(shipped[i].name, tovani::base::SkinKey(shipped[i].name));
         EXPECT_TRUE(names.insert(shipped[i].name).second) << "names are keys: they must differ";
         EXPECT_EQ(shipped[i].isFree, i == 0) << "the first skin, and only it, is free";
         if (!shipped[i].isFree) {

@@ -1,51 +1,10 @@
-// Score and best score, coins read from the store, skin index clamping and
-// the unlock rule.
+// The unlock rule of block skins.
 #include <gtest/gtest.h>
 
 #include "games/colorblocks/rules/Progress.h"
 
 namespace colorblocks {
 namespace {
-
-TEST(ScoreBlocks, TheBestScoreIsBeatenTheMomentTheScorePassesIt) {
-    struct Step {
-        int add;
-        int score;
-        int best;
-        bool newBest;
-        bool store;
-    };
-    ScoreBlocks score;
-    score.Reset(10);
-    for (const Step& s : {Step{4, 4, 10, false, false}, Step{6, 10, 10, false, false},
-                          Step{1, 11, 11, true, true}, Step{3, 14, 14, true, true},
-                          Step{0, 14, 14, true, false}, Step{-5, 14, 14, true, false}}) {
-        EXPECT_EQ(score.AddScore(s.add), s.store) << "add " << s.add;
-        EXPECT_EQ(score.Score(), s.score);
-        EXPECT_EQ(score.HighScore(), s.best);
-        EXPECT_EQ(score.HasNewHighScore(), s.newBest);
-    }
-    score.Reset(-40);  // a corrupt stored best reads as 0
-    EXPECT_EQ(score.HighScore(), 0);
-    EXPECT_EQ(score.Score(), 0);
-    EXPECT_FALSE(score.HasNewHighScore());
-    EXPECT_TRUE(score.AddScore(3));
-}
-
-TEST(Skins, StoredIndexAndCoinsAreClamped) {
-    struct Case {
-        int stored;
-        int count;
-        int index;
-    };
-    for (const Case& c :
-         {Case{0, 6, 0}, Case{5, 6, 5}, Case{7, 4, 3}, Case{-2, 6, 0}, Case{3, 0, 0}}) {
-        EXPECT_EQ(ClampSkinIndex(c.stored, c.count), c.index) << c.stored << "/" << c.count;
-    }
-    EXPECT_EQ(ClampCoins(-9), 0);
-    EXPECT_EQ(ClampCoins(250), 250);
-    EXPECT_EQ(UpperCase("Candy Pop"), "CANDY POP");
-}
 
 TEST(Skins, UnlockNeedsFreeOrStoredOrEnoughCoins) {
     struct Case {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ContractHooks.h"
 #include "app/SceneTable.h"
 #include "engine/core/Time.h"
 #include "engine/services/Alert.h"
@@ -206,6 +207,10 @@ TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
         }
         for (std::string_view tap : game().soundTaps) {
             EXPECT_TRUE(h().TapObject(std::string(tap))) << tap;
+            heard = std::max(heard, Heard(h(), 30));
+        }
+        if (const contract::Hooks* k = contract::HooksFor(game().name); k && k->makeSound) {
+            k->makeSound(h());
             heard = std::max(heard, Heard(h(), 30));
         }
         engine::Time::SetTimeScale(1);

@@ -211,7 +211,6 @@ TEST_F(RecallFixture, SoundSwitchesKeepTheSharedSettingAndHelpHoldsTheGame) {
     EXPECT_EQ(gm().gameState(), GameState::Prepare) << "the help covers the start button";
     ASSERT_TRUE(h.TapObject("CloseBrainTraintutorial"));
     h.Step(2);
-    EXPECT_EQ(h.prefs().GetInt(tovani::tutorials::kTileRecall.key), 1);
 
     EXPECT_TRUE(Shown("SoundButtonOFFFooterMenu"));
     ASSERT_TRUE(h.TapObject("SoundButtonOFFFooterMenu"));

@@ -111,25 +111,6 @@ TEST(RecallLevel, FoundTilesCountOnceAndAWrongTileFails) {
 namespace Kestrel {
 namespace {
 
-TEST(ScoreKeeper, TheBestIsKeptOnlyWhenBeatenAndAtOnce) {
-    struct Case {
-        int best, points, finalBest;
-        bool newBest;
-    };
-    const Case cases[] = {{0, 3, 3, true}, {5, 5, 5, false}, {5, 6, 6, true}, {10, 2, 10, false}};
-    for (const Case& c : cases) {
-        ScoreKeeper k(c.best);
-        int raised = 0;
-        for (int p = 0; p < c.points; ++p) raised += k.AddScore(1) ? 1 : 0;
-        EXPECT_EQ(k.Score, c.points);
-        EXPECT_EQ(k.HighScore, c.finalBest);
-        EXPECT_EQ(k.HasNewHighScore, c.newBest);
-        EXPECT_EQ(raised, std::max(0, c.points - c.best));
-    }
-    ScoreKeeper damaged(-7);
-    EXPECT_EQ(damaged.HighScore, 0);
-}
-
 TEST(ResultRing, FillsByScoreAndCountsUpToOne) {
     EXPECT_FLOAT_EQ(RingFill(50, 100), 0.5f);
     EXPECT_FLOAT_EQ(RingFill(130, 100), 1.f);

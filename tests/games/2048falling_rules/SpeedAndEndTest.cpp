@@ -1,12 +1,9 @@
-// The fall speed against the score, the end of the game when the well is
-// full, and the best score kept only when beaten.
+// The fall speed against the score and the end of the game when the well is
+// full.
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <optional>
 
 #include "WellFixture.h"
-#include "games/2048falling/rules/ScoreKeeper2048.h"
 
 namespace _2048FALLING::test {
 namespace {
@@ -107,56 +104,6 @@ TEST(FallingEnd, EndAfterTheGameStoppedDoesNotRaiseGameOver) {
     t.well.onFramper();
     EXPECT_EQ(t.well.gameState, GameState2048::GameOver);
     EXPECT_EQ(t.gameOvers, 0);
-}
-
-TEST(FallingBest, KeptOnlyWhenBeaten) {
-    struct Case {
-        const char* name;
-        int stored;
-        std::vector<int> adds;
-        bool playing;
-        int score, best;
-        std::optional<int> written;  // the last value stored, if any
-        bool newBest;
-    };
-    const Case cases[] = {
-        {"below the best", 100, {50, 40}, true, 90, 100, std::nullopt, false},
-        {"equal is not beaten", 100, {60, 40}, true, 100, 100, std::nullopt, false},
-        {"beaten, stored at once", 100, {60, 50}, true, 110, 110, 110, true},
-        {"first game", 0, {4}, true, 4, 4, 4, true},
-        {"not playing: nothing counts", 10, {50}, false, 0, 10, std::nullopt, false},
-        {"a negative stored best counts as 0", -7, {2}, true, 2, 2, 2, true},
-        {"non-positive amounts are ignored", 5, {0, -3}, true, 0, 5, std::nullopt, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ScoreKeeper2048 keeper;
-        std::optional<int> written;
-        int updates = 0;
-        keeper.storeHighScore = [&](int v) { written = v; };
-        keeper.ScoreUpdated = [&](int) { ++updates; };
-        keeper.Score = 999;
-        keeper.HasNewHighScore = true;
-        keeper.Reset(c.stored);
-        EXPECT_EQ(keeper.Score, 0);
-        EXPECT_FALSE(keeper.HasNewHighScore);
-        for (int a : c.adds) keeper.AddScore(a, c.playing);
-        EXPECT_EQ(keeper.Score, c.score);
-        EXPECT_EQ(keeper.HighScore, c.best);
-        EXPECT_EQ(written, c.written);
-        EXPECT_EQ(keeper.HasNewHighScore, c.newBest);
-        EXPECT_EQ(updates, c.playing ? static_cast<int>(std::count_if(c.adds.begin(), c.adds.end(),
-                                                                      [](int a) { return a > 0; }))
-                                     : 0);
-    }
-}
-
-TEST(FallingBest, ScoreNeverWrapsRound) {
-    ScoreKeeper2048 keeper;
-    keeper.Reset(0);
-    keeper.AddScore(std::numeric_limits<int>::max() - 1, true);
-    keeper.AddScore(1000, true);
-    EXPECT_EQ(keeper.Score, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// The look of a 2048 tile of one value: the number it shows, its colour and
+// its text colour. Both 2048 games keep a list of these in their tile style
+// holder.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace tovani::kit {
+
+struct TileStyle {
+    int Number = 0;
+    engine::Color TileColor;
+    engine::Color TextColor;
+};
+
+}  // namespace tovani::kit
