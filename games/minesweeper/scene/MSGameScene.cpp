@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/services/Prefs.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/World.h"
@@ -243,7 +242,7 @@ void BuildPresetRow(GameObject* canvas, GameUIMS* screen, int chosen) {
                         {first + kPresetSpacing * static_cast<float>(i),
                          -kPresetRowFromTop + kPresetButton.y / 2},
                         kPresetButton, std::string(p.name), style, [ui, i] {
-                            engine::Prefs::Current().SetInt(kPresetKey, i);
+                            ChoosePreset(i);
                             if (GameUIMS* s = ui.get()) s->Restart();
                         });
     }
@@ -338,14 +337,14 @@ void BuildMSGameScene(engine::Scene&) {
     auto* tutorial = controller->AddComponent<tovani::MSTutorial>();
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
-    const int chosen = engine::Prefs::Current().GetInt(kPresetKey, 0);
-    const World world = BuildWorld(art, PresetAt(chosen));
+    const Preset& chosen = ChosenPreset();
+    const World world = BuildWorld(art, chosen);
 
     GameObject* canvas = engine::Canvas::CreateRoot("GameUI", 10);
     auto* screen = canvas->AddComponent<GameUIMS>();
     screen->board = world.board;
     BuildTopBar(canvas, screen, sound, tutorial, art);
-    BuildPresetRow(canvas, screen, &PresetAt(chosen) - kPresets);
+    BuildPresetRow(canvas, screen, static_cast<int>(&chosen - kPresets));
     BuildPanels(canvas, screen, art);
 
     GameObject* helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
