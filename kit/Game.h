@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "kit/SceneEntry.h"
 #include "kit/TutorialTable.h"
 
@@ -62,6 +63,9 @@ struct GameSpec {
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
+    // Keys that make a sound once the game is open and its help closed, for a
+    // game whose sounds come only from its own keys (a digit on an empty cell).
+    std::span<const engine::KeyCode> soundKeys = {};
 };
 
 }  // namespace tovani

@@ -199,6 +199,10 @@ TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
             h().Key(k);
             heard = std::max(heard, Heard(h(), 15));
         }
+        for (KeyCode k : game().soundKeys) {
+            h().Key(k);
+            heard = std::max(heard, Heard(h(), 15));
+        }
         engine::Time::SetTimeScale(1);
         engine::Alert::Clear();
         return heard;
