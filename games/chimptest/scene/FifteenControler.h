@@ -19,6 +19,7 @@
 #include "games/chimptest/scene/ChimpKeys.h"
 #include "kit/Chrome.h"
 #include "kit/FirstLaunchTutorial.h"
+#include "kit/InputGate.h"
 #include "base/RandomRange.h"
 
 namespace chimp {
@@ -122,10 +123,10 @@ class FifteenControler : public engine::Component {
     void ShowPanel(engine::GameObject* panel);
     void ArrangeForMode();
     void StoreAverage();
-    bool HelpOpen() const;
 
     ChimpGame game_;
     tovani::base::RandomRange rng_;
+    tovani::kit::InputGate gate_;  // the help holds the trial
     bool started_ = false;  // a first trial has been dealt
     bool studyRunning_ = false;
     float studyLeft_ = 0;
