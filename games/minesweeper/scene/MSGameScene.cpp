@@ -46,16 +46,16 @@ namespace {
 // ---------------------------------------------------------------- layout
 // Canvas units (1080 x 1920); positions are offsets from the anchor, y up.
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
+using kit::kCentre;
+using kit::kRoundButton;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 
 constexpr float kBarHeight = 440;
 constexpr float kBarRadius = 56;
-constexpr float kRowOneY = -100;  // pause, title, sound, help
-constexpr float kRoundButton = 118;
-constexpr float kRowTwoY = -310;  // the mine count, the clock, the flag switch
+constexpr float kRowOneY = kit::kBarRowY;  // pause, title, sound, help
+constexpr float kRowTwoY = -310;           // the mine count, the clock, the flag switch
 constexpr Vector2 kCardSize{316, 170};
 constexpr float kCardSpacing = 352;
 constexpr float kHintFromTop = 1615;

@@ -41,11 +41,11 @@ namespace {
 // ---------------------------------------------------------------- layout
 // Canvas units (1080 x 1920); positions are offsets from the anchor, y up.
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0};
+using kit::kBottom;
+using kit::kCentre;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 constexpr Vector2 kLeft{0, 0.5f};
 
 constexpr float kBarHeight = 200;
