@@ -1,6 +1,7 @@
 #include "games/minesweeper/Game.h"
 
-#include <iterator>
+#include <array>
+#include <cstddef>
 
 #include "games/minesweeper/rules/Presets.h"
 #include "games/minesweeper/scene/Scenes.h"
@@ -10,13 +11,12 @@ namespace minesweeper {
 
 namespace {
 // Each board size keeps its own best time, in milliseconds.
-constexpr tovani::StatSpec kStats[] = {
-    {kPresets[0].bestKey, tovani::StatPolicy::BestLow},
-    {kPresets[1].bestKey, tovani::StatPolicy::BestLow},
-    {kPresets[2].bestKey, tovani::StatPolicy::BestLow},
-    {kPresets[3].bestKey, tovani::StatPolicy::BestLow},
-};
-static_assert(std::size(kStats) == kPresetCount);
+constexpr auto kStats = [] {
+    std::array<tovani::StatSpec, kPresetCount> stats{};
+    for (int i = 0; i < kPresetCount; ++i)
+        stats[static_cast<std::size_t>(i)] = {kPresets[i].bestKey, tovani::StatPolicy::BestLow};
+    return stats;
+}();
 
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
