@@ -129,19 +129,17 @@ void BuildBoard(GameObject* canvas, FifteenControler* game) {
 }
 
 tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.pages = {
-        "Numbers appear on the grid. Remember where each one is.\n\nWhen they hide, tap the tiles "
-        "in order: 1, then 2, then 3 and so on, before the time bar runs out.",
-        "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a number, "
-        "up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, shown for one "
-        "second. Your attempts, wins and the share won are kept.",
-        "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor and "
-        "Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to the "
-        "menu.",
-    };
-    return help;
+    return {
+        .pages = {
+            "Numbers appear on the grid. Remember where each one is.\n\nWhen they hide, tap the "
+            "tiles in order: 1, then 2, then 3 and so on, before the time bar runs out.",
+            "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a "
+            "number, up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, "
+            "shown for one second. Your attempts, wins and the share won are kept.",
+            "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor "
+            "and Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to "
+            "the menu.",
+        }};
 }
 
 }  // namespace
