@@ -16,9 +16,9 @@ constexpr tovani::StatSpec kStats[] = {
 
 // A digit on a selected empty cell clicks; the arrows walk on until one is.
 constexpr engine::KeyCode kSoundKeys[] = {
-    engine::KeyCode::Alpha5, engine::KeyCode::RightArrow, engine::KeyCode::Alpha5,
-    engine::KeyCode::DownArrow, engine::KeyCode::Alpha5, engine::KeyCode::RightArrow,
-    engine::KeyCode::Alpha5, engine::KeyCode::DownArrow, engine::KeyCode::Alpha5,
+    engine::KeyCode::Alpha5,    engine::KeyCode::RightArrow, engine::KeyCode::Alpha5,
+    engine::KeyCode::DownArrow, engine::KeyCode::Alpha5,     engine::KeyCode::RightArrow,
+    engine::KeyCode::Alpha5,    engine::KeyCode::DownArrow,  engine::KeyCode::Alpha5,
 };
 
 // clang-format off

@@ -15,8 +15,8 @@
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/PrefKeys.h"
-#include "kit/Sound.h"
 #include "kit/PrefsStore.h"
+#include "kit/Sound.h"
 #include "kit/SoundSetting.h"
 #include "kit/Stored.h"
 
@@ -162,7 +162,8 @@ void FifteenControler::MasterStartButton() {
 }
 
 bool FifteenControler::CheckResult(int tileIndex) {
-    if (!gate_.Open() || tileIndex < 0 || tileIndex >= static_cast<int>(game_.deal().numbers.size()))
+    if (!gate_.Open() || tileIndex < 0 ||
+        tileIndex >= static_cast<int>(game_.deal().numbers.size()))
         return false;
     const int number = game_.deal().numbers[static_cast<std::size_t>(tileIndex)];
     const TapOutcome out = game_.Tap(number);

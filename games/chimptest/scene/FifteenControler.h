@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RandomRange.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +21,6 @@
 #include "kit/Chrome.h"
 #include "kit/FirstLaunchTutorial.h"
 #include "kit/InputGate.h"
-#include "base/RandomRange.h"
 
 namespace chimp {
 
@@ -127,7 +127,7 @@ class FifteenControler : public engine::Component {
     ChimpGame game_;
     tovani::base::RandomRange rng_;
     tovani::kit::InputGate gate_;  // the help holds the trial
-    bool started_ = false;  // a first trial has been dealt
+    bool started_ = false;         // a first trial has been dealt
     bool studyRunning_ = false;
     float studyLeft_ = 0;
     bool waitNextRunning_ = false;

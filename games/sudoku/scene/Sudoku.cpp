@@ -9,10 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "kit/PrefsStore.h"
 #include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
-#include "kit/PrefsStore.h"
 #include "kit/Stored.h"
 
 namespace sudoku {
@@ -103,8 +103,7 @@ void Sudoku::Start() {
                     tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
                     // A new puzzle is a new attempt.
                     const int tries = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
-                    const int won =
-                        tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
+                    const int won = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
                     self->StorePercent(tries, won);
                     self->ShowCounters(tries, won);
                     self->generate();
