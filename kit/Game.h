@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "kit/SceneEntry.h"
 #include "kit/TutorialTable.h"
 
@@ -64,6 +65,9 @@ struct GameSpec {
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
+    // Keys that make a sound once the game is open and its help closed, for a
+    // game whose sounds come only from its own keys (a digit on an empty cell).
+    std::span<const engine::KeyCode> soundKeys = {};
     // Objects to tap in turn (path names, from its first scene) when the
     // game's sounds need more than its help's close button and a few keys
     // (hangman's letter keys, the crossword's section buttons): the contract's

@@ -9,6 +9,7 @@
 #include "games/chimptest/scene/SoundManagerLumen.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameScreen.h"
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/TutorialPanel.h"
@@ -64,15 +65,8 @@ Image* MakeBar(const std::string& name, GameObject* parent, float fromTop, Color
                GameObject** holder) {
     Image* track =
         kit::Panel(name, parent, kTop, Below(fromTop, 26), {910, 26}, palette::kBarBack, 13);
-    auto* f = GameObject::CreateUI("Fill", track->gameObject());
-    f->transform()->Stretch();
-    auto* img = f->AddComponent<Image>();
-    img->sprite = Sprite::Rounded(13);
-    img->color = fill;
-    img->type = Image::Type::Filled;
-    img->fillMethod = Image::FillMethod::Horizontal;
-    img->fillAmount = 1;
-    img->raycastTarget = false;
+    Image* img = kit::FilledImage("Fill", track->gameObject(), Sprite::Rounded(13), fill,
+                                  Image::FillMethod::Horizontal);
     if (holder) *holder = track->gameObject();
     return img;
 }
@@ -135,29 +129,24 @@ void BuildBoard(GameObject* canvas, FifteenControler* game) {
 }
 
 tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.pages = {
-        "Numbers appear on the grid. Remember where each one is.\n\nWhen they hide, tap the tiles "
-        "in order: 1, then 2, then 3 and so on, before the time bar runs out.",
-        "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a number, "
-        "up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, shown for one "
-        "second. Your attempts, wins and the share won are kept.",
-        "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor and "
-        "Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to the "
-        "menu.",
-    };
-    return help;
+    return {
+        .pages = {
+            "Numbers appear on the grid. Remember where each one is.\n\nWhen they hide, tap the "
+            "tiles in order: 1, then 2, then 3 and so on, before the time bar runs out.",
+            "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a "
+            "number, up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, "
+            "shown for one second. Your attempts, wins and the share won are kept.",
+            "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor "
+            "and Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to "
+            "the menu.",
+        }};
 }
 
 }  // namespace
 
 void BuildChimpScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
+    GameObject* canvas = kit::GameCanvas(theme);
 
     GameObject* controller = GameObject::Create("FifteenControler");
     controller->AddComponent<MenuControler>();

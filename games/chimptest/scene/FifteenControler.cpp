@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "engine/ui/Sprite.h"
 #include "games/chimptest/scene/ChimpPalette.h"
 #include "games/chimptest/scene/SoundManagerLumen.h"
@@ -16,7 +15,9 @@
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
 #include "kit/PrefKeys.h"
+#include "kit/PrefsStore.h"
 #include "kit/Sound.h"
+#include "kit/SoundSetting.h"
 #include "kit/Stored.h"
 
 namespace chimp {
@@ -39,8 +40,8 @@ std::string PercentText(float p) {
 }
 
 int ReadHighScore() {
-    Prefs& prefs = Prefs::Current();
-    return StoredHighScore(prefs.HasKey(keys::kHighScore), prefs.GetInt(keys::kHighScore));
+    const tovani::base::Store& store = kit::StatsStore();
+    return StoredHighScore(store.Has(keys::kHighScore), store.GetInt(keys::kHighScore));
 }
 
 void RunEntrance(GameObject* g) {
@@ -50,14 +51,11 @@ void RunEntrance(GameObject* g) {
 
 }  // namespace
 
-bool FifteenControler::HelpOpen() const {
-    return helper && helper->panel() && helper->panel()->activeInHierarchy();
-}
-
 void FifteenControler::Start() {
+    gate_.Cover(Ref<tovani::FirstLaunchTutorial>(helper.get()));
     rng_.Seed(static_cast<uint32_t>(Random::Range(0, 1 << 30)));
     StudyTime = kStudyTime;
-    const int stored = Prefs::Current().GetInt(keys::kIsLumenEasy, 0);
+    const int stored = kit::StatsStore().GetInt(keys::kIsLumenEasy, 0);
     if (stored != 0 && stored != 1)
         Log::Warning("[FifteenControler] stored mode " + std::to_string(stored) +
                      " is out of range; using the progressive mode");
@@ -104,7 +102,7 @@ void FifteenControler::LoadData() {
 }
 
 void FifteenControler::ClassicFirstStartButton() {
-    if (started_ || HelpOpen()) return;
+    if (started_ || !gate_.Open()) return;
     kit::Play(&SoundManagerLumen::PlaySoundClick);
     SetActive(ClassicStartButton, false);
     LoadData();
@@ -156,7 +154,7 @@ void FifteenControler::EndStudy() {
 }
 
 void FifteenControler::MasterStartButton() {
-    if (!game_.studying() || HelpOpen()) return;
+    if (!game_.studying() || !gate_.Open()) return;
     if (game_.mode() == Mode::Progressive && studyRunning_) return;
     SetActive(MasterStart, false);
     game_.StartTapping();
@@ -164,7 +162,8 @@ void FifteenControler::MasterStartButton() {
 }
 
 bool FifteenControler::CheckResult(int tileIndex) {
-    if (HelpOpen() || tileIndex < 0 || tileIndex >= static_cast<int>(game_.deal().numbers.size()))
+    if (!gate_.Open() || tileIndex < 0 ||
+        tileIndex >= static_cast<int>(game_.deal().numbers.size()))
         return false;
     const int number = game_.deal().numbers[static_cast<std::size_t>(tileIndex)];
     const TapOutcome out = game_.Tap(number);
@@ -179,9 +178,9 @@ bool FifteenControler::CheckResult(int tileIndex) {
         case TapResult::TrialWon: {
             kit::Play(&SoundManagerLumen::PlaySoundFinish);
             Common::currentValue = 1;
-            Prefs& prefs = Prefs::Current();
-            if (out.bestRaised) prefs.SetInt(keys::kHighScore, game_.highScore());
-            if (out.bestMultiplyRaised) prefs.SetInt(keys::kMultiply, game_.highMultiply());
+            if (out.bestRaised) kit::StoredBest(keys::kHighScore, false).Offer(game_.highScore());
+            if (out.bestMultiplyRaised)
+                kit::StoredBest(keys::kMultiply, false).Offer(game_.highMultiply());
             if (out.winCounted) {
                 kit::StoredCounter(keys::kWins).Write(game_.wins());
                 StoreAverage();
@@ -216,7 +215,7 @@ void FifteenControler::GameOver(bool timeOut) {
 }
 
 void FifteenControler::StoreAverage() {
-    Prefs::Current().SetFloat(keys::kAverage, game_.percentage());
+    kit::StatsStore().SetFloat(keys::kAverage, game_.percentage());
 }
 
 void FifteenControler::ShowPanel(GameObject* panel) {
@@ -226,7 +225,7 @@ void FifteenControler::ShowPanel(GameObject* panel) {
 }
 
 void FifteenControler::Pause_Click() {
-    if (!game_.timerRunning() || game_.paused() || HelpOpen()) return;
+    if (!game_.timerRunning() || game_.paused() || !gate_.Open()) return;
     game_.Pause();
     if (pauseIcon) pauseIcon->sprite = Sprite::MakeIcon("play");
     ShowPanel(pausePanel.get());
@@ -240,7 +239,7 @@ void FifteenControler::Play_Click() {
 }
 
 void FifteenControler::Replay_Click() {
-    if (HelpOpen()) return;
+    if (!gate_.Open()) return;
     if (!started_) {  // the fixed mode before its first start
         ClassicFirstStartButton();
         return;
@@ -268,8 +267,7 @@ void FifteenControler::Sound_Click() {
         SoundManagerLumen::SetSoundOn();
     else
         SoundManagerLumen::SetSoundOff();
-    Prefs::Current().SetInt(tovani::keys::kTovaniSound,
-                            on ? tovani::keys::kSoundOn : tovani::keys::kSoundOff);
+    kit::WriteSoundSetting(on);
 }
 
 void FifteenControler::showHelperScreenBtn() {
@@ -281,7 +279,7 @@ void FifteenControler::closeHelperScreenBTN() {
 }
 
 void FifteenControler::Toggle_Difficulty(bool on) {
-    Prefs::Current().SetInt(keys::kIsLumenEasy, on ? 1 : 0);
+    kit::StatsStore().SetInt(keys::kIsLumenEasy, on ? 1 : 0);
     game_.SetMode(on ? Mode::Fixed : Mode::Progressive);
     if (modeToggle) modeToggle->Select(on ? 1 : 0);
     // Before the numbers hide (or after the end) the screen follows at once
@@ -301,7 +299,7 @@ void FifteenControler::BackToMenu() {
 }
 
 void FifteenControler::Update() {
-    if (HelpOpen()) return;  // the trial rests while the help is up
+    if (!gate_.Open()) return;  // the trial rests while the help is up
     if (Input::GetKeyDown(KeyCode::P)) {
         if (game_.paused())
             Play_Click();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RandomRange.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +20,7 @@
 #include "games/chimptest/scene/ChimpKeys.h"
 #include "kit/Chrome.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "base/RandomRange.h"
+#include "kit/InputGate.h"
 
 namespace chimp {
 
@@ -122,11 +123,11 @@ class FifteenControler : public engine::Component {
     void ShowPanel(engine::GameObject* panel);
     void ArrangeForMode();
     void StoreAverage();
-    bool HelpOpen() const;
 
     ChimpGame game_;
     tovani::base::RandomRange rng_;
-    bool started_ = false;  // a first trial has been dealt
+    tovani::kit::InputGate gate_;  // the help holds the trial
+    bool started_ = false;         // a first trial has been dealt
     bool studyRunning_ = false;
     float studyLeft_ = 0;
     bool waitNextRunning_ = false;

@@ -1,23 +1,21 @@
 #include "games/chimptest/scene/SoundManagerLumen.h"
 
 #include "engine/audio/ClipLibrary.h"
-#include "engine/services/Prefs.h"
 #include "games/chimptest/scene/ChimpKeys.h"
-#include "kit/PrefKeys.h"
+#include "kit/PrefsStore.h"
+#include "kit/SoundSetting.h"
 #include "kit/Widgets.h"
 
 namespace chimp {
 
-using engine::Prefs;
-
 bool SoundManagerLumen::SoundIsOn() {
-    return Prefs::Current().GetInt(keys::kSoundOn, 1) == 1;
+    return tovani::kit::StatsStore().GetInt(keys::kSoundOn, 1) == 1;
 }
 void SoundManagerLumen::SetSoundOn() {
-    Prefs::Current().SetInt(keys::kSoundOn, 1);
+    tovani::kit::StatsStore().SetInt(keys::kSoundOn, 1);
 }
 void SoundManagerLumen::SetSoundOff() {
-    Prefs::Current().SetInt(keys::kSoundOn, 0);
+    tovani::kit::StatsStore().SetInt(keys::kSoundOn, 0);
 }
 
 void SoundManagerLumen::PlaySoundClick() {
@@ -36,25 +34,29 @@ void SoundManagerLumen::PlayOnce(const engine::AudioClipPtr& clip) {
 }
 
 void SoundButtonLumen::Update() {
-    const int shared = Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
-    if (shared == tovani::keys::kSoundOn) {
-        if (!SoundManagerLumen::SoundIsOn()) SoundManagerLumen::SetSoundOn();
-        Show(true);
-    } else if (shared == tovani::keys::kSoundOff) {
-        if (SoundManagerLumen::SoundIsOn()) SoundManagerLumen::SetSoundOff();
-        Show(false);
+    switch (tovani::kit::ReadSoundSetting()) {
+        case tovani::kit::SoundSetting::On:
+            if (!SoundManagerLumen::SoundIsOn()) SoundManagerLumen::SetSoundOn();
+            Show(true);
+            break;
+        case tovani::kit::SoundSetting::Off:
+            if (SoundManagerLumen::SoundIsOn()) SoundManagerLumen::SetSoundOff();
+            Show(false);
+            break;
+        case tovani::kit::SoundSetting::Other:
+            break;  // neither: the buttons stay as they are
     }
 }
 
 void SoundButtonLumen::SoundOff() {
     SoundManagerLumen::SetSoundOff();
-    Prefs::Current().SetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOff);
+    tovani::kit::WriteSoundSetting(false);
     Show(false);
 }
 
 void SoundButtonLumen::SoundOn() {
     SoundManagerLumen::SetSoundOn();
-    Prefs::Current().SetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn);
+    tovani::kit::WriteSoundSetting(true);
     Show(true);
 }
 

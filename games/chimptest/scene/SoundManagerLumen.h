@@ -3,7 +3,7 @@
 // "SOUND_ON" is 1 (the default).
 //
 // SoundButtonLumen: the on/off pair. Every frame it follows the shared
-// "TovaniSound" (0 on, 1 off) into "SOUND_ON" and shows the matching button;
+// sound setting (kit/SoundSetting.h) into "SOUND_ON" and shows the matching button;
 // its own actions write both keys.
 #pragma once
 

@@ -17,10 +17,4 @@ std::string FormatPlayTime(int milliseconds) {
     return tovani::base::ClockText(std::max(milliseconds, 0) / kMsPerSecond);
 }
 
-std::optional<int> NewBestTime(int playTimeMs, int storedBestMs) {
-    if (playTimeMs < 0) return std::nullopt;
-    if (storedBestMs < 0 || playTimeMs < storedBestMs) return playTimeMs;
-    return std::nullopt;
-}
-
 }  // namespace minesweeper

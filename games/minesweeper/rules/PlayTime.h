@@ -1,8 +1,10 @@
 // Minesweeper time texts and the best-time rule.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "base/Stats.h"
+#include "base/Store.h"
 
 namespace minesweeper {
 
@@ -15,10 +17,14 @@ inline constexpr int kNoBestTime = 999999999;
 // Minutes keep counting past 99 ("100:00"); a negative time shows "00:00".
 std::string FormatPlayTime(int milliseconds);
 
-// The value to store as "BestTime" after a win in `playTimeMs`, or nothing when
-// the stored best stays. A stored best below zero cannot come from a real game
-// (the preference store was damaged or edited), so it is replaced rather than
-// kept for good. A negative play time is never stored.
-std::optional<int> NewBestTime(int playTimeMs, int storedBestMs);
+// The best winning time kept under `key` in milliseconds: lower is better, and
+// a missing key reads as kNoBestTime. Offer() stores a win's time only when it
+// is faster; a stored best at or below zero cannot come from a real game (the
+// store was damaged or edited), so it is replaced rather than kept for good,
+// and a negative play time is never stored.
+inline tovani::base::Best BestTimeRecord(tovani::base::Store& store, std::string key) {
+    return tovani::base::Best(store, std::move(key), tovani::base::Best::Direction::LowerIsBetter,
+                              kNoBestTime);
+}
 
 }  // namespace minesweeper

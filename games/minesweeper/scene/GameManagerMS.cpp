@@ -5,25 +5,34 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/services/Prefs.h"
 #include "games/minesweeper/rules/PlayTime.h"
 #include "games/minesweeper/rules/Presets.h"
+#include "kit/PrefsStore.h"
+#include "kit/Stored.h"
 
 namespace minesweeper {
 
 namespace {
 // The chosen board's best-time key: "BestTime" for the classic game.
-std::string BestTimeKey() {
-    return std::string(PresetAt(engine::Prefs::Current().GetInt(kPresetKey, 0)).bestKey);
+tovani::base::Best ChosenBest() {
+    return BestTimeRecord(tovani::kit::StatsStore(), std::string(ChosenPreset().bestKey));
 }
 }  // namespace
 
-int GameManagerMS::BestTime() {
-    return engine::Prefs::Current().GetInt(BestTimeKey(), kNoBestTime);
+const Preset& ChosenPreset() {
+    return PresetAt(tovani::kit::StatsStore().GetInt(kPresetKey, 0));
 }
 
-void GameManagerMS::SetBestTime(int milliseconds) {
-    engine::Prefs::Current().SetInt(BestTimeKey(), milliseconds);
+void ChoosePreset(int index) {
+    tovani::kit::StatsStore().SetInt(kPresetKey, index);
+}
+
+int GameManagerMS::BestTime() {
+    return ChosenBest().Read();
+}
+
+bool GameManagerMS::OfferBestTime(int milliseconds) {
+    return ChosenBest().Offer(milliseconds);
 }
 
 void GameManagerMS::AddListener(EVENT_TYPE eventType, IListener* listener) {

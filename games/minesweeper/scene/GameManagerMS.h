@@ -15,6 +15,11 @@ namespace minesweeper {
 // The scene the game runs in; Restart opens it again.
 inline constexpr const char* kMSGameScene = "MSGame";
 
+struct Preset;
+// The board size the player chose last ("MSPreset"), and choosing another.
+const Preset& ChosenPreset();
+void ChoosePreset(int index);
+
 // Only GAMEOVER (with a bool: true = won) and EXPLODE (no parameter) are posted.
 enum class EVENT_TYPE { PAUSE = 0, RESUME = 1, GAMEOVER = 2, EXPLODE = 3 };
 
@@ -47,7 +52,8 @@ class GameManagerMS : public tovani::Singleton<GameManagerMS>, public IListener 
     // The chosen board's best time in milliseconds ("BestTime" for the
     // classic board; see Presets.h); 999999999 until the first win.
     static int BestTime();
-    static void SetBestTime(int milliseconds);
+    // Stores a win's time when it beats the chosen board's best.
+    static bool OfferBestTime(int milliseconds);
 
     // Appends the listener to the type's list. Listeners must be components.
     void AddListener(EVENT_TYPE eventType, IListener* listener);

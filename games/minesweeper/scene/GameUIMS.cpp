@@ -307,8 +307,7 @@ void GameUIMS::OnEvent(EVENT_TYPE eventType, engine::Component*, const std::any&
     // move was taken back and the board then cleared: it sets no best time.
     const bool exploded = board && board->field().HasExploded();
     if (won && *won) {
-        if (auto best = exploded ? std::nullopt : NewBestTime(playTime, GameManagerMS::BestTime()))
-            GameManagerMS::SetBestTime(*best);
+        if (!exploded) GameManagerMS::OfferBestTime(playTime);
         if (timeGameOver) timeGameOver->text = FormatPlayTime(playTime);
         UpdateBestTime();
         if (bestTimeLabel) bestTimeLabel->Show(GameManagerMS::BestTime());

@@ -11,10 +11,10 @@
 #include <any>
 #include <cstdint>
 
+#include "base/PlayClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Json.h"
 #include "engine/ui/Canvas.h"
-#include "base/PlayClock.h"
 #include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
 #include "games/minesweeper/scene/GameManagerMS.h"

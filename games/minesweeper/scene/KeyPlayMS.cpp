@@ -48,6 +48,8 @@ GameObject* KeyPlayMS::BuildMarker(Board* board, float tileSize, engine::Color c
 
 void KeyPlayMS::Start() {
     screen_ = engine::FindObjectOfType<GameUIMS>(true);
+    gate_.Cover(helpPanel);
+    if (GameUIMS* s = screen_.get()) gate_.Cover(s->confirmPanel);
     if (Board* b = board.get()) {
         // Rows run left to right and columns bottom to top on screen.
         kit::ArrowSteps steps;
@@ -60,13 +62,6 @@ void KeyPlayMS::Start() {
         cursor_.MoveTo({b->boardWidth / 2, b->boardHeight / 2});
     }
     ShowMarker();
-}
-
-bool KeyPlayMS::TakesInput() const {
-    const GameManagerMS* hub = GameManagerMS::Instance();
-    if (!hub || hub->IsGameOver || hub->IsPause || !board) return false;
-    if (helpPanel && helpPanel->activeInHierarchy()) return false;
-    return kit::KeysFreeForGame();
 }
 
 Tile* KeyPlayMS::TileUnderMouse() const {
@@ -99,8 +94,8 @@ void KeyPlayMS::Update() {
     // mine), but not under the pause panel, the help or a question.
     const GameManagerMS* hub = GameManagerMS::Instance();
     GameUIMS* screen = screen_.get();
-    if (hub && screen && !hub->IsPause && !screen->QuestionUp() &&
-        !(helpPanel && helpPanel->activeInHierarchy()) && kit::NoDialogOver()) {
+    gate_.paused = !hub || hub->IsPause;
+    if (screen && gate_.Open() && kit::NoDialogOver()) {
         switch (kit::HistoryKeyPressed()) {
             case kit::HistoryKey::Undo:
                 screen->UndoMove();
@@ -118,7 +113,8 @@ void KeyPlayMS::Update() {
             return;
         }
     }
-    if (!TakesInput()) return;
+    // The board itself also rests once the game is over.
+    if (!gate_.Open() || hub->IsGameOver || !board || !kit::KeysFreeForGame()) return;
     if (Input::GetMouseButtonDown(0)) {
         if (Tile* t = TileUnderMouse()) cursor_.MoveTo({t->row, t->col});
     }

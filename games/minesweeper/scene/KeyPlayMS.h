@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "games/minesweeper/scene/Board.h"
+#include "kit/InputGate.h"
 #include "kit/KeyCursor.h"
 
 namespace minesweeper {
@@ -33,13 +34,13 @@ class KeyPlayMS : public engine::Component {
     void Update() override;
 
   private:
-    bool TakesInput() const;
     void Open(Tile* tile);
     void Flag(Tile* tile);
     Tile* TileUnderMouse() const;
     void ShowMarker();
 
     tovani::kit::KeyCursor cursor_;
+    tovani::kit::InputGate gate_;   // the pause, the help and the new-game question
     engine::Ref<GameUIMS> screen_;  // undo, redo and the new-game question
 };
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/services/Prefs.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/World.h"
@@ -47,16 +46,16 @@ namespace {
 // ---------------------------------------------------------------- layout
 // Canvas units (1080 x 1920); positions are offsets from the anchor, y up.
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
+using kit::kCentre;
+using kit::kRoundButton;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 
 constexpr float kBarHeight = 440;
 constexpr float kBarRadius = 56;
-constexpr float kRowOneY = -100;  // pause, title, sound, help
-constexpr float kRoundButton = 118;
-constexpr float kRowTwoY = -310;  // the mine count, the clock, the flag switch
+constexpr float kRowOneY = kit::kBarRowY;  // pause, title, sound, help
+constexpr float kRowTwoY = -310;           // the mine count, the clock, the flag switch
 constexpr Vector2 kCardSize{316, 170};
 constexpr float kCardSpacing = 352;
 constexpr float kHintFromTop = 1615;
@@ -243,7 +242,7 @@ void BuildPresetRow(GameObject* canvas, GameUIMS* screen, int chosen) {
                         {first + kPresetSpacing * static_cast<float>(i),
                          -kPresetRowFromTop + kPresetButton.y / 2},
                         kPresetButton, std::string(p.name), style, [ui, i] {
-                            engine::Prefs::Current().SetInt(kPresetKey, i);
+                            ChoosePreset(i);
                             if (GameUIMS* s = ui.get()) s->Restart();
                         });
     }
@@ -303,28 +302,26 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
 }
 
 tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.title = "HOW TO PLAY";
-    help.icon = "mine";
-    help.pages = {
-        "Tap a tile to open it.\n\nA number tells how many of the eight tiles around it hide a "
-        "mine. "
-        "A tile with no mines around it opens its empty neighbours too.",
-        "Think a tile hides a mine? Switch FLAG on at the top, then tap the tile to plant a flag. "
-        "Tap it again to lift the flag.\n\nSwitch FLAG off to open tiles again.",
-        "Open every tile that is not a mine to win. Tap a mine and it all blows up!\n\n"
-        "The clock stops while you pause. Beat your best time.",
-        "Pick a board at the foot of the screen: CLASSIC, where any tile may hide a mine, or "
-        "9 x 9 with 10 mines, 16 x 16 with 40 and 16 x 30 with 99, where your first tap is "
-        "always safe.\n\nEach board keeps its own best time.",
-        "Keys: the arrows move the frame, Space or Enter opens, F flags. Right click flags "
-        "too.\n\nOpen a number again (or right click it) when its flags are all planted to open "
-        "the rest of its neighbours.",
-        "U or Ctrl+Z takes back a move, even the one that hit a mine (the game still counts as "
-        "lost, so it sets no best time); R, Ctrl+Y or Ctrl+Shift+Z makes it again. N or F2 starts "
-        "a new game. A game you leave is kept for next time.",
-    };
-    return help;
+    return {
+        .pages =
+            {
+                "Tap a tile to open it.\n\nA number tells how many of the eight tiles around it "
+                "hide a mine. A tile with no mines around it opens its empty neighbours too.",
+                "Think a tile hides a mine? Switch FLAG on at the top, then tap the tile to plant "
+                "a flag. Tap it again to lift the flag.\n\nSwitch FLAG off to open tiles again.",
+                "Open every tile that is not a mine to win. Tap a mine and it all blows "
+                "up!\n\nThe clock stops while you pause. Beat your best time.",
+                "Pick a board at the foot of the screen: CLASSIC, where any tile may hide a mine, "
+                "or 9 x 9 with 10 mines, 16 x 16 with 40 and 16 x 30 with 99, where your first "
+                "tap is always safe.\n\nEach board keeps its own best time.",
+                "Keys: the arrows move the frame, Space or Enter opens, F flags. Right click "
+                "flags too.\n\nOpen a number again (or right click it) when its flags are all "
+                "planted to open the rest of its neighbours.",
+                "U or Ctrl+Z takes back a move, even the one that hit a mine (the game still "
+                "counts as lost, so it sets no best time); R, Ctrl+Y or Ctrl+Shift+Z makes it "
+                "again. N or F2 starts a new game. A game you leave is kept for next time.",
+            },
+        .icon = "mine"};
 }
 
 }  // namespace
@@ -338,14 +335,14 @@ void BuildMSGameScene(engine::Scene&) {
     auto* tutorial = controller->AddComponent<tovani::MSTutorial>();
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
-    const int chosen = engine::Prefs::Current().GetInt(kPresetKey, 0);
-    const World world = BuildWorld(art, PresetAt(chosen));
+    const Preset& chosen = ChosenPreset();
+    const World world = BuildWorld(art, chosen);
 
     GameObject* canvas = engine::Canvas::CreateRoot("GameUI", 10);
     auto* screen = canvas->AddComponent<GameUIMS>();
     screen->board = world.board;
     BuildTopBar(canvas, screen, sound, tutorial, art);
-    BuildPresetRow(canvas, screen, &PresetAt(chosen) - kPresets);
+    BuildPresetRow(canvas, screen, static_cast<int>(&chosen - kPresets));
     BuildPanels(canvas, screen, art);
 
     GameObject* helpPanel = tovani::BuildTutorialPanel(tutorial, Help());

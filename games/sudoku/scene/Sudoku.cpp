@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
+#include "kit/PrefsStore.h"
 #include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
@@ -40,8 +40,9 @@ constexpr int kOutlineChild = 2;
 // Children of the palette: 0 appears last; 1..10 are the tiles.
 constexpr int kLastTile = 10;
 
-engine::Prefs& Store() {
-    return engine::Prefs::Current();
+// The game's options and its win rate live beside its counters in the app's store.
+tovani::base::Store& Store() {
+    return tovani::kit::StatsStore();
 }
 
 void SetShown(const engine::Ref<GameObject>& g, bool on) {
@@ -53,7 +54,10 @@ void SetShown(const engine::Ref<GameObject>& g, bool on) {
 // ---------------------------------------------------------------- scene start
 
 void Sudoku::Start() {
-    engine::Prefs& prefs = Store();
+    tovani::base::Store& prefs = Store();
+    for (const auto* panel : {&NewGamePanel, &SolutionGamePanel, &newGameWinPanel, &helpPanel})
+        gate_.Cover(*panel);
+    gate_.Cover(confirmPanel);
 
     if (prefs.GetInt(keys::kCheckLabelOn, 0) == 1 && IsCheckCorrectLabelsONToggle) {
         IsCheckCorrectLabelsONToggle->SetIsOnWithoutNotify(!IsCheckCorrectLabelsONToggle->isOn());
@@ -99,8 +103,7 @@ void Sudoku::Start() {
                     tovani::kit::ClearResume(tovani::kit::resume::kSudoku);
                     // A new puzzle is a new attempt.
                     const int tries = tovani::kit::StoredCounter(keys::kAttemptScore).Add();
-                    const int won =
-                        tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
+                    const int won = tovani::kit::StoredCounter(keys::kWinScore).ReadAtMost(tries);
                     self->StorePercent(tries, won);
                     self->ShowCounters(tries, won);
                     self->generate();
@@ -426,11 +429,7 @@ bool Sudoku::WriteSelected(int digit) {
 }
 
 bool Sudoku::TakesKeys() const {
-    if (!Playing()) return false;
-    for (const auto* panel : {&NewGamePanel, &SolutionGamePanel, &newGameWinPanel, &helpPanel})
-        if (*panel && (*panel)->activeInHierarchy()) return false;
-    if (confirmPanel && confirmPanel->IsUp()) return false;
-    return tovani::kit::KeysFreeForGame();
+    return Playing() && gate_.Open() && tovani::kit::KeysFreeForGame();
 }
 
 void Sudoku::ReadKeys() {

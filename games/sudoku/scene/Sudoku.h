@@ -21,6 +21,7 @@
 #include "games/sudoku/rules/PuzzleSession.h"
 #include "games/sudoku/rules/SudokuGenerator.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/InputGate.h"
 #include "kit/KeyCursor.h"
 
 namespace sudoku {
@@ -187,6 +188,7 @@ class Sudoku : public engine::Component {
     int outlined_ = -1;
     int selected_ = -1;
     tovani::kit::KeyCursor cursor_{9, 9};
+    tovani::kit::InputGate gate_;  // the panels, the help and the question over the board
     bool TakesKeys() const;
     void ReadKeys();
     void ShowSelection();

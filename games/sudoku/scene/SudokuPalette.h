@@ -43,17 +43,15 @@ inline constexpr Color kTileText = Color::Hex(0x2563EB);
 inline constexpr Color kEraser = Color::Hex(0xFFD9D9);
 inline constexpr Color kEraserIcon = Color::Hex(0xC23B3B);
 
-// The chrome kit's colours for this game.
-inline constexpr tovani::kit::Theme kTheme{.background = kBackground,
-                                           .bar = kBar,
-                                           .card = kCardHigh,
-                                           .cardHigh = kCardHigh,
-                                           .panel = kCard,
-                                           .text = kText,
-                                           .textMuted = kTextMuted,
-                                           .accent = kAccent,
-                                           .accentText = kAccentText,
-                                           .dimmer = kDimmer,
-                                           .win = kSuccess};
+// The chrome kit's colours for this game: the hub's own, with the sudoku's
+// accent, the darker bar and a deeper veil.
+inline constexpr tovani::kit::Theme kTheme = [] {
+    tovani::kit::Theme theme = tovani::kit::Theme::Hub();
+    theme.bar = kBar;
+    theme.accent = kAccent;
+    theme.accentText = kAccentText;
+    theme.dimmer = kDimmer;
+    return theme;
+}();
 
 }  // namespace sudoku::palette

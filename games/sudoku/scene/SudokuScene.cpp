@@ -41,11 +41,11 @@ namespace {
 // ---------------------------------------------------------------- layout
 // Canvas units (1080 x 1920); positions are offsets from the anchor, y up.
 
-constexpr Vector2 kTop{0.5f, 1};
-constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kTopRight{1, 1};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0};
+using kit::kBottom;
+using kit::kCentre;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
 constexpr Vector2 kLeft{0, 0.5f};
 
 constexpr float kBarHeight = 200;
@@ -442,22 +442,22 @@ void BuildHelpPicture(GameObject* parent, float side) {
 }
 
 GameObject* BuildHelp(tovani::SudokuTutorial* tut) {
-    tovani::HelpContent help;
-    help.title = "HOW TO PLAY";
-    help.accent = pal::kAccent;
-    help.pages = {
-        "Fill every row, every column and every 3 \xC3\x97 3 box with the digits 1 to 9, each "
-        "digit once.",
-        "Drag a number from the row under the board onto an empty square. The eraser clears a "
-        "square.",
-        "CHECK flashes right squares green and wrong or empty ones red. A board that is all "
-        "right is a win.",
-        "NEW GAME sets how many clues the next puzzle gives: fewer clues, a harder puzzle.",
-        "Keys: click a square or move with the arrows, type 1 to 9, Backspace clears, Enter "
-        "checks.",
-        "U or Ctrl+Z takes back an entry; R, Ctrl+Y or Ctrl+Shift+Z puts it again. N or F2 "
-        "opens NEW GAME. A puzzle you leave is kept for next time.",
-    };
+    const tovani::HelpContent help{
+        .pages =
+            {
+                "Fill every row, every column and every 3 \xC3\x97 3 box with the digits 1 to 9, "
+                "each digit once.",
+                "Drag a number from the row under the board onto an empty square. The eraser "
+                "clears a square.",
+                "CHECK flashes right squares green and wrong or empty ones red. A board that is "
+                "all right is a win.",
+                "NEW GAME sets how many clues the next puzzle gives: fewer clues, a harder puzzle.",
+                "Keys: click a square or move with the arrows, type 1 to 9, Backspace clears, "
+                "Enter checks.",
+                "U or Ctrl+Z takes back an entry; R, Ctrl+Y or Ctrl+Shift+Z puts it again. N or "
+                "F2 opens NEW GAME. A puzzle you leave is kept for next time.",
+            },
+        .accent = pal::kAccent};
     GameObject* panel = tovani::BuildTutorialPanel(tut, help);
     GameObject* card = panel->FindChild("Card");
     Ref<tovani::SudokuTutorial> ref = tut;

@@ -223,20 +223,17 @@ TEST_F(ChimpFixture, PauseHoldsTheBarAndIgnoresTaps) {
     EXPECT_EQ(game().game().currentValue(), 2);
 }
 
-TEST_F(ChimpFixture, HelpOnFirstLaunchHoldsTheGameUntilClosedAndEscapeLeaves) {
+TEST_F(ChimpFixture, HelpOnFirstLaunchHoldsTheGameUntilClosed) {
     Load(/*helpSeen=*/false);
     ASSERT_TRUE(Shown("helperScreen"));
-    EXPECT_FALSE(game().game().timerRunning());
+    h.Key(KeyCode::Space);
+    h.Step(2);
+    EXPECT_FALSE(game().game().timerRunning()) << "the help holds the trial";
     ASSERT_TRUE(h.TapObject("closeHelperScreenBTN"));
     h.Step(2);
-    EXPECT_FALSE(Shown("helperScreen"));
-    EXPECT_EQ(h.prefs().GetInt(tovani::kChimpFirstLaunchKey), 1);
     h.Key(KeyCode::Space);
     h.Step(2);
     EXPECT_TRUE(game().game().timerRunning()) << "Space starts the trial";
-    h.Key(KeyCode::Escape);
-    h.Step(2);
-    EXPECT_EQ(h.SceneName(), "CS_StartMenu");
 }
 
 }  // namespace

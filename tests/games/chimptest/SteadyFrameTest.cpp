@@ -1,20 +1,15 @@
-// Nothing allocates in a steady frame: while the numbers are studied, while
-// the time bar drains and while the fixed mode's study bar runs.
+// Nothing allocates in a steady frame while the time bar drains (the frames
+// before the first tap are the contract suite's).
 #include "engine/testing/alloc/AllocCounter.h"
 #include "tests/games/chimptest/ChimpFixture.h"
 
 namespace chimp::test {
 namespace {
 
-TEST_F(ChimpFixture, ASteadyFrameAllocatesNothing) {
+TEST_F(ChimpFixture, ASteadyFrameWhileTappingAllocatesNothing) {
     if (!engine::testing::Counting()) GTEST_SKIP() << "allocations are not counted in this build";
     Load();
     h.Step(30);  // the tiles' entrance is over
-    {
-        engine::testing::HeapCountScope studying;
-        h.Step(60);
-        EXPECT_EQ(studying.allocations(), 0);
-    }
     PressStart();
     TapNumber(1);
     h.Step(5);

@@ -205,6 +205,10 @@ TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
             h().Key(k);
             heard = std::max(heard, Heard(h(), 15));
         }
+        for (KeyCode k : game().soundKeys) {
+            h().Key(k);
+            heard = std::max(heard, Heard(h(), 15));
+        }
         for (std::string_view tap : game().soundTaps) {
             EXPECT_TRUE(h().TapObject(std::string(tap))) << tap;
             heard = std::max(heard, Heard(h(), 30));

@@ -15,8 +15,6 @@
 namespace minesweeper::testing {
 namespace {
 
-using engine::KeyCode;
-
 const std::string kPanels = "GameUI/";
 
 std::string SpriteName(const Tile& t) {
@@ -307,12 +305,7 @@ TEST(MSGameFlags, SoundSwitchInTheTopBar) {
     EXPECT_TRUE(g.h.IsActive("soundOnButton"));
 }
 
-TEST(MSGameLeave, BackKeyAndMenuButtonOpenTheStartMenuRestartOpensANewBoard) {
-    {
-        MSGame g(4);
-        g.h.Key(KeyCode::Escape);
-        EXPECT_EQ(g.h.SceneName(), "CS_StartMenu");
-    }
+TEST(MSGameLeave, MenuButtonOpensTheStartMenuRestartOpensANewBoard) {
     {
         MSGame g(4);
         ASSERT_TRUE(g.Tap(g.Mines().front()));
@@ -337,7 +330,7 @@ TEST(MSGameLeave, BackKeyAndMenuButtonOpenTheStartMenuRestartOpensANewBoard) {
     }
 }
 
-TEST(MSGameTutorial, ShownUntilClosedOnceAndBlocksTheBoard) {
+TEST(MSGameTutorial, BlocksTheBoardAndOpensAgainFromItsButton) {
     MSGame g(5, /*tutorialSeen=*/false);
     EXPECT_TRUE(g.h.IsActive("MStutorial"));
     const Cell c = g.ClosedSafe().front();
@@ -345,15 +338,13 @@ TEST(MSGameTutorial, ShownUntilClosedOnceAndBlocksTheBoard) {
     EXPECT_FALSE(g.tile(c.row, c.col)->isVisited) << "the panel takes the tap";
     ASSERT_TRUE(g.h.TapObject("CloseMStutorial"));
     EXPECT_FALSE(g.h.IsActive("MStutorial"));
-    EXPECT_EQ(g.h.prefs().GetInt("MSfirstlaunch", 0), 1);
     ASSERT_TRUE(g.h.TapObject("OpenMStutorial"));
     EXPECT_TRUE(g.h.IsActive("MStutorial"));
+    ASSERT_TRUE(g.Tap(c));
+    EXPECT_FALSE(g.tile(c.row, c.col)->isVisited) << "opened again, it takes the tap again";
     ASSERT_TRUE(g.h.TapObject("CloseMStutorial"));
-
-    ASSERT_TRUE(g.h.TapObject(kPanels + "Pause"));
-    ASSERT_TRUE(g.h.TapObject(kPanels + "pausePanel/Card/Restart"));
-    g.h.Step();
-    EXPECT_FALSE(g.h.IsActive("MStutorial"));
+    ASSERT_TRUE(g.Tap(c));
+    EXPECT_TRUE(g.tile(c.row, c.col)->isVisited);
 }
 
 }  // namespace

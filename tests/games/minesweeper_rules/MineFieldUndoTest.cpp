@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "games/minesweeper/rules/MineField.h"
 #include "base/PlayClock.h"
+#include "games/minesweeper/rules/MineField.h"
 
 namespace minesweeper {
 namespace {

@@ -1,6 +1,6 @@
 // The sudoku scene from its start: the counters, what is hidden and dimmed while the puzzle is
 // made, "max clues" and its slider, the highlight toggle, the help panel with its enlarged
-// picture, the back key, and generation that never holds a frame for long.
+// picture, and generation that never holds a frame for long.
 #include <chrono>
 
 #include "SudokuFixture.h"
@@ -171,10 +171,6 @@ TEST(SudokuStart, HelpPanelOnFirstLaunchWithItsEnlargedPicture) {
     EXPECT_FALSE(g.h.IsActive("ZoomImageSoduku"));
     EXPECT_EQ(g.h.prefs().GetInt("Sudokufirstlaunch", 0), 0);
     ASSERT_TRUE(g.h.TapObject("CloseSudokututorial"));
-    EXPECT_FALSE(g.h.IsActive("Sudokututorial"));
-    EXPECT_EQ(g.h.prefs().GetInt("Sudokufirstlaunch", 0), 1);
-
-    g.Load(false);
     EXPECT_FALSE(g.h.IsActive("Sudokututorial"));
     ASSERT_TRUE(g.h.TapObject("OpenSudokututorial"));
     EXPECT_TRUE(g.h.IsActive("Sudokututorial"));
