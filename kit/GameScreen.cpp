@@ -1,14 +1,7 @@
 #include "kit/GameScreen.h"
 
-namespace tovani::kit {
 
-engine::GameObject* GameCanvas(const Theme& theme) {
-    engine::GameObject* canvas = engine::Canvas::CreateRoot("GameUI", 10);
-    auto* background = engine::GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<engine::Image>()->color = theme.background;
-    return canvas;
-}
+namespace tovani::kit {
 
 engine::Image* FilledImage(const std::string& name, engine::GameObject* parent,
                            engine::SpritePtr sprite, Color color, engine::Image::FillMethod method,

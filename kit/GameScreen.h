@@ -1,6 +1,5 @@
-// Pieces every game screen starts from: the canvas with its background, and a
-// picture that shows part of itself (a time bar that drains, a ring that
-// closes). Games build the rest of their screens on these.
+// A picture that shows part of itself (a time bar that drains, a ring that
+// closes). The canvas a game screen starts from is in kit/GameSceneFrame.h.
 #pragma once
 
 #include <string>
@@ -11,10 +10,6 @@
 #include "kit/Theme.h"
 
 namespace tovani::kit {
-
-// The canvas "GameUI" (sorting order 10) with a "Background" image filling it
-// in the theme's background colour.
-engine::GameObject* GameCanvas(const Theme& theme);
 
 // An image `name` stretched over `parent` that shows `fill` (0 to 1) of
 // itself along `method`; it takes no taps. Radial fills start at the top and

@@ -9,6 +9,7 @@
 #include "games/chimptest/scene/SoundManagerLumen.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/GameScreen.h"
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
@@ -146,7 +147,7 @@ tovani::HelpContent Help() {
 
 void BuildChimpScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = kit::GameCanvas(theme);
+    GameObject* canvas = kit::BuildGameCanvas(theme);
 
     GameObject* controller = GameObject::Create("FifteenControler");
     controller->AddComponent<MenuControler>();

@@ -8,7 +8,7 @@
 #include "games/tilerecall/scene/Kestrel.h"
 #include "games/tilerecall/scene/UIManager.h"
 #include "kit/Chrome.h"
-#include "kit/GameController.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 
@@ -83,7 +83,9 @@ void BuildTileRecallScene(Scene&) {
     GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
     kit::Dimmer("Background", canvas, theme.background);
 
-    auto* gm = kit::PlaceGameController<GameManager, tovani::BrainTutorial>("GameManager");
+    const auto placed = kit::PlaceGameController<GameManager, tovani::BrainTutorial>("GameManager");
+    auto* gm = placed.game;
+    gm->tutorial = placed.help;
     auto* tutorial = gm->tutorial.get();
     gm->defaultSprite = Sprite::Rounded(22);
     gm->openedSprite = Sprite::Rounded(22);
