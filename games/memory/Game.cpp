@@ -1,11 +1,19 @@
 #include "games/memory/Game.h"
 
+#include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/Scenes.h"
 #include "kit/GameIcons.h"
 
 namespace memory {
 
 namespace {
+constexpr tovani::StatSpec kStats[] = {
+    {keys::kBestTime[0], tovani::StatPolicy::BestTime},
+    {keys::kBestTime[1], tovani::StatPolicy::BestTime},
+    {keys::kBestTime[2], tovani::StatPolicy::BestTime},
+    {keys::kBestTime[3], tovani::StatPolicy::BestTime},
+};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"Memory", "Memory", "Match the pairs", "Memory", 8, &tovani::DrawIcon<tovani::GameIcon::Memory>, 80},
@@ -19,7 +27,7 @@ const tovani::GameSpec& Game() {
         .scenes = &Scenes,
         .help = &tovani::tutorials::kMemory,
         .sound = tovani::SoundFamily::OneChannel,
-        .stats = {},
+        .stats = kStats,
         .cards = kCards,
     };
     return spec;

@@ -12,8 +12,8 @@
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
 #include "games/memory/scene/MemoryTile.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameSceneRoot.h"
 #include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -195,16 +195,9 @@ MemoryTile* MakeCard(GameObject* grid, int gridIndex, int pairIndex, const Sprit
 
 void BuildMemoryScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("MemoryGame");
-    auto* game = controller->AddComponent<MemoryGame>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::memoryTutorial>();
-    game->tutorial = tutorial;
+    GameObject* canvas = kit::PlaceGameCanvas(theme);
+    const auto [game, tutorial] =
+        kit::PlaceGameController<MemoryGame, tovani::memoryTutorial>("MemoryGame");
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
     const std::vector<SpritePtr> pictures = LoadCardPictures();
