@@ -1,11 +1,19 @@
 #include "games/sliding/Game.h"
 
 #include "games/sliding/scene/Scenes.h"
+#include "games/sliding/scene/SlidingKeys.h"
 #include "kit/GameIcons.h"
 
 namespace sliding {
 
 namespace {
+constexpr tovani::StatSpec kStats[] = {
+    {keys::kBestTime[0], tovani::StatPolicy::BestTime},
+    {keys::kBestTime[1], tovani::StatPolicy::BestTime},
+    {keys::kBestTime[2], tovani::StatPolicy::BestTime},
+    {keys::kBestTime[3], tovani::StatPolicy::BestTime},
+};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"SlidingPuzzle", "Sliding Puzzle", "Slide tiles into place", "SlidingPuzzle", 9, &tovani::DrawIcon<tovani::GameIcon::Sliding>, 90},
@@ -19,7 +27,7 @@ const tovani::GameSpec& Game() {
         .scenes = &Scenes,
         .help = &tovani::tutorials::kSliding,
         .sound = tovani::SoundFamily::OneChannel,
-        .stats = {},
+        .stats = kStats,
         .cards = kCards,
     };
     return spec;

@@ -7,18 +7,18 @@
 #include "engine/backend/sdl/Png.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "games/sliding/rules/LevelList.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameSceneRoot.h"
 #include "kit/KeyCursor.h"
 #include "kit/PictureStore.h"
+#include "kit/PrefsStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
 #include "kit/TutorialPanel.h"
@@ -183,25 +183,18 @@ std::vector<std::string> PictureNames(const char* listName, int first, bool only
 
 bool DrawPicturesAhead(const char* listName, bool everyLevel) {
     return tovani::kit::PictureStore::DrawAhead(
-        PictureNames(listName, Prefs::Current().GetInt(keys::kLevel, 0), !everyLevel));
+        PictureNames(listName, kit::StatsStore().GetInt(keys::kLevel, 0), !everyLevel));
 }
 
 void BuildSlidingScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("SlidingPuzzle");
-    auto* game = controller->AddComponent<SlidingPuzzle>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::SlidingPuzzleTutorial>();
-    game->tutorial = tutorial;
+    GameObject* canvas = kit::PlaceGameCanvas(theme);
+    const auto [game, tutorial] =
+        kit::PlaceGameController<SlidingPuzzle, tovani::SlidingPuzzleTutorial>("SlidingPuzzle");
     // Only the picture of the level played is needed now; the others are
     // decoded on a worker once the level pop-up shows, so picking another
     // level opens it without decoding.
-    const int level = Prefs::Current().GetInt(keys::kLevel, 0);
+    const int level = kit::StatsStore().GetInt(keys::kLevel, 0);
     game->puzzles = LoadPuzzles(kLevelList, level);
     game->borderEffectColor = palette::kBorder;
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
