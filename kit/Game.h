@@ -62,6 +62,9 @@ struct GameSpec {
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
+    // The scene that shows the first-launch help, when it is not the first
+    // one (the help belongs to the board, past a title or a menu).
+    std::string_view helpScene = {};
 };
 
 }  // namespace tovani
