@@ -4,16 +4,35 @@
 // being played marked, and the seconds text those games show to a tenth.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/Stats.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
+#include "kit/Chrome.h"
+#include "kit/Game.h"
+#include "kit/Widgets.h"
 #include "kit/PrefsStore.h"
+#include "kit/Theme.h"
 
 namespace tovani::kit {
+
+// The four difficulties, easiest first.
+inline constexpr int kDifficultyCount = 4;
+inline constexpr const char* kDifficultyTitles[kDifficultyCount] = {"EASY", "MEDIUM", "HARD",
+                                                                    "EXPERT"};
+
+// The statistics of a game's GameSpec: one best time per difficulty.
+constexpr std::array<StatSpec, kDifficultyCount> BestTimeStats(
+    const std::array<const char*, kDifficultyCount>& keys) {
+    std::array<StatSpec, kDifficultyCount> stats{};
+    for (size_t d = 0; d < stats.size(); ++d) stats[d] = {keys[d], StatPolicy::BestTime};
+    return stats;
+}
 
 // Writes "<prefix><seconds to a tenth>" into `text`, only when it changes,
 // and without a new allocation once the string has grown to size.
@@ -57,5 +76,24 @@ class LevelBestTimes {
   private:
     std::span<const char* const> keys_;
 };
+
+// The strip of best times whose top edge is `top` below the screen's top: a
+// panel "BestTimes" in the bar's colour and, per difficulty, its title over
+// "Best: 0.0". Label d is named names[d] and its title names[d] + "Caption";
+// the titles are appended to `captions`, the labels written to `labels`.
+inline void BuildBestTimeStrip(GameObject* canvas, const Theme& theme, float top,
+                               std::span<const char* const> names,
+                               std::vector<engine::Ref<engine::Text>>& captions,
+                               std::span<engine::Text*> labels) {
+    Panel("BestTimes", canvas, kTop, Below(top + 75, 150), {1040, 150}, theme.bar, 36);
+    for (size_t d = 0; d < names.size() && d < labels.size(); ++d) {
+        const float x = -390 + 260.f * static_cast<float>(d);
+        captions.push_back(PlaceLabel(std::string(names[d]) + "Caption", canvas,
+                                      kDifficultyTitles[d % kDifficultyCount], 36, theme.textMuted,
+                                      kTop, Below(top + 45, 50, x), {250, 50}, true));
+        labels[d] = PlaceLabel(names[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
+                               Below(top + 105, 64, x), {250, 64}, true);
+    }
+}
 
 }  // namespace tovani::kit

@@ -3,16 +3,12 @@
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/Scenes.h"
 #include "kit/GameIcons.h"
+#include "kit/LevelBestTimes.h"
 
 namespace memory {
 
 namespace {
-constexpr tovani::StatSpec kStats[] = {
-    {keys::kBestTime[0], tovani::StatPolicy::BestTime},
-    {keys::kBestTime[1], tovani::StatPolicy::BestTime},
-    {keys::kBestTime[2], tovani::StatPolicy::BestTime},
-    {keys::kBestTime[3], tovani::StatPolicy::BestTime},
-};
+constexpr auto kStats = tovani::kit::BestTimeStats(keys::kBestTime);
 
 // clang-format off
 constexpr tovani::GameCard kCards[] = {

@@ -29,8 +29,6 @@ namespace kit = tovani::kit;
 
 namespace {
 
-constexpr const char* kLevelNames[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
-
 const kit::LevelBestTimes kBests{keys::kBestTime};
 using kit::ShowSeconds;
 
@@ -57,7 +55,7 @@ void MemoryGame::Start() {
     // The best-time strip marks the difficulty being played.
     kit::LevelBestTimes::MarkPlayed(bestCaptions, bestTimeRecorderSwitch, palette::kCurrentLevel);
     if (levelLabel) {
-        levelLabel->text = std::string(kLevelNames[bestTimeRecorderSwitch]) + " " +
+        levelLabel->text = std::string(kit::kDifficultyTitles[bestTimeRecorderSwitch]) + " " +
                            std::to_string(x) + "\xC3\x97" + std::to_string(y);
     }
 

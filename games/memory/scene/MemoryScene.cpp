@@ -13,7 +13,9 @@
 #include "games/memory/scene/MemoryPalette.h"
 #include "games/memory/scene/MemoryTile.h"
 #include "kit/Chrome.h"
+#include "kit/BarStat.h"
 #include "kit/GameSceneRoot.h"
+#include "kit/LevelBestTimes.h"
 #include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -33,11 +35,9 @@ constexpr float kGridTop = 420;  // from the screen's top
 constexpr Vector2 kGridSize{1040, 1150};
 constexpr float kBestTop = 1600;
 
-const char* const kLevelTitles[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
-
 std::string LevelButtonLabel(int d) {
-    return std::string(kLevelTitles[d]) + "   " + std::to_string(kLevels[d].x) + " \xC3\x97 " +
-           std::to_string(kLevels[d].y);
+    return std::string(kit::kDifficultyTitles[d]) + "   " + std::to_string(kLevels[d].x) +
+           " \xC3\x97 " + std::to_string(kLevels[d].y);
 }
 
 std::vector<kit::PanelButton> LevelButtons(MemoryGame* game) {
@@ -213,22 +213,13 @@ void BuildMemoryScene(Scene&) {
     const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
 
     const float rowTop = top.belowFirstRow;
-    struct Column {
-        const char* caption;
-        const char* name;
-        float x;
-        Ref<Text>* field;
-        int size;
-    };
-    const Column columns[] = {{"LEVEL", "levelLabel", -340, &game->levelLabel, 52},
-                              {"TIME", "timerLabel", 0, &game->timerLabel, 84},
-                              {"PAIRS LEFT", "pairsLeftLabel", 340, &game->pairsLeftLabel, 84}};
-    for (const Column& c : columns) {
-        kit::PlaceLabel(std::string(c.name) + "Caption", canvas, c.caption, 40, theme.textMuted,
-                        kTop, Below(rowTop + 28, 56, c.x), {340, 56});
-        *c.field = kit::PlaceLabel(c.name, canvas, "", c.size, theme.text, kTop,
-                                   Below(rowTop + 56 + 50, 100, c.x), {340, 100}, true);
-    }
+    game->levelLabel =
+        kit::PlaceBarStat(canvas, theme, rowTop,
+                          {.name = "levelLabel", .caption = "LEVEL", .x = -340, .valueSize = 52});
+    game->timerLabel =
+        kit::PlaceBarStat(canvas, theme, rowTop, {.name = "timerLabel", .caption = "TIME"});
+    game->pairsLeftLabel = kit::PlaceBarStat(
+        canvas, theme, rowTop, {.name = "pairsLeftLabel", .caption = "PAIRS LEFT", .x = 340});
 
     GameObject* grid =
         kit::Rect("grid", canvas, kTop, Below(kGridTop + kGridSize.y / 2, kGridSize.y), kGridSize);
@@ -239,18 +230,14 @@ void BuildMemoryScene(Scene&) {
     game->grid = grid;
 
     // The best time of every difficulty, the current one marked.
-    Ref<Text>* bests[] = {&game->EasyBestTime, &game->MediumBestTime, &game->HardBestTime,
-                          &game->ExpertBestTime};
-    const char* bestNames[] = {"EasyBestTime", "MediumBestTime", "HardBestTime", "ExpertBestTime"};
-    kit::Panel("BestTimes", canvas, kTop, Below(kBestTop + 75, 150), {1040, 150}, theme.bar, 36);
-    for (int d = 0; d < kLevelCount; ++d) {
-        const float xPos = -390 + 260.f * d;
-        game->bestCaptions.push_back(kit::PlaceLabel(
-            std::string(bestNames[d]) + "Caption", canvas, kLevelTitles[d], 36, theme.textMuted,
-            kTop, Below(kBestTop + 45, 50, xPos), {250, 50}, true));
-        *bests[d] = kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
-                                    Below(kBestTop + 105, 64, xPos), {250, 64}, true);
-    }
+    const char* const bestNames[] = {"EasyBestTime", "MediumBestTime", "HardBestTime",
+                                     "ExpertBestTime"};
+    Text* bests[kLevelCount] = {};
+    kit::BuildBestTimeStrip(canvas, theme, kBestTop, bestNames, game->bestCaptions, bests);
+    game->EasyBestTime = bests[0];
+    game->MediumBestTime = bests[1];
+    game->HardBestTime = bests[2];
+    game->ExpertBestTime = bests[3];
     kit::TextButton("openLevelUI", canvas, kTop, Below(kBestTop + 150 + 95, 120), {620, 120},
                     "LEVELS", kit::Secondary(theme), kit::Bind(game, &MemoryGame::openLevelUI));
 

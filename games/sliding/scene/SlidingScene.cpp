@@ -15,7 +15,9 @@
 #include "games/sliding/scene/SlidingPalette.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/BarStat.h"
 #include "kit/GameSceneRoot.h"
+#include "kit/LevelBestTimes.h"
 #include "kit/KeyCursor.h"
 #include "kit/PictureStore.h"
 #include "kit/PrefsStore.h"
@@ -37,8 +39,6 @@ constexpr float kBoardTop = 420;
 constexpr float kBoardSide = 1000;
 constexpr float kBestTop = 1460;
 
-const char* const kLevelTitles[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
-
 tovani::HelpContent Help() {
     tovani::HelpContent help;
     help.icon = "question";
@@ -57,7 +57,7 @@ tovani::HelpContent Help() {
 
 std::string LevelLabel(int d, const std::vector<puzzle>& puzzles) {
     const int n = d < static_cast<int>(puzzles.size()) ? puzzles[d].size : kLevelSizes[d];
-    return std::string(kLevelTitles[d]) + "   " + std::to_string(n) + " \xC3\x97 " +
+    return std::string(kit::kDifficultyTitles[d]) + "   " + std::to_string(n) + " \xC3\x97 " +
            std::to_string(n);
 }
 
@@ -209,14 +209,12 @@ void BuildSlidingScene(Scene&) {
     bar.height = 380;
     const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
     const float rowTop = top.belowFirstRow;
-    kit::PlaceLabel("levelTextCaption", canvas, "LEVEL", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, -250), {460, 56});
-    game->levelText = kit::PlaceLabel("levelText", canvas, "", 64, theme.text, kTop,
-                                      Below(rowTop + 56 + 50, 100, -250), {460, 100}, true);
-    kit::PlaceLabel("timerTextCaption", canvas, "TIME", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, 250), {460, 56});
-    game->timerText = kit::PlaceLabel("timerText", canvas, "0.0", 84, theme.text, kTop,
-                                      Below(rowTop + 56 + 50, 100, 250), {460, 100}, true);
+    game->levelText = kit::PlaceBarStat(
+        canvas, theme, rowTop,
+        {.name = "levelText", .caption = "LEVEL", .x = -250, .width = 460, .valueSize = 64});
+    game->timerText = kit::PlaceBarStat(
+        canvas, theme, rowTop,
+        {.name = "timerText", .caption = "TIME", .x = 250, .width = 460, .value = "0.0"});
 
     auto* boardImg =
         kit::Panel("Board", canvas, kTop, Below(kBoardTop + kBoardSide / 2, kBoardSide),
@@ -224,18 +222,11 @@ void BuildSlidingScene(Scene&) {
     game->board = boardImg->gameObject();
 
     // Best times of the four levels.
-    kit::Panel("BestTimes", canvas, kTop, Below(kBestTop + 75, 150), {1040, 150}, theme.bar, 36);
-    const char* bestNames[] = {"EasyBestTimePS", "MediumBestTimePS", "HardBestTimePS",
-                               "ExpertBestTimePS"};
-    for (int d = 0; d < 4; ++d) {
-        const float x = -390 + 260.f * d;
-        game->bestCaptions.push_back(kit::PlaceLabel(std::string(bestNames[d]) + "Caption", canvas,
-                                                     kLevelTitles[d], 36, theme.textMuted, kTop,
-                                                     Below(kBestTop + 45, 50, x), {250, 50}, true));
-        game->bestTimeTexts.push_back(
-            kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
-                            Below(kBestTop + 105, 64, x), {250, 64}, true));
-    }
+    const char* const bestNames[] = {"EasyBestTimePS", "MediumBestTimePS", "HardBestTimePS",
+                                     "ExpertBestTimePS"};
+    Text* bests[kit::kDifficultyCount] = {};
+    kit::BuildBestTimeStrip(canvas, theme, kBestTop, bestNames, game->bestCaptions, bests);
+    game->bestTimeTexts.assign(std::begin(bests), std::end(bests));
 
     // Under the board: a new shuffle, and the numbers switch.
     const float rowY = kBestTop + 150 + 110;
