@@ -12,9 +12,9 @@
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
 #include "games/memory/scene/MemoryTile.h"
-#include "kit/Chrome.h"
 #include "kit/BarStat.h"
-#include "kit/GameSceneRoot.h"
+#include "kit/Chrome.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/LevelBestTimes.h"
 #include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
@@ -26,8 +26,6 @@ namespace memory {
 
 using namespace engine;
 namespace kit = tovani::kit;
-using kit::Below;
-using kit::kTop;
 
 namespace {
 
@@ -195,10 +193,12 @@ MemoryTile* MakeCard(GameObject* grid, int gridIndex, int pairIndex, const Sprit
 
 void BuildMemoryScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = kit::PlaceGameCanvas(theme);
-    const auto [game, tutorial] =
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller =
         kit::PlaceGameController<MemoryGame, tovani::memoryTutorial>("MemoryGame");
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
+    MemoryGame* game = controller.game;
+    tovani::memoryTutorial* tutorial = controller.help;
+    game->tutorial = tutorial;
 
     const std::vector<SpritePtr> pictures = LoadCardPictures();
     for (const MemoryLevel& l : kLevels) game->levels.push_back({l.x, l.y, pictures});
@@ -207,10 +207,8 @@ void BuildMemoryScene(Scene&) {
     bar.title = "MEMORY";
     bar.onPause = kit::Bind(game, &MemoryGame::RestartPopMenuMatch);
     bar.pauseName = "RestartPopMenuMatch";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = 380;
-    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
 
     const float rowTop = top.belowFirstRow;
     game->levelLabel =
@@ -221,8 +219,8 @@ void BuildMemoryScene(Scene&) {
     game->pairsLeftLabel = kit::PlaceBarStat(
         canvas, theme, rowTop, {.name = "pairsLeftLabel", .caption = "PAIRS LEFT", .x = 340});
 
-    GameObject* grid =
-        kit::Rect("grid", canvas, kTop, Below(kGridTop + kGridSize.y / 2, kGridSize.y), kGridSize);
+    GameObject* grid = kit::Rect("grid", canvas, kit::kTop,
+                                 kit::Below(kGridTop + kGridSize.y / 2, kGridSize.y), kGridSize);
     grid->AddComponent<CanvasGroup>();
     auto* over = grid->AddComponent<Animator>();
     AddGameOverAnimation(*over);
@@ -238,8 +236,9 @@ void BuildMemoryScene(Scene&) {
     game->MediumBestTime = bests[1];
     game->HardBestTime = bests[2];
     game->ExpertBestTime = bests[3];
-    kit::TextButton("openLevelUI", canvas, kTop, Below(kBestTop + 150 + 95, 120), {620, 120},
-                    "LEVELS", kit::Secondary(theme), kit::Bind(game, &MemoryGame::openLevelUI));
+    kit::TextButton("openLevelUI", canvas, kit::kTop, kit::Below(kBestTop + 150 + 95, 120),
+                    {620, 120}, "LEVELS", kit::Secondary(theme),
+                    kit::Bind(game, &MemoryGame::openLevelUI));
 
     // Pop-ups: the shared veil, then the restart and solved cards over it.
     GameObject* veil = kit::Dimmer("PopUpRestartBG", canvas, theme.dimmer)->gameObject();

@@ -14,6 +14,7 @@
 #include "games/sliding/scene/SlidingPalette.h"
 #include "games/sliding/scene/SlidingScene.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/HistoryKeys.h"
 #include "kit/KeyCursor.h"
 #include "kit/LevelBestTimes.h"
 #include "kit/PrefsStore.h"
@@ -166,16 +167,7 @@ void SlidingPuzzle::RedoMove() {
 
 void SlidingPuzzle::ReadHistoryKeys() {
     if (!kit::KeysFreeForGame()) return;
-    switch (kit::HistoryKeyPressed()) {
-        case kit::HistoryKey::Undo:
-            UndoMove();
-            break;
-        case kit::HistoryKey::Redo:
-            RedoMove();
-            break;
-        case kit::HistoryKey::None:
-            break;
-    }
+    kit::RouteHistoryKeys([this] { UndoMove(); }, [this] { RedoMove(); });
     // The RESTART pop-up asks already: a level, or carry on.
     if (kit::NewGamePressed()) OpenLevelMenuPS();
 }

@@ -13,12 +13,12 @@
 #include "games/sliding/rules/LevelList.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
+#include "kit/BarStat.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
-#include "kit/BarStat.h"
-#include "kit/GameSceneRoot.h"
-#include "kit/LevelBestTimes.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
+#include "kit/LevelBestTimes.h"
 #include "kit/PictureStore.h"
 #include "kit/PrefsStore.h"
 #include "kit/SoundManagerMS.h"
@@ -30,8 +30,6 @@ namespace sliding {
 
 using namespace engine;
 namespace kit = tovani::kit;
-using kit::Below;
-using kit::kTop;
 
 namespace {
 
@@ -188,26 +186,26 @@ bool DrawPicturesAhead(const char* listName, bool everyLevel) {
 
 void BuildSlidingScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = kit::PlaceGameCanvas(theme);
-    const auto [game, tutorial] =
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller =
         kit::PlaceGameController<SlidingPuzzle, tovani::SlidingPuzzleTutorial>("SlidingPuzzle");
+    SlidingPuzzle* game = controller.game;
+    tovani::SlidingPuzzleTutorial* tutorial = controller.help;
+    game->tutorial = tutorial;
     // Only the picture of the level played is needed now; the others are
     // decoded on a worker once the level pop-up shows, so picking another
     // level opens it without decoding.
     const int level = kit::StatsStore().GetInt(keys::kLevel, 0);
     game->puzzles = LoadPuzzles(kLevelList, level);
     game->borderEffectColor = palette::kBorder;
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
     kit::TopBarDesign bar;
     bar.title = "SLIDING PUZZLE";
     bar.titleSize = 46;  // the long name clears the round buttons
     bar.onPause = kit::Bind(game, &SlidingPuzzle::OpenLevelMenuPS);
     bar.pauseName = "OpenLevelMenuPS";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = 380;
-    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
     const float rowTop = top.belowFirstRow;
     game->levelText = kit::PlaceBarStat(
         canvas, theme, rowTop,
@@ -217,7 +215,7 @@ void BuildSlidingScene(Scene&) {
         {.name = "timerText", .caption = "TIME", .x = 250, .width = 460, .value = "0.0"});
 
     auto* boardImg =
-        kit::Panel("Board", canvas, kTop, Below(kBoardTop + kBoardSide / 2, kBoardSide),
+        kit::Panel("Board", canvas, kit::kTop, kit::Below(kBoardTop + kBoardSide / 2, kBoardSide),
                    {kBoardSide, kBoardSide}, palette::kBoard, 30);
     game->board = boardImg->gameObject();
 
@@ -230,11 +228,11 @@ void BuildSlidingScene(Scene&) {
 
     // Under the board: a new shuffle, and the numbers switch.
     const float rowY = kBestTop + 150 + 110;
-    Button* shuffle =
-        kit::TextButton("reload", canvas, kTop, Below(rowY, 130, -255), {490, 130}, "NEW SHUFFLE",
-                        kit::Secondary(theme), kit::Bind(game, &SlidingPuzzle::reload));
-    GameObject* toggleObj =
-        kit::Rect("Toggle_NumberLabelsOff", canvas, kTop, Below(rowY, 130, 255), {490, 130});
+    Button* shuffle = kit::TextButton("reload", canvas, kit::kTop, kit::Below(rowY, 130, -255),
+                                      {490, 130}, "NEW SHUFFLE", kit::Secondary(theme),
+                                      kit::Bind(game, &SlidingPuzzle::reload));
+    GameObject* toggleObj = kit::Rect("Toggle_NumberLabelsOff", canvas, kit::kTop,
+                                      kit::Below(rowY, 130, 255), {490, 130});
     auto* face = toggleObj->AddComponent<Image>();
     face->sprite = Sprite::Rounded(40);
     face->color = theme.card;
@@ -290,7 +288,7 @@ void BuildSlidingScene(Scene&) {
     const Vector2 iconPos =
         game->winnerIcon ? game->winnerIcon->transform()->anchoredPosition : Vector2{0, -135};
     game->restartIcon =
-        kit::Icon("RestartIcon", panel.card, kTop, iconPos, 130, "restart", theme.accent)
+        kit::Icon("RestartIcon", panel.card, kit::kTop, iconPos, 130, "restart", theme.accent)
             ->gameObject();
     game->closeButton =
         kit::IconButton("CloseLevelMenuPS", panel.card, kit::kTopRight, {-30, -30}, 100, "close",
