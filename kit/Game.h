@@ -65,6 +65,10 @@ struct GameSpec {
     // The scene that shows the first-launch help, when it is not the first
     // one (the help belongs to the board, past a title or a menu).
     std::string_view helpScene = {};
+    // The pages of its first-launch help and the icon drawn over them
+    // (kit/GameHelp.h turns them into the help panel's content).
+    std::span<const std::string_view> helpPages = {};
+    std::string_view helpIcon = "lightbulb";
 };
 
 }  // namespace tovani

@@ -1,6 +1,7 @@
 #include "games/energylink/Game.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/energylink/scene/EnergyKeys.h"
@@ -11,6 +12,19 @@
 namespace energylink {
 
 namespace {
+constexpr std::string_view kHelpPages[] = {
+    "Light every line once, in one stroke.\n\nPress a node and drag along a line to the next "
+    "node: "
+    "the line lights up. Lift your finger and go on from the green node.",
+    "Passing over a lit line again turns it red and ends the try: press Retry.\n\nFinish "
+    "before the "
+    "two minutes run out; the quicker you are, the more stars you earn.",
+    "Stuck? The bulb numbers the nodes in the order of a solution. You have three tips; when "
+    "they "
+    "are gone, a new one comes five minutes later.\n\nKeys: the arrows pick a node, Enter "
+    "lights the line to it, R retry, T tip, Tab the buttons, Escape back to the games.",
+};
+
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
     {"EnergyLink", "Energy Link", "Connect the nodes", "MainMenu", 11, &tovani::DrawIcon<tovani::GameIcon::EnergyLink>, 110},
@@ -44,6 +58,7 @@ const tovani::GameSpec& Game() {
         .stats = stats,
         .cards = kCards,
         .helpScene = "Game",
+        .helpPages = kHelpPages,
     };
     return spec;
 }

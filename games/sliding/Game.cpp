@@ -1,5 +1,7 @@
 #include "games/sliding/Game.h"
 
+#include <string_view>
+
 #include "games/sliding/scene/Scenes.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "kit/GameIcons.h"
@@ -9,6 +11,17 @@ namespace sliding {
 
 namespace {
 constexpr auto kStats = tovani::kit::BestTimeStats(keys::kBestTime);
+
+constexpr std::string_view kHelpPages[] = {
+    "The picture is cut into pieces and one is missing. Tap a piece beside the gap to slide "
+    "it in, or drag it there.\n\nPut every piece back where it belongs to finish the picture.",
+    "The clock runs from the start; every level keeps its best time. The numbers on the "
+    "pieces help: switch them off below the board for a harder game (from the next game on).",
+    "Keys: the arrow keys slide the piece beside the gap into it (Left moves the piece to the "
+    "right of the gap), Escape goes back to the menu.",
+    "U or Ctrl+Z slides the last piece back; R, Ctrl+Y or Ctrl+Shift+Z slides it again. N or "
+    "F2 opens RESTART. A puzzle you leave is kept, clock and all, for next time.",
+};
 
 // clang-format off
 constexpr tovani::GameCard kCards[] = {
@@ -25,6 +38,8 @@ const tovani::GameSpec& Game() {
         .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
+        .helpPages = kHelpPages,
+        .helpIcon = "question",
     };
     return spec;
 }

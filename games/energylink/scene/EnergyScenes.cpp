@@ -7,6 +7,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/energylink/Game.h"
 #include "games/energylink/scene/Datas.h"
 #include "games/energylink/scene/DragDraw.h"
 #include "games/energylink/scene/EnergyPalette.h"
@@ -20,6 +21,7 @@
 #include "games/energylink/scene/VoltPieces.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/Sound.h"
@@ -159,26 +161,6 @@ Toggle* TitleToggle(const std::string& name, GameObject* parent, Vector2 pos,
         if (PanelMain* p = ref.get()) p->OnToggle(name, on);
     });
     return toggle;
-}
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.title = "HOW TO PLAY";
-    help.icon = "lightbulb";
-    help.accent = palette::kTheme.accent;
-    help.pages = {
-        "Light every line once, in one stroke.\n\nPress a node and drag along a line to the next "
-        "node: "
-        "the line lights up. Lift your finger and go on from the green node.",
-        "Passing over a lit line again turns it red and ends the try: press Retry.\n\nFinish "
-        "before the "
-        "two minutes run out; the quicker you are, the more stars you earn.",
-        "Stuck? The bulb numbers the nodes in the order of a solution. You have three tips; when "
-        "they "
-        "are gone, a new one comes five minutes later.\n\nKeys: the arrows pick a node, Enter "
-        "lights the line to it, R retry, T tip, Tab the buttons, Escape back to the games.",
-    };
-    return help;
 }
 
 }  // namespace
@@ -488,7 +470,7 @@ void BuildGameScene(Scene&) {
                      }}};
     main->gameOverPanel = kit::BuildResultPanel(c.canvas, theme, over).panel;
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), palette::kTheme));
 }
 
 }  // namespace energylink

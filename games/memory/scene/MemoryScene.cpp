@@ -7,6 +7,7 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/memory/Game.h"
 #include "games/memory/rules/PictureList.h"
 #include "games/memory/scene/MemoryGame.h"
 #include "games/memory/scene/MemoryKeys.h"
@@ -14,6 +15,7 @@
 #include "games/memory/scene/MemoryTile.h"
 #include "kit/BarStat.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/LevelBestTimes.h"
 #include "kit/PictureStore.h"
@@ -81,20 +83,6 @@ void AddGameOverAnimation(Animator& animator) {
     animator.SetDefaultState("Playing");
     animator.AddTransition({"Playing", "GameOver", "", kGameOver, true});
     animator.AddTransition({"GameOver", "Playing", "", kGameOver, false});
-}
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "question";
-    help.pages = {
-        "Turn two cards over. The same picture twice: the pair leaves the board. Two different "
-        "pictures: both turn back, so remember where they were.\n\nFind every pair to win.",
-        "The clock starts with the first card and stops with the last pair; every level keeps "
-        "its best time. LEVELS pauses the clock and picks a new size.",
-        "Keys: the arrow keys move the yellow ring, Space or Enter turns the card under it, "
-        "Escape goes back to the menu.",
-    };
-    return help;
 }
 
 }  // namespace
@@ -281,7 +269,7 @@ void BuildMemoryScene(Scene&) {
     MarkCurrentLevel(levelsCard, 0);
     game->startLevelUI = levelsCard.panel;
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), theme));
 }
 
 }  // namespace memory

@@ -10,12 +10,14 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/sliding/Game.h"
 #include "games/sliding/rules/LevelList.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
 #include "kit/BarStat.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/LevelBestTimes.h"
@@ -36,22 +38,6 @@ namespace {
 constexpr float kBoardTop = 420;
 constexpr float kBoardSide = 1000;
 constexpr float kBestTop = 1460;
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "question";
-    help.pages = {
-        "The picture is cut into pieces and one is missing. Tap a piece beside the gap to slide "
-        "it in, or drag it there.\n\nPut every piece back where it belongs to finish the picture.",
-        "The clock runs from the start; every level keeps its best time. The numbers on the "
-        "pieces help: switch them off below the board for a harder game (from the next game on).",
-        "Keys: the arrow keys slide the piece beside the gap into it (Left moves the piece to the "
-        "right of the gap), Escape goes back to the menu.",
-        "U or Ctrl+Z slides the last piece back; R, Ctrl+Y or Ctrl+Shift+Z slides it again. N or "
-        "F2 opens RESTART. A puzzle you leave is kept, clock and all, for next time.",
-    };
-    return help;
-}
 
 std::string LevelLabel(int d, const std::vector<puzzle>& puzzles) {
     const int n = d < static_cast<int>(puzzles.size()) ? puzzles[d].size : kLevelSizes[d];
@@ -296,7 +282,7 @@ void BuildSlidingScene(Scene&) {
             ->gameObject();
 
     game->confirmPanel = kit::BuildConfirmPanel(canvas, theme);
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), theme));
 }
 
 }  // namespace sliding
