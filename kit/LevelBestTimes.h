@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,34 @@ constexpr std::array<StatSpec, kDifficultyCount> BestTimeStats(
     std::array<StatSpec, kDifficultyCount> stats{};
     for (size_t d = 0; d < stats.size(); ++d) stats[d] = {keys[d], StatPolicy::BestTime};
     return stats;
+}
+
+// The same table for the keys `Keys`, with the static storage a GameSpec's
+// span needs.
+template <const std::array<const char*, kDifficultyCount>& Keys>
+inline constexpr std::array<StatSpec, kDifficultyCount> kBestTimeStats = BestTimeStats(Keys);
+
+// What Memory and the sliding puzzle share as games: one screen, the
+// one-channel sound, a best time per difficulty as their statistics, and a
+// question mark over their help.
+struct DifficultyTimedGame {
+    std::string_view name;
+    SceneList (*scenes)();
+    const TutorialInfo* help;
+    std::span<const StatSpec> bestTimes;
+    std::span<const GameCard> cards;
+    std::span<const std::string_view> helpPages;
+};
+
+constexpr GameSpec SpecOf(const DifficultyTimedGame& g) {
+    return {.name = g.name,
+            .scenes = g.scenes,
+            .help = g.help,
+            .sound = SoundFamily::OneChannel,
+            .stats = g.bestTimes,
+            .cards = g.cards,
+            .helpPages = g.helpPages,
+            .helpIcon = "question"};
 }
 
 // Writes "<prefix><seconds to a tenth>" into `text`, only when it changes,

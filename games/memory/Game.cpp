@@ -10,8 +10,6 @@
 namespace memory {
 
 namespace {
-constexpr auto kStats = tovani::kit::BestTimeStats(keys::kBestTime);
-
 constexpr std::string_view kHelpPages[] = {
     "Turn two cards over. The same picture twice: the pair leaves the board. Two different "
     "pictures: both turn back, so remember where they were.\n\nFind every pair to win.",
@@ -29,16 +27,14 @@ constexpr tovani::GameCard kCards[] = {
 }  // namespace
 
 const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+    static const tovani::GameSpec spec = tovani::kit::SpecOf({
         .name = "Memory",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kMemory,
-        .sound = tovani::SoundFamily::OneChannel,
-        .stats = kStats,
+        .bestTimes = tovani::kit::kBestTimeStats<keys::kBestTime>,
         .cards = kCards,
         .helpPages = kHelpPages,
-        .helpIcon = "question",
-    };
+    });
     return spec;
 }
 

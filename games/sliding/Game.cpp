@@ -10,8 +10,6 @@
 namespace sliding {
 
 namespace {
-constexpr auto kStats = tovani::kit::BestTimeStats(keys::kBestTime);
-
 constexpr std::string_view kHelpPages[] = {
     "The picture is cut into pieces and one is missing. Tap a piece beside the gap to slide "
     "it in, or drag it there.\n\nPut every piece back where it belongs to finish the picture.",
@@ -31,16 +29,14 @@ constexpr tovani::GameCard kCards[] = {
 }  // namespace
 
 const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+    static const tovani::GameSpec spec = tovani::kit::SpecOf({
         .name = "Sliding Puzzle",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kSliding,
-        .sound = tovani::SoundFamily::OneChannel,
-        .stats = kStats,
+        .bestTimes = tovani::kit::kBestTimeStats<keys::kBestTime>,
         .cards = kCards,
         .helpPages = kHelpPages,
-        .helpIcon = "question",
-    };
+    });
     return spec;
 }
 
