@@ -1,7 +1,8 @@
-// Best times per difficulty, as the timed picture games (Memory, the sliding
-// puzzle) keep them: one stored float per difficulty (base::BestTimeStat over
-// the app's store), the strip of "Best: 12.3" labels with the difficulty
-// being played marked, and the seconds text those games show to a tenth.
+// What the games timed per difficulty (Memory, the sliding puzzle) share:
+// one stored best time per difficulty (base::BestTimeStat over the app's
+// store), the strip of "Best: 12.3" labels with the difficulty being played
+// marked, the difficulty buttons' labels and mark, the seconds text shown to
+// a tenth, and their GameSpec.
 #pragma once
 
 #include <array>
@@ -61,6 +62,22 @@ constexpr GameSpec SpecOf(const DifficultyTimedGame& g) {
             .cards = g.cards,
             .helpPages = g.helpPages,
             .helpIcon = "question"};
+}
+
+// "EASY   3 × 4": the label of difficulty `d`'s button with its grid.
+inline std::string DifficultyLabel(int d, int columns, int rows) {
+    return std::string(kDifficultyTitles[d % kDifficultyCount]) + "   " + std::to_string(columns) +
+           " \xC3\x97 " + std::to_string(rows);
+}
+
+// Shows button `index` of `panel` (the difficulty being played) in the
+// accent colours, so it stands out among the others.
+inline void MarkPlayedButton(const ResultPanel& panel, size_t index, const Theme& theme) {
+    if (index >= panel.buttons.size() || !panel.buttons[index]) return;
+    engine::GameObject* b = panel.buttons[index]->gameObject();
+    if (auto* face = b->GetComponent<engine::Image>()) face->color = theme.accent;
+    if (engine::GameObject* label = b->FindChild("Text"))
+        if (auto* t = label->GetComponent<engine::Text>()) t->color = theme.accentText;
 }
 
 // Writes "<prefix><seconds to a tenth>" into `text`, only when it changes,

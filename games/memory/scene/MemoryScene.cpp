@@ -36,8 +36,7 @@ constexpr Vector2 kGridSize{1040, 1150};
 constexpr float kBestTop = 1600;
 
 std::string LevelButtonLabel(int d) {
-    return std::string(kit::kDifficultyTitles[d]) + "   " + std::to_string(kLevels[d].x) +
-           " \xC3\x97 " + std::to_string(kLevels[d].y);
+    return kit::DifficultyLabel(d, kLevels[d].x, kLevels[d].y);
 }
 
 std::vector<kit::PanelButton> LevelButtons(MemoryGame* game) {
@@ -51,12 +50,7 @@ std::vector<kit::PanelButton> LevelButtons(MemoryGame* game) {
 // of a pop-up are the difficulties, after `first` others).
 void MarkCurrentLevel(const kit::ResultPanel& p, size_t first) {
     const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, kLevelCount - 1);
-    const size_t i = first + static_cast<size_t>(current);
-    if (i >= p.buttons.size()) return;
-    GameObject* b = p.buttons[i]->gameObject();
-    if (auto* face = b->GetComponent<Image>()) face->color = palette::kTheme.accent;
-    if (GameObject* label = b->FindChild("Text"))
-        if (auto* t = label->GetComponent<Text>()) t->color = palette::kTheme.accentText;
+    kit::MarkPlayedButton(p, first + static_cast<size_t>(current), palette::kTheme);
 }
 
 // A pop-up over the shared veil `PopUpRestartBG`: its own dimmer is clear

@@ -41,8 +41,7 @@ constexpr float kBestTop = 1460;
 
 std::string LevelLabel(int d, const std::vector<puzzle>& puzzles) {
     const int n = d < static_cast<int>(puzzles.size()) ? puzzles[d].size : kLevelSizes[d];
-    return std::string(kit::kDifficultyTitles[d]) + "   " + std::to_string(n) + " \xC3\x97 " +
-           std::to_string(n);
+    return kit::DifficultyLabel(d, n, n);
 }
 
 Color Hsv(float h, float s, float v) {
@@ -260,11 +259,7 @@ void BuildSlidingScene(Scene&) {
     const kit::ResultPanel panel = kit::BuildResultPanel(canvas, theme, design);
     // The level being played stands out among the four.
     const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
-    if (GameObject* b = panel.buttons[static_cast<size_t>(current)]->gameObject()) {
-        if (auto* face = b->GetComponent<Image>()) face->color = theme.accent;
-        if (GameObject* label = b->FindChild("Text"))
-            if (auto* t = label->GetComponent<Text>()) t->color = theme.accentText;
-    }
+    kit::MarkPlayedButton(panel, static_cast<size_t>(current), theme);
     // Return picks the level being played again.
     kit::SetDefaultButton(panel.panel, panel.buttons[static_cast<size_t>(current)]);
     game->popup = panel.panel;
