@@ -39,6 +39,7 @@ void SetActive(const Ref<GameObject>& g, bool on) {
 }  // namespace
 
 void MainScript::Start() {
+    helpGate_.Cover(tutorial);
     if (container) containerStart = container->transform()->anchoredPosition;
     if (btnRetryB)
         if (Graphic* face = btnRetryB->targetGraphic.get()) retryFace_ = face->color;
@@ -60,13 +61,9 @@ void MainScript::StartTimer() {
     timer_ = StartCoroutine(waitAsecond());
 }
 
-bool MainScript::TutorialOpen() const {
-    return tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
-}
-
 InputLayer MainScript::TopLayer() const {
     const GameData& d = GameData::getInstance();
-    if (TutorialOpen()) return InputLayer::Help;
+    if (!helpGate_.Open()) return InputLayer::Help;
     if (timedOut_) return InputLayer::TimeOut;
     if (d.isWin) return InputLayer::Win;
     // Sliding in or out counts as shown: the board waits until it is gone.
@@ -79,8 +76,8 @@ Routine MainScript::waitAsecond() {
     co_await WaitForSeconds{1};
     for (;;) {
         // The first-launch help stops the clock while the player reads it.
-        if (TutorialOpen()) {
-            co_await WaitWhile{[this] { return TutorialOpen(); }};
+        if (!helpGate_.Open()) {
+            co_await WaitWhile{[this] { return !helpGate_.Open(); }};
             co_await WaitForSeconds{1};
             continue;
         }
@@ -225,7 +222,7 @@ void MainScript::OnRetryClickGameOver() {
 
 void MainScript::OnNodeTouched(VoltNode* node) {
     GameData& d = GameData::getInstance();
-    if (!node || timedOut_ || TutorialOpen()) return;
+    if (!node || timedOut_ || !helpGate_.Open()) return;
     board_.SetLocked(d.isLock);
     const TouchResult r = board_.Touch(node->Number());
     d.FailLink = board_.FailLink();
