@@ -65,6 +65,13 @@ struct GameSpec {
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
+    // The scene that shows the first-launch help, when it is not the first
+    // one (the help belongs to the board, past a title or a menu).
+    std::string_view helpScene = {};
+    // The pages of its first-launch help and the icon drawn over them
+    // (kit/GameHelp.h turns them into the help panel's content).
+    std::span<const std::string_view> helpPages = {};
+    std::string_view helpIcon = "lightbulb";
     // Keys that make a sound once the game is open and its help closed, for a
     // game whose sounds come only from its own keys (a digit on an empty cell).
     std::span<const engine::KeyCode> soundKeys = {};

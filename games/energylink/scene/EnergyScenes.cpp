@@ -7,6 +7,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/energylink/Game.h"
 #include "games/energylink/scene/Datas.h"
 #include "games/energylink/scene/DragDraw.h"
 #include "games/energylink/scene/EnergyPalette.h"
@@ -20,6 +21,7 @@
 #include "games/energylink/scene/VoltPieces.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/Sound.h"
@@ -31,15 +33,8 @@ namespace energylink {
 
 using namespace engine;
 namespace kit = tovani::kit;
-using kit::Below;
-using kit::kCentre;
-using kit::kTop;
 
 namespace {
-
-const kit::Theme& Theme() {
-    return palette::kTheme;
-}
 
 constexpr float kBoardSize = 1020;
 constexpr float kBoardCentreFromTop = 1010;
@@ -75,7 +70,7 @@ Common BuildCommon(const std::string& canvasName) {
     c.canvas = Canvas::CreateRoot(canvasName, 10);
     GameObject* background = GameObject::CreateUI("Background", c.canvas);
     background->transform()->Stretch();
-    background->AddComponent<Image>()->color = Theme().background;
+    background->AddComponent<Image>()->color = palette::kTheme.background;
 
     GameObject* fadeCanvas = Canvas::CreateRoot("FadeCanvas", 400);
     GameObject* mask = GameObject::CreateUI("mask", fadeCanvas);
@@ -111,14 +106,14 @@ GameObject* StarRow(const std::string& name, GameObject* parent, Vector2 anchor,
                     float size, int lit) {
     GameObject* row = kit::Rect(name, parent, anchor, pos, {size * 3.4f, size});
     for (int j = 0; j < 3; ++j)
-        kit::Icon("s" + std::to_string(j + 1), row, kCentre, {(j - 1) * size * 1.15f, 0}, size,
+        kit::Icon("s" + std::to_string(j + 1), row, kit::kCentre, {(j - 1) * size * 1.15f, 0}, size,
                   "star", j < lit ? palette::kStarOn : palette::kStarOff);
     return row;
 }
 
 // A small drawn network for the title: lines beneath, nodes on top.
 void TitleArt(GameObject* parent) {
-    GameObject* art = kit::Rect("titleImage", parent, kTop, Below(470, 520), {700, 520});
+    GameObject* art = kit::Rect("titleImage", parent, kit::kTop, kit::Below(470, 520), {700, 520});
     const Vector2 pts[] = {{-250, 150}, {40, 210},   {260, 60},
                            {-120, -40}, {150, -190}, {-280, -180}};
     const int lines[][2] = {{0, 1}, {1, 2}, {2, 4}, {4, 3}, {3, 0}, {3, 1}, {5, 3}, {5, 4}};
@@ -148,44 +143,24 @@ void TitleArt(GameObject* parent) {
 
 Toggle* TitleToggle(const std::string& name, GameObject* parent, Vector2 pos,
                     const std::string& key, PanelMain* panel) {
-    Image* face = kit::Panel(name, parent, kTop, pos, {400, 120}, Theme().card, 40);
+    Image* face = kit::Panel(name, parent, kit::kTop, pos, {400, 120}, palette::kTheme.card, 40);
     GameObject* g = face->gameObject();
     auto* toggle = g->AddComponent<Toggle>();
     toggle->targetGraphic = face;
-    Image* box = kit::Panel("Box", g, {0, 0.5f}, {30, 0}, {76, 76}, Theme().background, 18);
+    Image* box = kit::Panel("Box", g, {0, 0.5f}, {30, 0}, {76, 76}, palette::kTheme.background, 18);
     box->raycastTarget = false;
-    Image* mark =
-        kit::Icon("Checkmark", box->gameObject(), kCentre, {0, 0}, 60, "check", Theme().accent);
+    Image* mark = kit::Icon("Checkmark", box->gameObject(), kit::kCentre, {0, 0}, 60, "check",
+                            palette::kTheme.accent);
     mark->raycastTarget = false;
     toggle->graphic = mark;
-    Text* label = kit::PlaceLabel("Label", g, Localization::Get(key), 44, Theme().text, {0, 0.5f},
-                                  {130, 0}, {250, 80}, false, TextAnchor::MiddleLeft);
+    Text* label = kit::PlaceLabel("Label", g, Localization::Get(key), 44, palette::kTheme.text,
+                                  {0, 0.5f}, {130, 0}, {250, 80}, false, TextAnchor::MiddleLeft);
     Localize(label, key);
     Ref<PanelMain> ref = panel;
     toggle->onValueChanged.AddListener([ref, name](bool on) {
         if (PanelMain* p = ref.get()) p->OnToggle(name, on);
     });
     return toggle;
-}
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.title = "HOW TO PLAY";
-    help.icon = "lightbulb";
-    help.accent = Theme().accent;
-    help.pages = {
-        "Light every line once, in one stroke.\n\nPress a node and drag along a line to the next "
-        "node: "
-        "the line lights up. Lift your finger and go on from the green node.",
-        "Passing over a lit line again turns it red and ends the try: press Retry.\n\nFinish "
-        "before the "
-        "two minutes run out; the quicker you are, the more stars you earn.",
-        "Stuck? The bulb numbers the nodes in the order of a solution. You have three tips; when "
-        "they "
-        "are gone, a new one comes five minutes later.\n\nKeys: the arrows pick a node, Enter "
-        "lights the line to it, R retry, T tip, Tab the buttons, Escape back to the games.",
-    };
-    return help;
 }
 
 }  // namespace
@@ -196,11 +171,11 @@ void BuildMainMenuScene(Scene&) {
     Common c = BuildCommon("Canvas");
     auto* panel = c.canvas->AddComponent<PanelMain>();
     panel->fade = c.fade;
-    const kit::Theme& theme = Theme();
+    const kit::Theme& theme = palette::kTheme;
 
     TitleArt(c.canvas);
     Text* title = kit::PlaceLabel("Title", c.canvas, Localization::Get("title"), 110, theme.text,
-                                  kTop, Below(860, 150), {1000, 150}, true);
+                                  kit::kTop, kit::Below(860, 150), {1000, 150}, true);
     Localize(title, "title");
 
     Ref<PanelMain> ref = panel;
@@ -209,30 +184,30 @@ void BuildMainMenuScene(Scene&) {
             if (PanelMain* p = ref.get()) p->OnClick(name);
         };
     };
-    kit::TextButton("btnStart", c.canvas, kTop, Below(1090, 170), {640, 170},
+    kit::TextButton("btnStart", c.canvas, kit::kTop, kit::Below(1090, 170), {640, 170},
                     Localization::Get("btnStart"), {theme.accent, theme.accentText, 64, 60},
                     click("btnStart"));
-    kit::TextButton("btnMore", c.canvas, kTop, Below(1280, 130), {640, 130},
+    kit::TextButton("btnMore", c.canvas, kit::kTop, kit::Below(1280, 130), {640, 130},
                     Localization::Get("btnMore"), kit::Secondary(theme), click("btnMore"));
     // Rating needs a store this app is not in; the button is kept, hidden.
-    kit::TextButton("btnReview", c.canvas, kTop, Below(1440, 130), {640, 130},
+    kit::TextButton("btnReview", c.canvas, kit::kTop, kit::Below(1440, 130), {640, 130},
                     Localization::Get("btnReview"), kit::Secondary(theme), click("btnReview"))
         ->gameObject()
         ->SetActive(false);
 
     panel->toggleMusic =
-        TitleToggle("ToggleMusic", c.canvas, Below(1480, 120, -215), "sound", panel);
-    panel->toggleSFX = TitleToggle("ToggleSfx", c.canvas, Below(1480, 120, 215), "sfx", panel);
+        TitleToggle("ToggleMusic", c.canvas, kit::Below(1480, 120, -215), "sound", panel);
+    panel->toggleSFX = TitleToggle("ToggleSfx", c.canvas, kit::Below(1480, 120, 215), "sfx", panel);
 
     kit::PlaceLabel("KeysHint", c.canvas, "Enter: play    Escape: back to the games", 36,
-                    theme.textMuted, kTop, Below(1800, 60), {1000, 60});
+                    theme.textMuted, kit::kTop, kit::Below(1800, 60), {1000, 60});
 }
 
 // ---------------------------------------------------------------- level menu
 
 void BuildLevelMenuScene(Scene&) {
     Common c = BuildCommon("Canvas");
-    const kit::Theme& theme = Theme();
+    const kit::Theme& theme = palette::kTheme;
     auto* menu = c.canvas->AddComponent<LevelMenu>();
     menu->fade = c.fade;
     auto* swipe = c.canvas->AddComponent<SwipeHandler>();
@@ -249,71 +224,75 @@ void BuildLevelMenuScene(Scene&) {
     page0->transform()->Stretch();
 
     // The level button template: number, three stars, lock.
-    Image* face =
-        kit::Panel("levelButton", page0, kCentre, {0, 0}, {400, 180}, palette::kOpenButton, 40);
+    Image* face = kit::Panel("levelButton", page0, kit::kCentre, {0, 0}, {400, 180},
+                             palette::kOpenButton, 40);
     GameObject* tpl = face->gameObject();
     auto* button = tpl->AddComponent<Button>();
     button->targetGraphic = face;
-    kit::PlaceLabel("lb", tpl, "1", 76, theme.text, kCentre, {0, 22}, {380, 100}, true);
+    kit::PlaceLabel("lb", tpl, "1", 76, theme.text, kit::kCentre, {0, 22}, {380, 100}, true);
     // Dim slots behind the stars, shown on open levels, so one star does not look lopsided.
     for (int j = 1; j <= 3; ++j) {
-        Image* slot = kit::Icon("slot" + std::to_string(j), tpl, kCentre, {(j - 2) * 56.f, -52}, 46,
-                                "star", palette::kStarOff);
+        Image* slot = kit::Icon("slot" + std::to_string(j), tpl, kit::kCentre,
+                                {(j - 2) * 56.f, -52}, 46, "star", palette::kStarOff);
         slot->raycastTarget = false;
         slot->gameObject()->SetActive(false);
     }
     for (int j = 1; j <= 3; ++j) {
-        Image* s = kit::Icon("star" + std::to_string(j), tpl, kCentre, {(j - 2) * 56.f, -52}, 46,
-                             "star", palette::kStarOn);
+        Image* s = kit::Icon("star" + std::to_string(j), tpl, kit::kCentre, {(j - 2) * 56.f, -52},
+                             46, "star", palette::kStarOn);
         s->raycastTarget = false;
         s->gameObject()->SetActive(false);
     }
-    kit::Icon("lock", tpl, kCentre, {0, 0}, 84, "lock", theme.textMuted)->raycastTarget = false;
+    kit::Icon("lock", tpl, kit::kCentre, {0, 0}, 84, "lock", theme.textMuted)->raycastTarget =
+        false;
     menu->levelButton = tpl;
 
     // Header above the pages, drawn over them.
-    kit::Panel("Header", c.canvas, kTop, {0, 56}, {kCanvasWidth, 390}, theme.bar, 56)
+    kit::Panel("Header", c.canvas, kit::kTop, {0, 56}, {kCanvasWidth, 390}, theme.bar, 56)
         ->raycastTarget = true;
     Text* title = kit::PlaceLabel("Title", c.canvas, Localization::Get("title"), 72, theme.text,
-                                  kTop, Below(150, 100), {800, 100}, true);
+                                  kit::kTop, kit::Below(150, 100), {800, 100}, true);
     Localize(title, "title");
-    menu->txtScore = kit::PlaceLabel("txtScore", c.canvas, "", 46, theme.accent, kTop,
-                                     Below(262, 70), {900, 70});
+    menu->txtScore = kit::PlaceLabel("txtScore", c.canvas, "", 46, theme.accent, kit::kTop,
+                                     kit::Below(262, 70), {900, 70});
     Ref<LevelMenu> ref = menu;
     kit::IconButton("backMain", c.canvas, kit::kTopLeft, {kit::kBarEdge, -90}, kit::kRoundButton,
                     "home", theme.card, theme.text, kit::Bind(menu, &LevelMenu::backMain));
 
     // Page arrows and dots.
-    kit::IconButton("GoLeft", c.canvas, kTop, Below(1560, 100, -480), 100, "arrow_left", theme.card,
-                    theme.text, kit::Bind(menu, &LevelMenu::GoLeft));
-    kit::IconButton("GoRight", c.canvas, kTop, Below(1560, 100, 480), 100, "arrow_right",
+    kit::IconButton("GoLeft", c.canvas, kit::kTop, kit::Below(1560, 100, -480), 100, "arrow_left",
+                    theme.card, theme.text, kit::Bind(menu, &LevelMenu::GoLeft));
+    kit::IconButton("GoRight", c.canvas, kit::kTop, kit::Below(1560, 100, 480), 100, "arrow_right",
                     theme.card, theme.text, kit::Bind(menu, &LevelMenu::GoRight));
-    GameObject* dots = kit::Rect("dots", c.canvas, kTop, Below(1560, 60), {800, 60});
+    GameObject* dots = kit::Rect("dots", c.canvas, kit::kTop, kit::Below(1560, 60), {800, 60});
     auto* layout = dots->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = 8;
     layout->childAlignment = TextAnchor::MiddleCenter;
-    Image* dotImage = kit::Panel("dot", dots, kCentre, {0, 0}, {22, 22}, Color(1, 1, 1, 0.5f), 11);
+    Image* dotImage =
+        kit::Panel("dot", dots, kit::kCentre, {0, 0}, {22, 22}, Color(1, 1, 1, 0.5f), 11);
     dotImage->raycastTarget = false;
-    GameObject* dotButton = kit::Rect("btn", dotImage->gameObject(), kCentre, {0, 0}, {30, 70});
+    GameObject* dotButton =
+        kit::Rect("btn", dotImage->gameObject(), kit::kCentre, {0, 0}, {30, 70});
     auto* hit = dotButton->AddComponent<Image>();
     hit->color = Color::clear();
     dotButton->AddComponent<Button>()->targetGraphic = hit;
     dotImage->gameObject()->SetActive(false);
     menu->dot = dotImage->gameObject();
 
-    Button* confirm = kit::TextButton(
-        "confirm", c.canvas, kTop, Below(1710, 150), {640, 150}, Localization::Get("continue"),
-        {theme.accent, theme.accentText, 56, 56}, kit::Bind(menu, &LevelMenu::continueLevel));
+    Button* confirm =
+        kit::TextButton("confirm", c.canvas, kit::kTop, kit::Below(1710, 150), {640, 150},
+                        Localization::Get("continue"), {theme.accent, theme.accentText, 56, 56},
+                        kit::Bind(menu, &LevelMenu::continueLevel));
     menu->confirmLabel = ButtonLabel(confirm);
     kit::PlaceLabel("KeysHint", c.canvas, "Swipe or Left/Right: pages    Enter: continue", 34,
-                    theme.textMuted, kTop, Below(1850, 50), {1000, 50});
+                    theme.textMuted, kit::kTop, kit::Below(1850, 50), {1000, 50});
 }
 
 // ---------------------------------------------------------------- play
 
 void BuildGameScene(Scene&) {
     Common c = BuildCommon("GameUI");
-    const kit::Theme& theme = Theme();
+    const kit::Theme& theme = palette::kTheme;
     auto* main = c.controller->AddComponent<MainScript>();
     main->fade = c.fade;
     kit::PauseOnFocusLoss::Add(c.controller);  // the countdown waits while the player is away
@@ -328,29 +307,29 @@ void BuildGameScene(Scene&) {
     Localize(bar.title, "title");
 
     const float row = bar.belowFirstRow + 90;
-    main->lb_level = kit::PlaceLabel("lb_level", c.canvas, "", 50, theme.text, kTop,
-                                     Below(row, 90, -330), {330, 90}, true);
-    kit::Icon("clock", c.canvas, kTop, Below(row, 64, -80), 64, "clock", theme.textMuted)
+    main->lb_level = kit::PlaceLabel("lb_level", c.canvas, "", 50, theme.text, kit::kTop,
+                                     kit::Below(row, 90, -330), {330, 90}, true);
+    kit::Icon("clock", c.canvas, kit::kTop, kit::Below(row, 64, -80), 64, "clock", theme.textMuted)
         ->raycastTarget = false;
-    main->timeTxt = kit::PlaceLabel("timeTxt", c.canvas, "120", 76, theme.accent, kTop,
-                                    Below(row, 100, 40), {170, 100}, true);
-    Button* tip = kit::IconButton("btnTip", c.canvas, kTop, Below(row, 110, 370), 110, "lightbulb",
-                                  theme.card, palette::kTipText);
+    main->timeTxt = kit::PlaceLabel("timeTxt", c.canvas, "120", 76, theme.accent, kit::kTop,
+                                    kit::Below(row, 100, 40), {170, 100}, true);
+    Button* tip = kit::IconButton("btnTip", c.canvas, kit::kTop, kit::Below(row, 110, 370), 110,
+                                  "lightbulb", theme.card, palette::kTipText);
     main->btnTip = tip;
     Image* badge =
         kit::Panel("count", tip->gameObject(), {1, 1}, {14, 14}, {56, 56}, theme.accent, 28);
     badge->raycastTarget = false;
     main->tipCount = kit::PlaceLabel("Text", badge->gameObject(), "3", 36, theme.accentText,
-                                     kCentre, {0, 0}, {56, 56}, true);
+                                     kit::kCentre, {0, 0}, {56, 56}, true);
 
-    Text* ins = kit::PlaceLabel("lb_ins", c.canvas, "", 40, theme.textMuted, kTop,
-                                Below(row + 120, 110), {1000, 110});
+    Text* ins = kit::PlaceLabel("lb_ins", c.canvas, "", 40, theme.textMuted, kit::kTop,
+                                kit::Below(row + 120, 110), {1000, 110});
     ins->wrap = true;
     main->lb_ins = ins->gameObject();
 
     // The board: touch surface, level container and templates.
     Image* boardImage =
-        kit::Panel("chessboard", c.canvas, kTop, Below(kBoardCentreFromTop, kBoardSize),
+        kit::Panel("chessboard", c.canvas, kit::kTop, kit::Below(kBoardCentreFromTop, kBoardSize),
                    {kBoardSize, kBoardSize}, palette::kBoard, 48);
     GameObject* board = boardImage->gameObject();
     main->chessboard = board;
@@ -385,8 +364,8 @@ void BuildGameScene(Scene&) {
     GameObject* nodeCanvas = GameObject::CreateUI("Canvas", nodeOri);
     nodeCanvas->transform()->Stretch();
     // Inside the node's circle, up to two lines of two step numbers.
-    Text* tipLabel = kit::PlaceLabel("lb_tip", nodeCanvas, "", 34, palette::kBoard, kCentre, {0, 0},
-                                     {66, 64}, true);
+    Text* tipLabel = kit::PlaceLabel("lb_tip", nodeCanvas, "", 34, palette::kBoard, kit::kCentre,
+                                     {0, 0}, {66, 64}, true);
     tipLabel->resizeTextForBestFit = true;
     tipLabel->resizeTextMinSize = 14;
     tipLabel->resizeTextMaxSize = 34;
@@ -410,42 +389,43 @@ void BuildGameScene(Scene&) {
     const float bottom = kBoardCentreFromTop + kBoardSize / 2 + 110;
     Ref<MainScript> ref = main;
     Button* retry =
-        KeyedButton("btnRetryB", c.canvas, kTop, Below(bottom, 130, -350), {320, 130}, "btnRetry",
-                    kit::Secondary(theme), kit::Bind(main, &MainScript::OnRetryClick));
+        KeyedButton("btnRetryB", c.canvas, kit::kTop, kit::Below(bottom, 130, -350), {320, 130},
+                    "btnRetry", kit::Secondary(theme), kit::Bind(main, &MainScript::OnRetryClick));
     main->btnRetryB = retry;
-    Button* levels = KeyedButton("btnMenu", c.canvas, kTop, Below(bottom, 130), {320, 130},
-                                 "btnMenu", kit::Secondary(theme), [ref] {
+    Button* levels = KeyedButton("btnMenu", c.canvas, kit::kTop, kit::Below(bottom, 130),
+                                 {320, 130}, "btnMenu", kit::Secondary(theme), [ref] {
                                      if (MainScript* m = ref.get()) m->buttonHandler("btnMenu");
                                  });
-    Button* title = KeyedButton("btnMain", c.canvas, kTop, Below(bottom, 130, 350), {320, 130},
-                                "btnMain", kit::Secondary(theme), [ref] {
+    Button* title = KeyedButton("btnMain", c.canvas, kit::kTop, kit::Below(bottom, 130, 350),
+                                {320, 130}, "btnMain", kit::Secondary(theme), [ref] {
                                     if (MainScript* m = ref.get()) m->buttonHandler("btnMain");
                                 });
     kit::AddBarKeys(c.canvas, {retry, levels, title});  // Tab; the arrows pick nodes
     kit::PlaceLabel("KeysHint", c.canvas,
                     "Arrows, Enter: link    R: retry    T: tip    Escape: games", 34,
-                    theme.textMuted, kTop, Below(bottom + 130, 50), {1000, 50});
+                    theme.textMuted, kit::kTop, kit::Below(bottom + 130, 50), {1000, 50});
 
     // The tip panel, above the screen until asked for.
-    GameObject* tipRoot = kit::Rect("TipPanel", c.canvas, kCentre, {0, kPanelHiddenY},
+    GameObject* tipRoot = kit::Rect("TipPanel", c.canvas, kit::kCentre, {0, kPanelHiddenY},
                                     {kBoardSize - 20, kBoardSize - 20});
     auto* tipPanel = tipRoot->AddComponent<TipPanel>();
     main->tipPanel = tipPanel;
-    Image* tipCard = kit::Panel("Card", tipRoot, kCentre, {0, 0},
+    Image* tipCard = kit::Panel("Card", tipRoot, kit::kCentre, {0, 0},
                                 {kBoardSize - 20, kBoardSize - 20}, theme.panel, 60);
     tipCard->raycastTarget = true;
-    kit::Icon("bulb", tipCard->gameObject(), kTop, {0, -110}, 170, "lightbulb", palette::kTipText);
+    kit::Icon("bulb", tipCard->gameObject(), kit::kTop, {0, -110}, 170, "lightbulb",
+              palette::kTipText);
     tipPanel->tipTitle = kit::PlaceLabel("tipTitle", tipCard->gameObject(), "", 56, theme.text,
-                                         kTop, {0, -330}, {860, 170});
+                                         kit::kTop, {0, -330}, {860, 170});
     tipPanel->tipTitle->wrap = true;
     tipPanel->lb_notip = kit::PlaceLabel("lb_notip", tipCard->gameObject(), "", 42,
-                                         palette::kTipText, kTop, {0, -540}, {860, 70});
+                                         palette::kTipText, kit::kTop, {0, -540}, {860, 70});
     tipPanel->lb_notip->gameObject()->SetActive(false);
     tipPanel->btnYes =
-        KeyedButton("btnYes", tipCard->gameObject(), kTop, {-220, -740}, {400, 150}, "btnYes",
+        KeyedButton("btnYes", tipCard->gameObject(), kit::kTop, {-220, -740}, {400, 150}, "btnYes",
                     kit::Primary(theme), kit::Bind(tipPanel, &TipPanel::yesHandler));
     tipPanel->btnNo =
-        KeyedButton("btnNo", tipCard->gameObject(), kTop, {220, -740}, {400, 150}, "btnNo",
+        KeyedButton("btnNo", tipCard->gameObject(), kit::kTop, {220, -740}, {400, 150}, "btnNo",
                     kit::Secondary(theme), kit::Bind(tipPanel, &TipPanel::noHandler));
     // Stays active out of sight: its countdown also refills the tips while it is closed.
     tip->onClick.AddListener([ref] {
@@ -456,24 +436,24 @@ void BuildGameScene(Scene&) {
     });
 
     // The win panel, above the screen until the level is won.
-    GameObject* winRoot = kit::Rect("PanelWin", c.canvas, kCentre, {0, kPanelHiddenY},
+    GameObject* winRoot = kit::Rect("PanelWin", c.canvas, kit::kCentre, {0, kPanelHiddenY},
                                     {kBoardSize - 20, kBoardSize - 20});
     auto* winPanel = winRoot->AddComponent<WinPanel>();
     main->winPanel = winPanel;
-    Image* winCard = kit::Panel("Card", winRoot, kCentre, {0, 0},
+    Image* winCard = kit::Panel("Card", winRoot, kit::kCentre, {0, 0},
                                 {kBoardSize - 20, kBoardSize - 20}, theme.panel, 60);
     winCard->raycastTarget = true;
     Text* winTitle = kit::PlaceLabel("winTitle", winCard->gameObject(), Localization::Get("win"),
-                                     70, theme.win, kTop, {0, -90}, {800, 110}, true);
+                                     70, theme.win, kit::kTop, {0, -90}, {800, 110}, true);
     Localize(winTitle, "win");
     for (int k = 0; k <= 3; ++k)
-        StarRow("star" + std::to_string(k), winCard->gameObject(), kTop, {0, -260}, 150, k)
+        StarRow("star" + std::to_string(k), winCard->gameObject(), kit::kTop, {0, -260}, 150, k)
             ->SetActive(false);
     winPanel->timeLeft = kit::PlaceLabel("timeLeft", winCard->gameObject(), "", 48, theme.text,
-                                         kTop, {0, -490}, {800, 80});
-    kit::TextButton("btnRetry", winCard->gameObject(), kTop, {-220, -740}, {400, 150}, "",
+                                         kit::kTop, {0, -490}, {800, 80});
+    kit::TextButton("btnRetry", winCard->gameObject(), kit::kTop, {-220, -740}, {400, 150}, "",
                     kit::Secondary(theme), kit::Bind(winPanel, &WinPanel::OnRetryEventHandler));
-    kit::TextButton("btnConti", winCard->gameObject(), kTop, {220, -740}, {400, 150}, "",
+    kit::TextButton("btnConti", winCard->gameObject(), kit::kTop, {220, -740}, {400, 150}, "",
                     kit::Primary(theme), kit::Bind(winPanel, &WinPanel::OnContinueEventHandler));
     winRoot->SetActive(false);
 
@@ -490,7 +470,7 @@ void BuildGameScene(Scene&) {
                      }}};
     main->gameOverPanel = kit::BuildResultPanel(c.canvas, theme, over).panel;
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), palette::kTheme));
 }
 
 }  // namespace energylink

@@ -22,7 +22,7 @@ void GameData::resetData() {
     isLock = false;
     isfail = false;
     tipRemain = ReadClamped(keys::kTipRemain, 0, kStartTips, kStartTips);
-    tickStartTime = engine::Prefs::Current().GetString(keys::kTipStart, "0");
+    tickStartTime = tovani::kit::StatsStore().GetString(keys::kTipStart, "0");
 }
 
 int GameData::PlayLevel() const {

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "engine/ui/Focus.h"
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Datas.h"
@@ -17,7 +16,9 @@
 #include "games/energylink/scene/Panels.h"
 #include "games/energylink/scene/ScreenFade.h"
 #include "games/energylink/scene/VoltPieces.h"
+#include "base/Stats.h"
 #include "kit/KeyCursor.h"
+#include "kit/PrefsStore.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
@@ -38,6 +39,7 @@ void SetActive(const Ref<GameObject>& g, bool on) {
 }  // namespace
 
 void MainScript::Start() {
+    helpGate_.Cover(tutorial);
     if (container) containerStart = container->transform()->anchoredPosition;
     if (btnRetryB)
         if (Graphic* face = btnRetryB->targetGraphic.get()) retryFace_ = face->color;
@@ -59,13 +61,9 @@ void MainScript::StartTimer() {
     timer_ = StartCoroutine(waitAsecond());
 }
 
-bool MainScript::TutorialOpen() const {
-    return tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy();
-}
-
 InputLayer MainScript::TopLayer() const {
     const GameData& d = GameData::getInstance();
-    if (TutorialOpen()) return InputLayer::Help;
+    if (!helpGate_.Open()) return InputLayer::Help;
     if (timedOut_) return InputLayer::TimeOut;
     if (d.isWin) return InputLayer::Win;
     // Sliding in or out counts as shown: the board waits until it is gone.
@@ -78,8 +76,8 @@ Routine MainScript::waitAsecond() {
     co_await WaitForSeconds{1};
     for (;;) {
         // The first-launch help stops the clock while the player reads it.
-        if (TutorialOpen()) {
-            co_await WaitWhile{[this] { return TutorialOpen(); }};
+        if (!helpGate_.Open()) {
+            co_await WaitWhile{[this] { return !helpGate_.Open(); }};
             co_await WaitForSeconds{1};
             continue;
         }
@@ -224,7 +222,7 @@ void MainScript::OnRetryClickGameOver() {
 
 void MainScript::OnNodeTouched(VoltNode* node) {
     GameData& d = GameData::getInstance();
-    if (!node || timedOut_ || TutorialOpen()) return;
+    if (!node || timedOut_ || !helpGate_.Open()) return;
     board_.SetLocked(d.isLock);
     const TouchResult r = board_.Touch(node->Number());
     d.FailLink = board_.FailLink();
@@ -295,20 +293,23 @@ void MainScript::gameWin() {
     GameData& d = GameData::getInstance();
     kit::Play(&SoundManagerMS::MakeGameClearSound);
     d.isWin = true;
-    Prefs& prefs = Prefs::Current();
+    tovani::base::Store& store = kit::StatsStore();
     const int level = d.PlayLevel();
-    const int stored = std::max(0, prefs.GetInt(keys::LevelScore(level), 0));
+    // A damaged (negative) best reads as none.
+    const int stored = tovani::base::Best(store, keys::LevelScore(level),
+                                          tovani::base::Best::Direction::HigherIsBetter)
+                           .Read();
     const WinOutcome w = ScoreWin(level, static_cast<int>(this->level->links.size()), timeCount,
                                   d.levelPassed, stored, NextPlayable(level));
     if (winPanel) winPanel->showHidePanel(w.stars, timeCount);
     if (btnTip) btnTip->SetInteractable(false);
     if (w.unlocked) {
-        prefs.SetInt(keys::kLevelPassed, w.levelPassed);
+        store.SetInt(keys::kLevelPassed, w.levelPassed);
         d.levelPassed = w.levelPassed;
     }
     if (w.newBest) {
-        prefs.SetInt(keys::LevelScore(level), timeCount);
-        prefs.SetInt(keys::LevelStar(level), w.stars);
+        store.SetInt(keys::LevelScore(level), timeCount);
+        store.SetInt(keys::LevelStar(level), w.stars);
         if (level < static_cast<int>(d.lvStar.size())) d.lvStar[level] = w.stars;
         d.bestScore = GameData::SumOfScores();
     }
@@ -363,10 +364,10 @@ void MainScript::showTip() {
     }
     if (d.tipRemain > 0) {
         --d.tipRemain;
-        Prefs::Current().SetInt(keys::kTipRemain, d.tipRemain);
-        if (Prefs::Current().GetString(keys::kTipStart, "0") == "0") {
+        kit::StatsStore().SetInt(keys::kTipRemain, d.tipRemain);
+        if (kit::StatsStore().GetString(keys::kTipStart, "0") == "0") {
             d.tickStartTime = std::to_string(RefillClockNow());
-            Prefs::Current().SetString(keys::kTipStart, d.tickStartTime);
+            kit::StatsStore().SetString(keys::kTipStart, d.tickStartTime);
         }
     }
     tipUsed_ = true;
@@ -382,15 +383,15 @@ int MainScript::CheckTipRefill() {
         // No tips and no wait under way (the stored start is missing or
         // damaged): the wait starts now rather than never.
         d.tickStartTime = std::to_string(now);
-        Prefs::Current().SetString(keys::kTipStart, d.tickStartTime);
+        kit::StatsStore().SetString(keys::kTipStart, d.tickStartTime);
         start = now;
     }
     const int wait = RefillWait(now, *start);
     if (wait > 0) return wait;
     d.tipRemain = 1;
     d.tickStartTime = "0";
-    Prefs::Current().SetInt(keys::kTipRemain, 1);
-    Prefs::Current().SetString(keys::kTipStart, "0");
+    kit::StatsStore().SetInt(keys::kTipRemain, 1);
+    kit::StatsStore().SetString(keys::kTipStart, "0");
     refreshView();
     if (tipPanel) tipPanel->checkUI();
     return 0;

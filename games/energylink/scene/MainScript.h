@@ -13,6 +13,7 @@
 #include "engine/ui/Controls.h"
 #include "games/energylink/rules/LinkBoard.h"
 #include "kit/FirstLaunchTutorial.h"
+#include "kit/InputGate.h"
 
 namespace energylink {
 
@@ -95,7 +96,6 @@ class MainScript : public engine::Component {
   private:
     void PaintLink(int linkIndex, int state);
     void PaintNode(int number, int state);
-    bool TutorialOpen() const;
     // Keys: the arrows move a ring to the nearest node that way, Return
     // touches the node under it.
     void ReadNodeKeys();
@@ -109,6 +109,8 @@ class MainScript : public engine::Component {
     engine::RoutineHandle timer_;
     bool timedOut_ = false;
     bool tipUsed_ = false;
+    // Closed while the first-launch help is up: the top layer, and the clock rests.
+    tovani::kit::InputGate helpGate_;
 };
 
 }  // namespace energylink

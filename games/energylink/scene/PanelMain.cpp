@@ -3,15 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "games/energylink/scene/EnergyKeys.h"
 #include "games/energylink/scene/GameData.h"
 #include "games/energylink/scene/Localization.h"
 #include "games/energylink/scene/ScreenFade.h"
 #include "kit/BackToStartMenu.h"
-#include "kit/PrefKeys.h"
+#include "kit/PrefsStore.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
+#include "kit/SoundSetting.h"
 
 namespace energylink {
 
@@ -25,11 +25,8 @@ void PanelMain::Start() {
     d.cLevel = -1;
     if (fade) fade->fadeOut();
     if (toggleMusic) toggleMusic->SetIsOnWithoutNotify(d.isSoundOn == 1);
-    // Effects are heard unless the app's sound setting is off.
-    d.isSfxOn = Prefs::Current().GetInt(tovani::keys::kTovaniSound, tovani::keys::kSoundOn) ==
-                        tovani::keys::kSoundOff
-                    ? 0
-                    : 1;
+    // The toggle shows effects on unless the app's sound setting is off.
+    d.isSfxOn = kit::ReadSoundSetting() == kit::SoundSetting::Off ? 0 : 1;
     if (toggleSFX) toggleSFX->SetIsOnWithoutNotify(d.isSfxOn == 1);
     for (const char* name : {"btnStart", "btnMore", "btnReview"})
         if (GameObject* b = GameObject::Find(name))
@@ -58,10 +55,10 @@ void PanelMain::OnToggle(const std::string& toggle, bool on) {
     if (toggle == "ToggleMusic") {
         kit::Play(&SoundManagerMS::MakeClickSound);
         d.isSoundOn = on ? 1 : 0;
-        Prefs::Current().SetInt(keys::kSound, d.isSoundOn);
+        kit::StatsStore().SetInt(keys::kSound, d.isSoundOn);
     } else if (toggle == "ToggleSfx") {
         d.isSfxOn = on ? 1 : 0;
-        Prefs::Current().SetInt(keys::kSfx, d.isSfxOn);
+        kit::StatsStore().SetInt(keys::kSfx, d.isSfxOn);
         // Switching on clicks once the sound is back; switching off is silent.
         if (SoundManagerMS* sm = SoundManagerMS::Instance()) {
             if (on)
@@ -69,8 +66,7 @@ void PanelMain::OnToggle(const std::string& toggle, bool on) {
             else
                 sm->DisableSound();
         } else {
-            Prefs::Current().SetInt(tovani::keys::kTovaniSound,
-                                    on ? tovani::keys::kSoundOn : tovani::keys::kSoundOff);
+            kit::WriteSoundSetting(on);
         }
     }
 }

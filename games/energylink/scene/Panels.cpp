@@ -4,13 +4,13 @@
 
 #include "engine/anim/ValueTween.h"
 #include "engine/core/Engine.h"
-#include "engine/services/Prefs.h"
 #include "games/energylink/rules/Progress.h"
 #include "games/energylink/scene/Datas.h"
 #include "games/energylink/scene/EnergyKeys.h"
 #include "games/energylink/scene/GameData.h"
 #include "games/energylink/scene/Localization.h"
 #include "games/energylink/scene/MainScript.h"
+#include "kit/PrefsStore.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 
@@ -70,7 +70,7 @@ void TipPanel::noHandler() {
 void TipPanel::showOrHideTipPanel() {
     if (!canShow) return;
     GameData& d = GameData::getInstance();
-    d.tickStartTime = Prefs::Current().GetString(keys::kTipStart, "0");
+    d.tickStartTime = tovani::kit::StatsStore().GetString(keys::kTipStart, "0");
     Ref<TipPanel> self = this;
     if (isShowed) {
         canShow = false;

@@ -10,51 +10,39 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "engine/ui/Controls.h"
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
 #include "games/memory/scene/MemoryTile.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/LevelBestTimes.h"
+#include "kit/PrefsStore.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
-#include "base/BestTime.h"
 
 namespace memory {
 
 using namespace engine;
 using tovani::SoundManagerMS;
 namespace kit = tovani::kit;
-namespace base = tovani::base;
 
 namespace {
 
-constexpr const char* kLevelNames[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
-
-std::optional<float> StoredBest(int difficulty) {
-    const char* key = keys::kBestTime[static_cast<size_t>(difficulty)];
-    if (!Prefs::Current().HasKey(key)) return std::nullopt;
-    return Prefs::Current().GetFloat(key, base::kNoBestTime);
-}
-
-// Writes "<prefix><seconds with one decimal>" into `text` without a new
-// allocation once the string has grown to size, and only when it changes.
-void ShowSeconds(Text* text, const char* prefix, float seconds) {
-    if (!text) return;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%.1f", prefix, static_cast<double>(seconds));
-    if (text->text != buf) text->text.assign(buf);
-}
+const kit::LevelBestTimes kBests{keys::kBestTime};
+using kit::ShowSeconds;
 
 }  // namespace
 
 void MemoryGame::Start() {
     rng_.Seed(static_cast<uint32_t>(Random::Range(0, 1 << 30)));
+    gate_.Cover(PopUpRestartBG);
+    gate_.Cover(startLevelUI);
+    gate_.Cover(tutorial);
     ShowBestTimes();
     bestTimeRecorderSwitch = kit::ReadClamped(keys::kLevelTypeScore, 0, kLevelCount - 1);
     if (useLevels && !levels.empty()) {
-        const int stored = Prefs::Current().GetInt(keys::kLevel, 0);
+        const int stored = kit::StatsStore().GetInt(keys::kLevel, 0);
         const int i = ClampLevel(stored, static_cast<int>(levels.size()));
         if (i != stored)
             Log::Warning("[MemoryGame] stored level " + std::to_string(stored) +
@@ -65,11 +53,9 @@ void MemoryGame::Start() {
     }
     if (x * y % 2 != 0) Log::Error("Odd number of tiles");
     // The best-time strip marks the difficulty being played.
-    for (int d = 0; d < static_cast<int>(bestCaptions.size()); ++d)
-        if (Text* t = bestCaptions[d].get(); t && d == bestTimeRecorderSwitch)
-            t->color = palette::kCurrentLevel;
+    kit::LevelBestTimes::MarkPlayed(bestCaptions, bestTimeRecorderSwitch, palette::kCurrentLevel);
     if (levelLabel) {
-        levelLabel->text = std::string(kLevelNames[bestTimeRecorderSwitch]) + " " +
+        levelLabel->text = std::string(kit::kDifficultyTitles[bestTimeRecorderSwitch]) + " " +
                            std::to_string(x) + "\xC3\x97" + std::to_string(y);
     }
 
@@ -126,15 +112,8 @@ Routine MemoryGame::loadGrid() {
     }
 }
 
-bool MemoryGame::TakesInput() const {
-    if (PopUpRestartBG && PopUpRestartBG->activeSelf()) return false;
-    if (startLevelUI && startLevelUI->activeSelf()) return false;
-    if (tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy()) return false;
-    return true;
-}
-
 bool MemoryGame::BeginFlip(MemoryTile& tile) {
-    if (!TakesInput()) return false;
+    if (!gate_.Open()) return false;
     if (!round_.BeginFlip(tile.gridIndex)) return false;
     cursor_ = tile.gridIndex;
     PlaceCursor();
@@ -182,21 +161,17 @@ void MemoryGame::done() {
     round_.Stop();
     if (gameOverAnimator) gameOverAnimator->SetBool(kGameOver, true);
     const int d = bestTimeRecorderSwitch;
-    const std::optional<float> stored = StoredBest(d);
-    if (base::IsNewBestTime(stored, time())) {
-        Prefs::Current().SetFloat(keys::kBestTime[static_cast<size_t>(d)], time());
-        ShowBestTimes();
-    }
+    if (kBests.Offer(d, time())) ShowBestTimes();
     ShowSeconds(solvedTime.get(), "", time());
-    ShowSeconds(solvedBest.get(), "", base::ShownBestTime(StoredBest(d)));
+    ShowSeconds(solvedBest.get(), "", kBests.Shown(d));
     if (PopUPSolvedMemory) PopUPSolvedMemory->SetActive(true);
     if (PopUpRestartBG) PopUpRestartBG->SetActive(true);
     if (PopUPRestartMemory) PopUPRestartMemory->SetActive(false);
 }
 
 void MemoryGame::NewGameAt(int difficulty) {
-    Prefs::Current().SetInt(keys::kLevel, difficulty);
-    Prefs::Current().SetInt(keys::kLevelTypeScore, difficulty);
+    kit::StatsStore().SetInt(keys::kLevel, difficulty);
+    kit::StatsStore().SetInt(keys::kLevelTypeScore, difficulty);
     if (pausedByPanel_) {
         Time::SetTimeScale(1);
         pausedByPanel_ = false;
@@ -251,10 +226,9 @@ void MemoryGame::OnDestroy() {
 }
 
 void MemoryGame::ShowBestTimes() {
-    Text* labels[] = {EasyBestTime.get(), MediumBestTime.get(), HardBestTime.get(),
-                      ExpertBestTime.get()};
-    for (int d = 0; d < kLevelCount; ++d)
-        ShowSeconds(labels[d], "Best: ", base::ShownBestTime(StoredBest(d)));
+    Text* const labels[] = {EasyBestTime.get(), MediumBestTime.get(), HardBestTime.get(),
+                            ExpertBestTime.get()};
+    kBests.Show(labels);
 }
 
 void MemoryGame::ShowPairsLeft() {
@@ -298,7 +272,7 @@ void MemoryGame::Update() {
         Time::NextChangeAfter(Time::UntilNextStep(time(), 0.1, 0.05));  // shown to a tenth
     }
     ShowSeconds(timerLabel.get(), "", time());
-    if (!TakesInput()) return;
+    if (!gate_.Open()) return;
     if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow) ||
         Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::DownArrow)) {
         if (!cursorRing_) {

@@ -15,8 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "games/memory/rules/MemoryRules.h"
-#include "kit/FirstLaunchTutorial.h"
 #include "base/RandomRange.h"
+#include "kit/FirstLaunchTutorial.h"
+#include "kit/InputGate.h"
 
 namespace memory {
 
@@ -90,7 +91,6 @@ class MemoryGame : public engine::Component {
     void MoveCursor(int dx, int dy);
     void PlaceCursor();
     void MakeCursor();
-    bool TakesInput() const;
     engine::Vector2 GridPosition(int index) const;
 
     MemoryRound round_;
@@ -101,6 +101,8 @@ class MemoryGame : public engine::Component {
     float topMargin_ = 0;
     int cursor_ = 0;
     bool pausedByPanel_ = false;
+    // The restart and solved pop-ups' veil, the level panel and the help cover the cards.
+    tovani::kit::InputGate gate_;
 };
 
 // Builds one card under the grid (hidden); the scene's card template.

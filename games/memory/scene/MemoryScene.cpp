@@ -7,13 +7,17 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/memory/Game.h"
 #include "games/memory/rules/PictureList.h"
 #include "games/memory/scene/MemoryGame.h"
 #include "games/memory/scene/MemoryKeys.h"
 #include "games/memory/scene/MemoryPalette.h"
 #include "games/memory/scene/MemoryTile.h"
-#include "kit/BackToStartMenu.h"
+#include "kit/BarStat.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
+#include "kit/LevelBestTimes.h"
 #include "kit/PictureStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
@@ -24,8 +28,6 @@ namespace memory {
 
 using namespace engine;
 namespace kit = tovani::kit;
-using kit::Below;
-using kit::kTop;
 
 namespace {
 
@@ -33,11 +35,8 @@ constexpr float kGridTop = 420;  // from the screen's top
 constexpr Vector2 kGridSize{1040, 1150};
 constexpr float kBestTop = 1600;
 
-const char* const kLevelTitles[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
-
 std::string LevelButtonLabel(int d) {
-    return std::string(kLevelTitles[d]) + "   " + std::to_string(kLevels[d].x) + " \xC3\x97 " +
-           std::to_string(kLevels[d].y);
+    return kit::DifficultyLabel(d, kLevels[d].x, kLevels[d].y);
 }
 
 std::vector<kit::PanelButton> LevelButtons(MemoryGame* game) {
@@ -51,12 +50,7 @@ std::vector<kit::PanelButton> LevelButtons(MemoryGame* game) {
 // of a pop-up are the difficulties, after `first` others).
 void MarkCurrentLevel(const kit::ResultPanel& p, size_t first) {
     const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, kLevelCount - 1);
-    const size_t i = first + static_cast<size_t>(current);
-    if (i >= p.buttons.size()) return;
-    GameObject* b = p.buttons[i]->gameObject();
-    if (auto* face = b->GetComponent<Image>()) face->color = palette::kTheme.accent;
-    if (GameObject* label = b->FindChild("Text"))
-        if (auto* t = label->GetComponent<Text>()) t->color = palette::kTheme.accentText;
+    kit::MarkPlayedButton(p, first + static_cast<size_t>(current), palette::kTheme);
 }
 
 // A pop-up over the shared veil `PopUpRestartBG`: its own dimmer is clear
@@ -83,20 +77,6 @@ void AddGameOverAnimation(Animator& animator) {
     animator.SetDefaultState("Playing");
     animator.AddTransition({"Playing", "GameOver", "", kGameOver, true});
     animator.AddTransition({"GameOver", "Playing", "", kGameOver, false});
-}
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "question";
-    help.pages = {
-        "Turn two cards over. The same picture twice: the pair leaves the board. Two different "
-        "pictures: both turn back, so remember where they were.\n\nFind every pair to win.",
-        "The clock starts with the first card and stops with the last pair; every level keeps "
-        "its best time. LEVELS pauses the clock and picks a new size.",
-        "Keys: the arrow keys move the yellow ring, Space or Enter turns the card under it, "
-        "Escape goes back to the menu.",
-    };
-    return help;
 }
 
 }  // namespace
@@ -195,17 +175,12 @@ MemoryTile* MakeCard(GameObject* grid, int gridIndex, int pairIndex, const Sprit
 
 void BuildMemoryScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("MemoryGame");
-    auto* game = controller->AddComponent<MemoryGame>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::memoryTutorial>();
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller =
+        kit::PlaceGameController<MemoryGame, tovani::memoryTutorial>("MemoryGame");
+    MemoryGame* game = controller.game;
+    tovani::memoryTutorial* tutorial = controller.help;
     game->tutorial = tutorial;
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
     const std::vector<SpritePtr> pictures = LoadCardPictures();
     for (const MemoryLevel& l : kLevels) game->levels.push_back({l.x, l.y, pictures});
@@ -214,31 +189,20 @@ void BuildMemoryScene(Scene&) {
     bar.title = "MEMORY";
     bar.onPause = kit::Bind(game, &MemoryGame::RestartPopMenuMatch);
     bar.pauseName = "RestartPopMenuMatch";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = 380;
-    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
 
     const float rowTop = top.belowFirstRow;
-    struct Column {
-        const char* caption;
-        const char* name;
-        float x;
-        Ref<Text>* field;
-        int size;
-    };
-    const Column columns[] = {{"LEVEL", "levelLabel", -340, &game->levelLabel, 52},
-                              {"TIME", "timerLabel", 0, &game->timerLabel, 84},
-                              {"PAIRS LEFT", "pairsLeftLabel", 340, &game->pairsLeftLabel, 84}};
-    for (const Column& c : columns) {
-        kit::PlaceLabel(std::string(c.name) + "Caption", canvas, c.caption, 40, theme.textMuted,
-                        kTop, Below(rowTop + 28, 56, c.x), {340, 56});
-        *c.field = kit::PlaceLabel(c.name, canvas, "", c.size, theme.text, kTop,
-                                   Below(rowTop + 56 + 50, 100, c.x), {340, 100}, true);
-    }
+    game->levelLabel =
+        kit::PlaceBarStat(canvas, theme, rowTop,
+                          {.name = "levelLabel", .caption = "LEVEL", .x = -340, .valueSize = 52});
+    game->timerLabel =
+        kit::PlaceBarStat(canvas, theme, rowTop, {.name = "timerLabel", .caption = "TIME"});
+    game->pairsLeftLabel = kit::PlaceBarStat(
+        canvas, theme, rowTop, {.name = "pairsLeftLabel", .caption = "PAIRS LEFT", .x = 340});
 
-    GameObject* grid =
-        kit::Rect("grid", canvas, kTop, Below(kGridTop + kGridSize.y / 2, kGridSize.y), kGridSize);
+    GameObject* grid = kit::Rect("grid", canvas, kit::kTop,
+                                 kit::Below(kGridTop + kGridSize.y / 2, kGridSize.y), kGridSize);
     grid->AddComponent<CanvasGroup>();
     auto* over = grid->AddComponent<Animator>();
     AddGameOverAnimation(*over);
@@ -246,20 +210,17 @@ void BuildMemoryScene(Scene&) {
     game->grid = grid;
 
     // The best time of every difficulty, the current one marked.
-    Ref<Text>* bests[] = {&game->EasyBestTime, &game->MediumBestTime, &game->HardBestTime,
-                          &game->ExpertBestTime};
-    const char* bestNames[] = {"EasyBestTime", "MediumBestTime", "HardBestTime", "ExpertBestTime"};
-    kit::Panel("BestTimes", canvas, kTop, Below(kBestTop + 75, 150), {1040, 150}, theme.bar, 36);
-    for (int d = 0; d < kLevelCount; ++d) {
-        const float xPos = -390 + 260.f * d;
-        game->bestCaptions.push_back(kit::PlaceLabel(
-            std::string(bestNames[d]) + "Caption", canvas, kLevelTitles[d], 36, theme.textMuted,
-            kTop, Below(kBestTop + 45, 50, xPos), {250, 50}, true));
-        *bests[d] = kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
-                                    Below(kBestTop + 105, 64, xPos), {250, 64}, true);
-    }
-    kit::TextButton("openLevelUI", canvas, kTop, Below(kBestTop + 150 + 95, 120), {620, 120},
-                    "LEVELS", kit::Secondary(theme), kit::Bind(game, &MemoryGame::openLevelUI));
+    const char* const bestNames[] = {"EasyBestTime", "MediumBestTime", "HardBestTime",
+                                     "ExpertBestTime"};
+    Text* bests[kLevelCount] = {};
+    kit::BuildBestTimeStrip(canvas, theme, kBestTop, bestNames, game->bestCaptions, bests);
+    game->EasyBestTime = bests[0];
+    game->MediumBestTime = bests[1];
+    game->HardBestTime = bests[2];
+    game->ExpertBestTime = bests[3];
+    kit::TextButton("openLevelUI", canvas, kit::kTop, kit::Below(kBestTop + 150 + 95, 120),
+                    {620, 120}, "LEVELS", kit::Secondary(theme),
+                    kit::Bind(game, &MemoryGame::openLevelUI));
 
     // Pop-ups: the shared veil, then the restart and solved cards over it.
     GameObject* veil = kit::Dimmer("PopUpRestartBG", canvas, theme.dimmer)->gameObject();
@@ -302,7 +263,7 @@ void BuildMemoryScene(Scene&) {
     MarkCurrentLevel(levelsCard, 0);
     game->startLevelUI = levelsCard.panel;
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), theme));
 }
 
 }  // namespace memory

@@ -10,24 +10,24 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/services/Prefs.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
 #include "games/sliding/scene/SlidingScene.h"
 #include "kit/BackToStartMenu.h"
+#include "kit/HistoryKeys.h"
 #include "kit/KeyCursor.h"
+#include "kit/LevelBestTimes.h"
+#include "kit/PrefsStore.h"
 #include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
-#include "base/BestTime.h"
 
 namespace sliding {
 
 using namespace engine;
 using tovani::SoundManagerMS;
 namespace kit = tovani::kit;
-namespace base = tovani::base;
 
 namespace {
 
@@ -37,31 +37,22 @@ constexpr float kTapTravel = 0.12f;
 // Seconds a piece takes to glide into its new cell after a tap or a drop.
 constexpr float kGlideSeconds = 0.09f;
 
-std::optional<float> StoredBest(int level) {
-    const char* key = keys::kBestTime[static_cast<size_t>(level)];
-    if (!Prefs::Current().HasKey(key)) return std::nullopt;
-    return Prefs::Current().GetFloat(key, base::kNoBestTime);
-}
-
-void ShowSeconds(Text* text, const char* prefix, float seconds) {
-    if (!text) return;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%.1f", prefix, static_cast<double>(seconds));
-    if (text->text != buf) text->text.assign(buf);
-}
+const kit::LevelBestTimes kBests{keys::kBestTime};
+using kit::ShowSeconds;
 
 }  // namespace
 
 void SlidingPuzzle::Start() {
     rng_.Seed(static_cast<uint32_t>(Random::Range(0, 1 << 30)));
-    displayNumbers = Prefs::Current().GetInt(keys::kShowNumbers, 1) == 1;
+    gate_.Cover(popup);
+    gate_.Cover(tutorial);
+    gate_.paused = true;  // until the pieces are on the board
+    displayNumbers = kit::StatsStore().GetInt(keys::kShowNumbers, 1) == 1;
     if (Toggle* t = numbersToggle.get()) t->SetIsOnWithoutNotify(displayNumbers);
     if (popup) popup->SetActive(false);
     ShowBestTimes();
     bestTimeRecorderSwitchPS = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
-    for (int d = 0; d < static_cast<int>(bestCaptions.size()); ++d)
-        if (Text* t = bestCaptions[d].get(); t && d == bestTimeRecorderSwitchPS)
-            t->color = palette::kCurrentLevel;
+    kit::LevelBestTimes::MarkPlayed(bestCaptions, bestTimeRecorderSwitchPS, palette::kCurrentLevel);
     time = 0;
     timer = true;
 
@@ -70,7 +61,7 @@ void SlidingPuzzle::Start() {
         timer = false;
         return;
     }
-    const int stored = Prefs::Current().GetInt(keys::kLevel, 0);
+    const int stored = kit::StatsStore().GetInt(keys::kLevel, 0);
     const int level = ClampLevel(stored, static_cast<int>(puzzles.size()));
     if (level != stored)
         Log::Warning("[SlidingPuzzle] stored level " + std::to_string(stored) +
@@ -161,14 +152,14 @@ void SlidingPuzzle::OnDestroy() {
 }
 
 void SlidingPuzzle::UndoMove() {
-    if (!TakesInput() || canMove || !board_.Undo()) return;
+    if (!gate_.Open() || canMove || !board_.Undo()) return;
     --movesMade_;
     kit::Play(&SoundManagerMS::MakeClickSound);
     SaveResume();
 }
 
 void SlidingPuzzle::RedoMove() {
-    if (!TakesInput() || canMove || !board_.Redo()) return;
+    if (!gate_.Open() || canMove || !board_.Redo()) return;
     ++movesMade_;
     kit::Play(&SoundManagerMS::MakeClickSound);
     Moved();
@@ -176,16 +167,7 @@ void SlidingPuzzle::RedoMove() {
 
 void SlidingPuzzle::ReadHistoryKeys() {
     if (!kit::KeysFreeForGame()) return;
-    switch (kit::HistoryKeyPressed()) {
-        case kit::HistoryKey::Undo:
-            UndoMove();
-            break;
-        case kit::HistoryKey::Redo:
-            RedoMove();
-            break;
-        case kit::HistoryKey::None:
-            break;
-    }
+    kit::RouteHistoryKeys([this] { UndoMove(); }, [this] { RedoMove(); });
     // The RESTART pop-up asks already: a level, or carry on.
     if (kit::NewGamePressed()) OpenLevelMenuPS();
 }
@@ -239,6 +221,7 @@ Routine SlidingPuzzle::SetUp() {
         } while (!board_.Solvable() || board_.IsSolved());
         Log::Info("[SlidingPuzzle] shuffled in " + std::to_string(tries) + " tries");
     }
+    gate_.paused = false;
     const float step = totalLength > 0 ? spawnEffectTime / totalLength : 0;
     for (tile& t : tiles) {
         if (GameObject* g = t.mainTile.get()) {
@@ -320,13 +303,6 @@ void SlidingPuzzle::addTiles() {
     }
 }
 
-bool SlidingPuzzle::TakesInput() const {
-    if (solved_ || ending_) return false;
-    if (popup && popup->activeSelf()) return false;
-    if (tutorial && tutorial->panel() && tutorial->panel()->activeInHierarchy()) return false;
-    return !tiles.empty();
-}
-
 void SlidingPuzzle::Press(Vector2 pointer) {
     canMove = false;
     pressedCell_ = -1;
@@ -403,19 +379,18 @@ void SlidingPuzzle::Moved() {
 bool SlidingPuzzle::done() {
     if (solved_ || !board_.IsSolved()) return false;
     solved_ = true;
+    gate_.paused = true;  // a solved board takes no more slides
     kit::Play(&SoundManagerMS::MakeGameClearSound);
     timer = false;
     const int d = bestTimeRecorderSwitchPS;
-    if (base::IsNewBestTime(StoredBest(d), time)) {
-        Prefs::Current().SetFloat(keys::kBestTime[static_cast<size_t>(d)], time);
-        ShowBestTimes();
-    }
+    if (kBests.Offer(d, time)) ShowBestTimes();
     StartCoroutine(endGame());
     return true;
 }
 
 Routine SlidingPuzzle::endGame() {
     ending_ = true;
+    gate_.animating = true;
     co_await WaitForSeconds{0.2f};
     // The gaps close: no spacing, cells as wide as the board allows.
     const float oldSpacing = spacing;
@@ -444,9 +419,8 @@ Routine SlidingPuzzle::endGame() {
     if (popupTitle) popupTitle->text = "NICE JOB!";
     if (popupNote) {
         char buf[96];
-        std::snprintf(
-            buf, sizeof buf, "Time %.1f s   Best %.1f s", static_cast<double>(time),
-            static_cast<double>(base::ShownBestTime(StoredBest(bestTimeRecorderSwitchPS))));
+        std::snprintf(buf, sizeof buf, "Time %.1f s   Best %.1f s", static_cast<double>(time),
+                      static_cast<double>(kBests.Shown(bestTimeRecorderSwitchPS)));
         popupNote->text = buf;
     }
     if (winnerIcon) winnerIcon->SetActive(true);
@@ -454,6 +428,7 @@ Routine SlidingPuzzle::endGame() {
     if (closeButton) closeButton->SetActive(false);
     ShowLevelPopup();
     ending_ = false;
+    gate_.animating = false;
 }
 
 void SlidingPuzzle::loadLastTile() {
@@ -474,8 +449,8 @@ void SlidingPuzzle::loadLastTile() {
 void SlidingPuzzle::NewGameAt(int level) {
     movesMade_ = 0;
     kit::ClearResume(kit::resume::kSliding);
-    Prefs::Current().SetInt(keys::kLevel, level);
-    Prefs::Current().SetInt(keys::kLevelTypeScore, level);
+    kit::StatsStore().SetInt(keys::kLevel, level);
+    kit::StatsStore().SetInt(keys::kLevelTypeScore, level);
     if (popup) popup->SetActive(false);
     SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }
@@ -514,7 +489,7 @@ void SlidingPuzzle::CloseLevelMenuPS() {
 
 void SlidingPuzzle::Toggle_NumberLabelsOff(bool isOn) {
     kit::Play(&SoundManagerMS::MakeClickSound);
-    Prefs::Current().SetInt(keys::kShowNumbers, isOn ? 1 : 0);
+    kit::StatsStore().SetInt(keys::kShowNumbers, isOn ? 1 : 0);
 }
 
 void SlidingPuzzle::BackToMenu() {
@@ -522,8 +497,7 @@ void SlidingPuzzle::BackToMenu() {
 }
 
 void SlidingPuzzle::ShowBestTimes() {
-    for (int d = 0; d < static_cast<int>(bestTimeTexts.size()) && d < 4; ++d)
-        ShowSeconds(bestTimeTexts[d].get(), "Best: ", base::ShownBestTime(StoredBest(d)));
+    kBests.Show(bestTimeTexts);
 }
 
 void SlidingPuzzle::Glide() {
@@ -545,7 +519,7 @@ void SlidingPuzzle::Glide() {
 }
 
 void SlidingPuzzle::Update() {
-    const bool input = TakesInput();
+    const bool input = gate_.Open();
     if (timer && input) {
         time += Time::deltaTime();
         Time::NextChangeAfter(Time::UntilNextStep(time, 0.1, 0.05));  // shown to a tenth

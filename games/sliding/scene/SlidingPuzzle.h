@@ -16,9 +16,10 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
 #include "games/sliding/rules/SlidingBoard.h"
+#include "base/RandomRange.h"
 #include "kit/ConfirmPanel.h"
 #include "kit/FirstLaunchTutorial.h"
-#include "base/RandomRange.h"
+#include "kit/InputGate.h"
 
 namespace sliding {
 
@@ -109,7 +110,6 @@ class SlidingPuzzle : public engine::Component {
     engine::GameObject* MakePiece(int home, float side, engine::Rect pictureRect);
     engine::Vector2 CellPosition(int cell) const;  // anchored position of a cell's centre
     void ShowBestTimes();
-    bool TakesInput() const;
     void Press(engine::Vector2 pointer);
     void Drag(engine::Vector2 pointer);
     void Release();
@@ -131,6 +131,9 @@ class SlidingPuzzle : public engine::Component {
     int movesMade_ = 0;
     int level_ = 0;
     std::vector<int> resumedCells_;  // the arrangement to continue; empty: shuffle
+    // Closed before the pieces are dealt, once solved, during the end
+    // routine, and under the level pop-up or the help.
+    tovani::kit::InputGate gate_;
 };
 
 }  // namespace sliding

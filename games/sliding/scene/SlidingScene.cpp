@@ -7,18 +7,22 @@
 #include "engine/backend/sdl/Png.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/services/Prefs.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/sliding/Game.h"
 #include "games/sliding/rules/LevelList.h"
 #include "games/sliding/scene/SlidingKeys.h"
 #include "games/sliding/scene/SlidingPalette.h"
-#include "kit/BackToStartMenu.h"
+#include "kit/BarStat.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
+#include "kit/LevelBestTimes.h"
 #include "kit/PictureStore.h"
+#include "kit/PrefsStore.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Stored.h"
 #include "kit/TutorialPanel.h"
@@ -28,8 +32,6 @@ namespace sliding {
 
 using namespace engine;
 namespace kit = tovani::kit;
-using kit::Below;
-using kit::kTop;
 
 namespace {
 
@@ -37,28 +39,9 @@ constexpr float kBoardTop = 420;
 constexpr float kBoardSide = 1000;
 constexpr float kBestTop = 1460;
 
-const char* const kLevelTitles[] = {"EASY", "MEDIUM", "HARD", "EXPERT"};
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "question";
-    help.pages = {
-        "The picture is cut into pieces and one is missing. Tap a piece beside the gap to slide "
-        "it in, or drag it there.\n\nPut every piece back where it belongs to finish the picture.",
-        "The clock runs from the start; every level keeps its best time. The numbers on the "
-        "pieces help: switch them off below the board for a harder game (from the next game on).",
-        "Keys: the arrow keys slide the piece beside the gap into it (Left moves the piece to the "
-        "right of the gap), Escape goes back to the menu.",
-        "U or Ctrl+Z slides the last piece back; R, Ctrl+Y or Ctrl+Shift+Z slides it again. N or "
-        "F2 opens RESTART. A puzzle you leave is kept, clock and all, for next time.",
-    };
-    return help;
-}
-
 std::string LevelLabel(int d, const std::vector<puzzle>& puzzles) {
     const int n = d < static_cast<int>(puzzles.size()) ? puzzles[d].size : kLevelSizes[d];
-    return std::string(kLevelTitles[d]) + "   " + std::to_string(n) + " \xC3\x97 " +
-           std::to_string(n);
+    return kit::DifficultyLabel(d, n, n);
 }
 
 Color Hsv(float h, float s, float v) {
@@ -183,74 +166,58 @@ std::vector<std::string> PictureNames(const char* listName, int first, bool only
 
 bool DrawPicturesAhead(const char* listName, bool everyLevel) {
     return tovani::kit::PictureStore::DrawAhead(
-        PictureNames(listName, Prefs::Current().GetInt(keys::kLevel, 0), !everyLevel));
+        PictureNames(listName, kit::StatsStore().GetInt(keys::kLevel, 0), !everyLevel));
 }
 
 void BuildSlidingScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("SlidingPuzzle");
-    auto* game = controller->AddComponent<SlidingPuzzle>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::SlidingPuzzleTutorial>();
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller =
+        kit::PlaceGameController<SlidingPuzzle, tovani::SlidingPuzzleTutorial>("SlidingPuzzle");
+    SlidingPuzzle* game = controller.game;
+    tovani::SlidingPuzzleTutorial* tutorial = controller.help;
     game->tutorial = tutorial;
     // Only the picture of the level played is needed now; the others are
     // decoded on a worker once the level pop-up shows, so picking another
     // level opens it without decoding.
-    const int level = Prefs::Current().GetInt(keys::kLevel, 0);
+    const int level = kit::StatsStore().GetInt(keys::kLevel, 0);
     game->puzzles = LoadPuzzles(kLevelList, level);
     game->borderEffectColor = palette::kBorder;
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
     kit::TopBarDesign bar;
     bar.title = "SLIDING PUZZLE";
     bar.titleSize = 46;  // the long name clears the round buttons
     bar.onPause = kit::Bind(game, &SlidingPuzzle::OpenLevelMenuPS);
     bar.pauseName = "OpenLevelMenuPS";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = 380;
-    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
     const float rowTop = top.belowFirstRow;
-    kit::PlaceLabel("levelTextCaption", canvas, "LEVEL", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, -250), {460, 56});
-    game->levelText = kit::PlaceLabel("levelText", canvas, "", 64, theme.text, kTop,
-                                      Below(rowTop + 56 + 50, 100, -250), {460, 100}, true);
-    kit::PlaceLabel("timerTextCaption", canvas, "TIME", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, 250), {460, 56});
-    game->timerText = kit::PlaceLabel("timerText", canvas, "0.0", 84, theme.text, kTop,
-                                      Below(rowTop + 56 + 50, 100, 250), {460, 100}, true);
+    game->levelText = kit::PlaceBarStat(
+        canvas, theme, rowTop,
+        {.name = "levelText", .caption = "LEVEL", .x = -250, .width = 460, .valueSize = 64});
+    game->timerText = kit::PlaceBarStat(
+        canvas, theme, rowTop,
+        {.name = "timerText", .caption = "TIME", .x = 250, .width = 460, .value = "0.0"});
 
     auto* boardImg =
-        kit::Panel("Board", canvas, kTop, Below(kBoardTop + kBoardSide / 2, kBoardSide),
+        kit::Panel("Board", canvas, kit::kTop, kit::Below(kBoardTop + kBoardSide / 2, kBoardSide),
                    {kBoardSide, kBoardSide}, palette::kBoard, 30);
     game->board = boardImg->gameObject();
 
     // Best times of the four levels.
-    kit::Panel("BestTimes", canvas, kTop, Below(kBestTop + 75, 150), {1040, 150}, theme.bar, 36);
-    const char* bestNames[] = {"EasyBestTimePS", "MediumBestTimePS", "HardBestTimePS",
-                               "ExpertBestTimePS"};
-    for (int d = 0; d < 4; ++d) {
-        const float x = -390 + 260.f * d;
-        game->bestCaptions.push_back(kit::PlaceLabel(std::string(bestNames[d]) + "Caption", canvas,
-                                                     kLevelTitles[d], 36, theme.textMuted, kTop,
-                                                     Below(kBestTop + 45, 50, x), {250, 50}, true));
-        game->bestTimeTexts.push_back(
-            kit::PlaceLabel(bestNames[d], canvas, "Best: 0.0", 38, theme.accent, kTop,
-                            Below(kBestTop + 105, 64, x), {250, 64}, true));
-    }
+    const char* const bestNames[] = {"EasyBestTimePS", "MediumBestTimePS", "HardBestTimePS",
+                                     "ExpertBestTimePS"};
+    Text* bests[kit::kDifficultyCount] = {};
+    kit::BuildBestTimeStrip(canvas, theme, kBestTop, bestNames, game->bestCaptions, bests);
+    game->bestTimeTexts.assign(std::begin(bests), std::end(bests));
 
     // Under the board: a new shuffle, and the numbers switch.
     const float rowY = kBestTop + 150 + 110;
-    Button* shuffle =
-        kit::TextButton("reload", canvas, kTop, Below(rowY, 130, -255), {490, 130}, "NEW SHUFFLE",
-                        kit::Secondary(theme), kit::Bind(game, &SlidingPuzzle::reload));
-    GameObject* toggleObj =
-        kit::Rect("Toggle_NumberLabelsOff", canvas, kTop, Below(rowY, 130, 255), {490, 130});
+    Button* shuffle = kit::TextButton("reload", canvas, kit::kTop, kit::Below(rowY, 130, -255),
+                                      {490, 130}, "NEW SHUFFLE", kit::Secondary(theme),
+                                      kit::Bind(game, &SlidingPuzzle::reload));
+    GameObject* toggleObj = kit::Rect("Toggle_NumberLabelsOff", canvas, kit::kTop,
+                                      kit::Below(rowY, 130, 255), {490, 130});
     auto* face = toggleObj->AddComponent<Image>();
     face->sprite = Sprite::Rounded(40);
     face->color = theme.card;
@@ -292,11 +259,7 @@ void BuildSlidingScene(Scene&) {
     const kit::ResultPanel panel = kit::BuildResultPanel(canvas, theme, design);
     // The level being played stands out among the four.
     const int current = kit::ReadClamped(keys::kLevelTypeScore, 0, 3);
-    if (GameObject* b = panel.buttons[static_cast<size_t>(current)]->gameObject()) {
-        if (auto* face = b->GetComponent<Image>()) face->color = theme.accent;
-        if (GameObject* label = b->FindChild("Text"))
-            if (auto* t = label->GetComponent<Text>()) t->color = theme.accentText;
-    }
+    kit::MarkPlayedButton(panel, static_cast<size_t>(current), theme);
     // Return picks the level being played again.
     kit::SetDefaultButton(panel.panel, panel.buttons[static_cast<size_t>(current)]);
     game->popup = panel.panel;
@@ -306,7 +269,7 @@ void BuildSlidingScene(Scene&) {
     const Vector2 iconPos =
         game->winnerIcon ? game->winnerIcon->transform()->anchoredPosition : Vector2{0, -135};
     game->restartIcon =
-        kit::Icon("RestartIcon", panel.card, kTop, iconPos, 130, "restart", theme.accent)
+        kit::Icon("RestartIcon", panel.card, kit::kTop, iconPos, 130, "restart", theme.accent)
             ->gameObject();
     game->closeButton =
         kit::IconButton("CloseLevelMenuPS", panel.card, kit::kTopRight, {-30, -30}, 100, "close",
@@ -314,7 +277,7 @@ void BuildSlidingScene(Scene&) {
             ->gameObject();
 
     game->confirmPanel = kit::BuildConfirmPanel(canvas, theme);
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), theme));
 }
 
 }  // namespace sliding

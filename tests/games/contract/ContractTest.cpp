@@ -172,8 +172,10 @@ TEST_P(ContractTest, OpensFromItsCardAndEscapeReturnsToTheStartMenu) {
 TEST_P(ContractTest, FirstLaunchHelpShowsOnce) {
     if (!game().help) GTEST_SKIP() << game().name << " keeps its own help flag";
     const TutorialInfo& help = *game().help;
+    const std::string scene =
+        game().helpScene.empty() ? FirstScene() : std::string(game().helpScene);
     h().prefs().SetInt(keys::kTovaniConsent, 1);
-    ASSERT_TRUE(h().Load(FirstScene()));
+    ASSERT_TRUE(h().Load(scene));
     h().Step(30);
     if (!h().Find(std::string(help.panelField)))
         GTEST_SKIP() << game().name << " shows its help in a later scene";
@@ -184,7 +186,7 @@ TEST_P(ContractTest, FirstLaunchHelpShowsOnce) {
     EXPECT_EQ(h().prefs().GetInt(help.key), 1);
     ASSERT_TRUE(h().Load(kStartMenuScene));
     h().Step(10);
-    ASSERT_TRUE(h().Load(FirstScene()));
+    ASSERT_TRUE(h().Load(scene));
     h().Step(30);
     EXPECT_FALSE(h().IsActive(std::string(help.panelField))) << "not again on the next visit";
 }

@@ -1,6 +1,6 @@
-// Steady frames of the three scenes allocate nothing: the play scene with a
-// finger resting on the board (the node test and the rubber band run every
-// frame) and the clock ticking, the level menu and the title at rest.
+// Steady frames of the play scene and the level menu allocate nothing: the
+// play scene with a finger resting on the board (the node test and the
+// rubber band run every frame) and the clock ticking, the menu at rest.
 #include "engine/testing/alloc/AllocCounter.h"
 #include "tests/games/energylink/EnergyFixture.h"
 
@@ -30,10 +30,6 @@ TEST_F(EnergyFixture, SteadyFramesDoNotAllocate) {
     ASSERT_TRUE(h.Load("LevelMenu"));
     h.StepSeconds(1.5);
     EXPECT_EQ(AllocationsOver(h, 60), 0) << "level menu";
-
-    ASSERT_TRUE(h.Load("MainMenu"));
-    h.StepSeconds(1.5);
-    EXPECT_EQ(AllocationsOver(h, 60), 0) << "title";
 }
 
 }  // namespace

@@ -222,10 +222,13 @@ TEST_F(EnergyFixture, SceneButtonsAndBackKeyLeave) {
         const char* lands;
     };
     const Case cases[] = {
-        {"Game", "btnMenu", "LevelMenu"},  {"Game", "btnMain", "MainMenu"},
-        {"Game", "", "CS_StartMenu"},      {"LevelMenu", "backMain", "MainMenu"},
-        {"LevelMenu", "", "CS_StartMenu"}, {"MainMenu", "btnStart", "LevelMenu"},
-        {"MainMenu", "", "CS_StartMenu"},  {"MainMenu", "btnMore", "CS_StartMenu"},
+        {"Game", "btnMenu", "LevelMenu"},
+        {"Game", "btnMain", "MainMenu"},
+        {"Game", "", "CS_StartMenu"},
+        {"LevelMenu", "backMain", "MainMenu"},
+        {"LevelMenu", "", "CS_StartMenu"},
+        {"MainMenu", "btnStart", "LevelMenu"},
+        {"MainMenu", "btnMore", "CS_StartMenu"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(h.Load(c.scene));

@@ -180,21 +180,16 @@ TEST_F(MemoryFixture, KeyboardTurnsTheCardUnderTheRing) {
     EXPECT_EQ(game().cursor(), game().x);
 }
 
-TEST_F(MemoryFixture, EscapeGoesBackToTheStartMenu) {
-    Load();
-    h.Key(engine::KeyCode::Escape);
-    h.Step(2);
-    EXPECT_EQ(h.SceneName(), "CS_StartMenu");
-}
-
-TEST_F(MemoryFixture, TheFirstLaunchHelpShowsUntilClosedOnce) {
+TEST_F(MemoryFixture, TheFirstLaunchHelpTakesTapsAndKeysOffTheCards) {
     Load(false);
-    EXPECT_TRUE(Shown("Memorytutorial"));
-    h.TapObject(Card(0));  // the help takes the tap
+    ASSERT_TRUE(Shown("Memorytutorial"));
+    h.TapObject(Card(0));
+    h.Key(engine::KeyCode::RightArrow);
+    h.Key(engine::KeyCode::Space);
     EXPECT_EQ(game().round().state(0), CardState::FaceDown);
     ASSERT_TRUE(h.TapObject("CloseMemorytutorial"));
-    EXPECT_EQ(h.prefs().GetInt("Memoryfirstlaunch"), 1);
-    EXPECT_FALSE(Shown("Memorytutorial"));
+    Turn(0);
+    EXPECT_NE(game().round().state(0), CardState::FaceDown);
 }
 
 // A content folder of our own for the picture list.

@@ -223,13 +223,6 @@ TEST_F(SlidingFixture, ArrowKeysSlideThePieceBesideTheGap) {
     EXPECT_EQ(board().GapCell(), 3);
 }
 
-TEST_F(SlidingFixture, EscapeGoesBackToTheStartMenu) {
-    Load();
-    h.Key(KeyCode::Escape);
-    h.Step(2);
-    EXPECT_EQ(h.SceneName(), "CS_StartMenu");
-}
-
 // A content folder of our own for the level list.
 class SlidingContent : public SlidingFixture {
   protected:
