@@ -14,6 +14,7 @@
 #include "games/2048classic/scene/ScoreTracker2048C.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
 #include "kit/PrefKeys.h"
+#include "kit/PrefsStore.h"
 #include "kit/ResumeFile.h"
 #include "kit/Sound.h"
 
@@ -43,7 +44,7 @@ int CellsBetween(Cell a, Cell b) {
 GameManager2048C::GameManager2048C() : board_(EngineRandom) {}
 
 int GameManager2048C::SizeToShow() {
-    int side = BoardSizeOf(Prefs::Current().GetInt(kBoardSizeKey, kDefaultSize)).size;
+    int side = BoardSizeOf(tovani::kit::StatsStore().GetInt(kBoardSizeKey, kDefaultSize)).size;
     if (auto saved = tovani::kit::ReadResume(tovani::kit::resume::k2048Classic)) {
         // A size that cannot be read leaves the file to LoadResume, which sets it aside.
         int saidSide = kDefaultSize;
@@ -167,7 +168,7 @@ void GameManager2048C::RequestSize(int side) {
     Ref<GameManager2048C> self = this;
     auto start = [self, chosen] {
         if (!self) return;
-        Prefs::Current().SetInt(kBoardSizeKey, chosen);
+        tovani::kit::StatsStore().SetInt(kBoardSizeKey, chosen);
         self->NewGameButtonHandler();
     };
     if (board_.IsOver() || movesMade_ <= 0) {
@@ -240,7 +241,7 @@ bool GameManager2048C::LoadResume() {
         return false;
     }
     // The next new game keeps the size of the game continued.
-    Prefs::Current().SetInt(kBoardSizeKey, side);
+    tovani::kit::StatsStore().SetInt(kBoardSizeKey, side);
     return true;
 }
 
