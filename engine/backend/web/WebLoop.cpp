@@ -1,9 +1,11 @@
 #include "engine/backend/web/WebLoop.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -70,11 +72,17 @@ EM_JS(char*, tovani_storage_refusal, (), {
 namespace engine::web {
 namespace {
 
-// Frames in a row without a visible change before the loop rests: a tenth
-// of a second, so a clock ticking once a second rests between its ticks.
-constexpr int kFramesBeforeRest = 6;
-// The resting loop still looks in four times a second: routines waiting for
-// a time, and a clock's next tick, are run then.
+// A frame that drew nothing new and has nothing due sooner than this rests:
+// the next frame waits for input or for the engine's next due time (a
+// routine's wait, a clock text's next change) instead of the next animation
+// frame. Anything due sooner is met by animation frames.
+constexpr double kShortestRestSeconds = 1.0 / 20.0;
+// Frames in a row without a visible change before a scene that the engine
+// keeps awake (a component reads the clock yet shows nothing new) rests on a
+// slow tick: a tenth of a second.
+constexpr int kFramesBeforeTickedRest = 6;
+// That slow tick: such a scene still looks in four times a second, in case
+// what it reads the clock for comes due.
 constexpr int kRestingTickMs = 250;
 // Frame costs kept for the bench between two readings (an hour at 60 Hz would
 // be 216,000; a reading comes far sooner).
@@ -88,13 +96,16 @@ struct Loop {
     LoopOptions options;
     int unchanged = 0;
     bool resting = false;
-    int interval = 1;  // animation frames per engine frame
+    long restTimer = 0;          // the timeout that ends a rest; 0 = none (input ends it)
+    double lastFrameAt = -1;     // when the last frame started (ms, emscripten_get_now)
+    int interval = 1;            // animation frames per engine frame
     bool storageDirty = false;
     std::string scene;  // the scene the page was last told of
     double longestFrameMs = 0;  // since the page last asked (tovani_longest_frame_ms)
     std::vector<float> frameMs;  // the frames' costs since then, for the bench
-
+    uint64_t rests = 0;         // rests begun, for the bench
     bool firstFrameTold = false;
+    bool wokeFromRest = false;  // the next frame follows a rest
 };
 
 Loop& TheLoop() {
@@ -102,18 +113,32 @@ Loop& TheLoop() {
     return loop;
 }
 
-void SetTiming(Loop& loop) {
-    if (loop.resting) {
-        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingTickMs);
-    } else {
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, loop.interval);
-    }
+void EndRest(void*);
+
+// Stops asking for animation frames; the loop comes back on input (Wake)
+// or after `ms`, when it is finite.
+void Rest(Loop& loop, double ms) {
+    loop.resting = true;
+    ++loop.rests;
+    emscripten_pause_main_loop();
+    if (std::isfinite(ms)) loop.restTimer = emscripten_set_timeout(EndRest, ms, nullptr);
+}
+
+void EndRest(void*) {
+    TheLoop().restTimer = 0;
+    Wake();
 }
 
 void Tick() {
     Loop& loop = TheLoop();
     const uint64_t drawnBefore = loop.backend->framesDrawn();
     const double started = emscripten_get_now();
+    // After a rest the clock steps over the whole wait: the engine clamps
+    // long frames (stalls), not rests.
+    if (loop.lastFrameAt >= 0 && loop.wokeFromRest)
+        loop.engine->NoteRest((started - loop.lastFrameAt) / 1000.0);
+    loop.wokeFromRest = false;
+    loop.lastFrameAt = started;
     loop.engine->Frame();
     if (loop.engine->quitRequested()) LeavePage(*loop.engine);
     const double spent = emscripten_get_now() - started;
@@ -137,14 +162,24 @@ void Tick() {
     const bool changed = loop.backend->framesDrawn() != drawnBefore;
     loop.unchanged = changed ? 0 : loop.unchanged + 1;
     const bool busy = backgroundLeft > 0 || (loop.options.busy && loop.options.busy());
-    const bool rest = !busy && loop.unchanged >= kFramesBeforeRest;
+    if (!busy && loop.unchanged >= 1) {
+        // The screen is settled: sleep until the next thing is due.
+        const double until = loop.engine->SecondsUntilNeeded();
+        if (until >= kShortestRestSeconds) {
+            Rest(loop, std::isinf(until) ? until : std::ceil(until * 1000.0));
+            return;
+        }
+        if (until <= 0 && loop.unchanged >= kFramesBeforeTickedRest) {
+            Rest(loop, kRestingTickMs);
+            return;
+        }
+    }
     // A scene asking for 30 frames a second gets every other animation frame.
     const int target = loop.engine->targetFrameRate;
     const int interval = target > 0 && target <= 30 ? 2 : 1;
-    if (rest != loop.resting || interval != loop.interval) {
-        loop.resting = rest;
+    if (interval != loop.interval) {
         loop.interval = interval;
-        SetTiming(loop);
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, loop.interval);
     }
 }
 
@@ -164,8 +199,15 @@ void Wake() {
     loop.unchanged = 0;
     if (loop.engine && loop.resting) {
         loop.resting = false;
-        SetTiming(loop);
+        loop.wokeFromRest = true;
+        if (loop.restTimer) emscripten_clear_timeout(loop.restTimer);
+        loop.restTimer = 0;
+        emscripten_resume_main_loop();
     }
+}
+
+uint64_t RestsBegun() {
+    return TheLoop().rests;
 }
 
 void LeavePage(Engine& engine) {
@@ -238,6 +280,9 @@ EMSCRIPTEN_KEEPALIVE double tovani_frame_p95_ms() {
     return engine::web::FrameCostPercentileMs(0.95);
 }
 // The browser's back button: the phone's back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE double tovani_rests() {
+    return static_cast<double>(engine::web::RestsBegun());
+}
 EMSCRIPTEN_KEEPALIVE void tovani_back() {
     engine::web::PressBack();
 }

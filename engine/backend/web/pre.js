@@ -45,3 +45,8 @@ Module.preRun.push(function () {
     done(e);
   }
 });
+// "?trace-rest" in the page's address: what keeps each frame awake goes to
+// the console, as TOVANI_TRACE_REST=1 does on the desktop.
+Module.preRun.push(function () {
+  if (/[?&]trace-rest\b/.test(location.search)) ENV.TOVANI_TRACE_REST = "1";
+});
