@@ -104,15 +104,22 @@ try {
       await sleep(250);
     }
     out.warm = [];
+    // Each warm load is a new launch, as from the home screen: a fresh tab
+    // of the same browser (a reload would also count the old page's unload).
+    await page.goto("about:blank");
     for (let i = 0; i < runs; ++i) {
       const before = server.stats.bytes;
-      await page.reload();
-      await page.waitForFunction(() => window.Module && window.Module.tovaniSceneDrawnAt, null,
+      const tab = await context.newPage();
+      await tab.goto(server.url);
+      await tab.waitForFunction(() => window.Module && window.Module.tovaniSceneDrawnAt, null,
         { timeout: 60000 });
-      const t = await page.evaluate(() => ({
+      const t = await tab.evaluate(() => ({
         canvas: window.Module.tovaniFirstPaintAt, menu: window.Module.tovaniSceneDrawnAt,
+        fromWorker: !!navigator.serviceWorker.controller,
       }));
+      if (!t.fromWorker) throw new Error("a warm load was not answered by the service worker");
       out.warm.push({ ...t, bytes: server.stats.bytes - before });
+      await tab.close();
     }
     await context.close();
   }

@@ -9,9 +9,10 @@ Module.preRun = Module.preRun || [];
 // defaults hold.
 Module.preRun.push(function () {
   addRunDependency("tovani-settings");
-  fetch("settings.json", { cache: "no-cache" })
+  // The page asked for it as it started; on its own, the program asks now.
+  (Module.tovaniSettings || fetch("settings.json", { cache: "no-cache" })
     .then(function (r) { return r.ok ? r.text() : null; })
-    .catch(function () { return null; })
+    .catch(function () { return null; }))
     .then(function (text) {
       if (text !== null) {
         FS.mkdirTree("/settings");
