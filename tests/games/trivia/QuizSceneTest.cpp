@@ -353,8 +353,9 @@ TEST(TriviaScene, TheSpeakerShowsWhetherSoundIsOn) {
 }
 
 // The start panel's title runs through its colours once and then holds its
-// own colour: a panel left open does not animate for ever.
-TEST(TriviaScene, TheTitleColoursPlayOnceAndHold) {
+// own colour: a panel left open does not animate for ever, and the screen
+// rests until the player does something.
+TEST(TriviaScene, TheStartPanelPlaysItsTitleOnceAndThenRests) {
     TriviaGame t;
     ASSERT_TRUE(t.Load());
     engine::GameObject* title = t.h.Find(TriviaGame::P("startCanvas/Title"));
@@ -371,6 +372,7 @@ TEST(TriviaScene, TheTitleColoursPlayOnceAndHold) {
     EXPECT_EQ(held.r, last.r);
     EXPECT_EQ(held.g, last.g);
     EXPECT_EQ(held.b, last.b);
+    EXPECT_GT(t.h.engine().SecondsUntilNeeded(), 60.0) << "nothing moves on the start panel";
     t.h.StepSeconds(5.0);
     EXPECT_EQ(colour().r, held.r);
     EXPECT_EQ(colour().g, held.g);
