@@ -239,5 +239,17 @@ TEST_F(ChimpFixture, HelpOnFirstLaunchHoldsTheGameUntilClosedAndEscapeLeaves) {
     EXPECT_EQ(h.SceneName(), "CS_StartMenu");
 }
 
+// A board that waits for the player lets the screen rest; the trial's time
+// bar, once it drains, keeps it awake.
+TEST_F(ChimpFixture, ABoardWaitingForThePlayerRestsAndTheTimeBarDoesNot) {
+    Load();
+    h.StepSeconds(2.0);
+    EXPECT_GT(h.engine().SecondsUntilNeeded(), 60.0) << "before the start";
+    PressStart();
+    TapNumber(1);
+    h.Step(2);
+    EXPECT_EQ(h.engine().SecondsUntilNeeded(), 0.0) << "while the time bar drains";
+}
+
 }  // namespace
 }  // namespace chimp::test
