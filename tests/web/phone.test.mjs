@@ -149,6 +149,7 @@ test("the start menu and three games in the standalone display mode", { timeout:
         await waitForScene(page, name);
         await page.evaluate(() => window.tovani.step("tap-text GOT IT!"));
         await step(page, "frames 30");
+        await sleep(2500); // the board's entrance, in real time
         await screenshot(page, "standalone-" + name);
         await page.goBack();
         await step(page, "frames 10");

@@ -4,6 +4,8 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,9 +26,11 @@ EM_JS(void, tovani_listen_for_wake, (), {
     Module.tovaniWake = wake;
     for (const type of ["pointerdown", "pointermove", "pointerup", "touchstart", "touchmove",
                         "touchend", "mousedown", "mousemove", "mouseup", "wheel", "keydown",
-                        "keyup", "resize", "focus", "visibilitychange", "popstate"]) {
+                        "keyup", "focus", "visibilitychange", "popstate"]) {
         window.addEventListener(type, wake, { capture: true, passive: true });
     }
+    window.addEventListener("resize", () => { if (Module._tovani_resized) Module._tovani_resized(); },
+                            { capture: true, passive: true });
 });
 
 // 1 while a flush to IndexedDB is under way.
@@ -206,6 +210,24 @@ void Wake() {
     }
 }
 
+void Resized() {
+    Loop& loop = TheLoop();
+    if (!loop.backend || !loop.backend->window()) return;
+    // A resize of the page resets the canvas (its pixels are cleared) even
+    // where the canvas keeps its size, and then SDL reports no change: the
+    // next frame is drawn whole all the same, as after a change of size.
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(loop.backend->window(), &w, &h);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.windowID = SDL_GetWindowID(loop.backend->window());
+    e.window.data1 = w;
+    e.window.data2 = h;
+    SDL_PushEvent(&e);
+    Wake();
+}
+
 uint64_t RestsBegun() {
     return TheLoop().rests;
 }
@@ -265,6 +287,9 @@ std::string StorageRefusal() {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void tovani_wake() {
     engine::web::Wake();
+}
+EMSCRIPTEN_KEEPALIVE void tovani_resized() {
+    engine::web::Resized();
 }
 EMSCRIPTEN_KEEPALIVE void tovani_flush_again() {
     tovani_storage_flush();

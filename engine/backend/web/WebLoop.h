@@ -47,6 +47,9 @@ double TakeLongestFrameMs();
 // of their distribution (0.95: the 95th percentile), in milliseconds.
 double FrameCostPercentileMs(double fraction);
 
+// The page was resized: the next frame is drawn whole, and comes now.
+void Resized();
+
 // How many times the loop has begun a rest, for the bench.
 uint64_t RestsBegun();
 
