@@ -163,13 +163,15 @@ try {
       await sleep(150);
     }
     const p95cost = await page.evaluate(() => window.Module._tovani_frame_p95_ms());
+    // Over the display's frames: those the page slept through cost nothing.
+    const p95display = await page.evaluate(() => window.Module._tovani_display_frame_p95_ms());
     const longest = await page.evaluate(() => window.Module._tovani_longest_frame_ms());
     // The 95th percentile of the engine's frame costs while played.
     const p95 = p95cost;
     const [raf0, timers0] = await counts();
     const rest = await cpuAtRest(page, cdp);
     const [raf1, timers1] = await counts();
-    out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, p95, rest,
+    out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, p95, p95display, rest,
       raf: (raf1 - raf0) / restSeconds, timers: (timers1 - timers0) / restSeconds });
     // Back to the start menu with the browser's back button, as the tests do.
     await page.goBack();
@@ -202,10 +204,11 @@ console.log(`  from the service worker's cache: first painted frame ${median(w.m
 console.log(`  start menu at rest: CPU ${out.menuRest.toFixed(2)} %, ${out.menuRaf.toFixed(1)} animation frames/s, ` +
   `${out.menuTimers.toFixed(1)} timers/s`);
 console.log(`  after every game: JS heap ${out.jsHeapMiB.toFixed(1)} MiB, WebAssembly memory ${out.wasmMiB.toFixed(0)} MiB`);
-console.log("  game                          first-open bytes  longest frame    p95 frame  CPU at rest  frames/s  timers/s at rest");
+console.log("  p95 frame: the engine's frames while played; p95 shown: the display's frames (60 Hz), those slept through cost nothing");
+console.log("  game                          first-open bytes  longest frame    p95 frame   p95 shown  CPU at rest  frames/s  timers/s at rest");
 for (const g of out.games) {
   console.log(`  ${g.scene.padEnd(30)}${kb(g.bytes).padStart(16)}${(g.longest.toFixed(1) + " ms").padStart(15)}` +
-    `${(g.p95.toFixed(1) + " ms").padStart(15)}` +
+    `${(g.p95.toFixed(1) + " ms").padStart(15)}${(g.p95display.toFixed(1) + " ms").padStart(12)}` +
     `${(g.rest.toFixed(2) + " %").padStart(13)}${g.raf.toFixed(1).padStart(10)}${g.timers.toFixed(1).padStart(10)}`);
 }
 if (process.env.TOVANI_BENCH_JSON) console.log(JSON.stringify(out));

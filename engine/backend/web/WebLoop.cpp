@@ -91,6 +91,8 @@ constexpr int kRestingTickMs = 250;
 // Frame costs kept for the bench between two readings (an hour at 60 Hz would
 // be 216,000; a reading comes far sooner).
 constexpr size_t kFramesKept = 1 << 16;
+// One display frame at 60 Hz.
+constexpr double kDisplayFrameMs = 1000.0 / 60.0;
 // Background work gets this much of a frame.
 constexpr double kBackgroundSliceMs = 4.0;
 
@@ -108,6 +110,7 @@ struct Loop {
     double longestFrameMs = 0;  // since the page last asked (tovani_longest_frame_ms)
     std::vector<float> frameMs;  // the frames' costs since then, for the bench
     uint64_t rests = 0;         // rests begun, for the bench
+    double restedSlots = 0;     // display frames slept through since the last reading
     bool firstFrameTold = false;
     bool wokeFromRest = false;  // the next frame follows a rest
 };
@@ -139,8 +142,12 @@ void Tick() {
     const double started = emscripten_get_now();
     // After a rest the clock steps over the whole wait: the engine clamps
     // long frames (stalls), not rests.
-    if (loop.lastFrameAt >= 0 && loop.wokeFromRest)
+    if (loop.lastFrameAt >= 0 && loop.wokeFromRest) {
         loop.engine->NoteRest((started - loop.lastFrameAt) / 1000.0);
+        // The display frames slept through cost nothing: for the bench's
+        // figure per display frame.
+        loop.restedSlots += std::floor((started - loop.lastFrameAt) / kDisplayFrameMs) - 1;
+    }
     loop.wokeFromRest = false;
     loop.lastFrameAt = started;
     loop.engine->Frame();
@@ -242,7 +249,22 @@ double TakeLongestFrameMs() {
     const double ms = loop.longestFrameMs;
     loop.longestFrameMs = 0;
     loop.frameMs.clear();
+    loop.restedSlots = 0;
     return ms;
+}
+
+double DisplayFramePercentileMs(double fraction) {
+    const Loop& loop = TheLoop();
+    std::vector<float> costs = loop.frameMs;
+    const double rested = std::max(0.0, loop.restedSlots);
+    const double total = static_cast<double>(costs.size()) + rested;
+    if (total <= 0) return 0;
+    // The rested frames come first in the order of costs (they cost nothing).
+    const double at = std::min(total - 1, std::floor(fraction * total));
+    if (at < rested || costs.empty()) return 0;
+    const size_t i = std::min(costs.size() - 1, static_cast<size_t>(at - rested));
+    std::nth_element(costs.begin(), costs.begin() + static_cast<long>(i), costs.end());
+    return costs[i];
 }
 
 double FrameCostPercentileMs(double fraction) {
@@ -305,6 +327,11 @@ EMSCRIPTEN_KEEPALIVE double tovani_frame_p95_ms() {
     return engine::web::FrameCostPercentileMs(0.95);
 }
 // The browser's back button: the phone's back key, pressed and released.
+// The same over the display's frames since then: a frame the page slept
+// through costs nothing.
+EMSCRIPTEN_KEEPALIVE double tovani_display_frame_p95_ms() {
+    return engine::web::DisplayFramePercentileMs(0.95);
+}
 EMSCRIPTEN_KEEPALIVE double tovani_rests() {
     return static_cast<double>(engine::web::RestsBegun());
 }

@@ -47,6 +47,10 @@ double TakeLongestFrameMs();
 // of their distribution (0.95: the 95th percentile), in milliseconds.
 double FrameCostPercentileMs(double fraction);
 
+// The same over the display's frames at 60 Hz since then: the frames the
+// loop slept through at rest count as costing nothing.
+double DisplayFramePercentileMs(double fraction);
+
 // The page was resized: the next frame is drawn whole, and comes now.
 void Resized();
 
