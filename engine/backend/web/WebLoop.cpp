@@ -31,6 +31,12 @@ EM_JS(void, tovani_listen_for_wake, (), {
     }
     window.addEventListener("resize", () => { if (Module._tovani_resized) Module._tovani_resized(); },
                             { capture: true, passive: true });
+    // A hidden page gets no animation frames: one frame runs at once all the
+    // same (after SDL has seen the change), so the game pauses and writes
+    // what it keeps, as it does when the desktop's window loses the focus.
+    document.addEventListener("visibilitychange", () => {
+        if (document.hidden) setTimeout(() => { if (Module._tovani_frame_now) Module._tovani_frame_now(); }, 0);
+    });
 });
 
 // 1 while a flush to IndexedDB is under way.
@@ -217,6 +223,22 @@ void Wake() {
     }
 }
 
+void FrameNow() {
+    Loop& loop = TheLoop();
+    if (!loop.engine) return;
+    if (!loop.resting) {
+        Tick();
+        return;
+    }
+    // Out of the rest for this one frame; the loop goes on as that frame decides.
+    if (loop.restTimer) emscripten_clear_timeout(loop.restTimer);
+    loop.restTimer = 0;
+    loop.resting = false;
+    loop.wokeFromRest = true;
+    Tick();
+    if (!loop.resting) emscripten_resume_main_loop();
+}
+
 void Resized() {
     Loop& loop = TheLoop();
     if (!loop.backend || !loop.backend->window()) return;
@@ -309,6 +331,9 @@ std::string StorageRefusal() {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void tovani_wake() {
     engine::web::Wake();
+}
+EMSCRIPTEN_KEEPALIVE void tovani_frame_now() {
+    engine::web::FrameNow();
 }
 EMSCRIPTEN_KEEPALIVE void tovani_resized() {
     engine::web::Resized();

@@ -51,6 +51,10 @@ double FrameCostPercentileMs(double fraction);
 // loop slept through at rest count as costing nothing.
 double DisplayFramePercentileMs(double fraction);
 
+// Runs one frame now, outside the animation frames (a page just hidden,
+// which gets none).
+void FrameNow();
+
 // The page was resized: the next frame is drawn whole, and comes now.
 void Resized();
 
