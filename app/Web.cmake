@@ -74,7 +74,7 @@ set(packaged
   ${packaged_fonts})
 target_link_options(tovani_web_app PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tovani_step,_tovani_wake,_tovani_resized,_tovani_frame_now,_tovani_flush_again,_tovani_back,_tovani_longest_frame_ms,_tovani_frame_p95_ms,_tovani_display_frame_p95_ms,_tovani_rests,_tovani_text_focus,_tovani_type
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tovani_step,_tovani_wake,_tovani_resized,_tovani_page_shown,_tovani_flush_again,_tovani_back,_tovani_longest_frame_ms,_tovani_frame_p95_ms,_tovani_display_frame_p95_ms,_tovani_rests,_tovani_text_focus,_tovani_type
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency
   # What SDL's browser port calls from JavaScript (its audio, its callbacks).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/engine/backend/web/library-funcs.json

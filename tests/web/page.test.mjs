@@ -325,10 +325,13 @@ test("a page hidden (another app, a locked phone) pauses the game and writes wha
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       });
+      // (Polled on a timer: the hidden page has no animation frames to poll on.)
       await page.waitForFunction(() =>
-        window.Module.FS.analyzePath("/data/save_data.json").exists, null, { timeout: 10000 });
+        window.Module.FS.analyzePath("/data/save_data.json").exists, null,
+        { timeout: 10000, polling: 100 });
       // Written through to the browser's storage too.
-      await page.waitForFunction(() => !window.Module.tovaniFlushing, null, { timeout: 10000 });
+      await page.waitForFunction(() => !window.Module.tovaniFlushing, null,
+        { timeout: 10000, polling: 100 });
       await page.reload();
       await open(page, server.url);
       assert.equal(await exists(), true, "the crossword's save survived a reload");

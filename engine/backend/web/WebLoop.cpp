@@ -31,11 +31,12 @@ EM_JS(void, tovani_listen_for_wake, (), {
     }
     window.addEventListener("resize", () => { if (Module._tovani_resized) Module._tovani_resized(); },
                             { capture: true, passive: true });
-    // A hidden page gets no animation frames: one frame runs at once all the
-    // same (after SDL has seen the change), so the game pauses and writes
-    // what it keeps, as it does when the desktop's window loses the focus.
+    // A hidden page gets no animation frames: its frames come from a timer
+    // instead, the first at once (after SDL has seen the change), so the game
+    // pauses and writes what it keeps, as when the desktop's window loses the
+    // focus.
     document.addEventListener("visibilitychange", () => {
-        if (document.hidden) setTimeout(() => { if (Module._tovani_frame_now) Module._tovani_frame_now(); }, 0);
+        setTimeout(() => { if (Module._tovani_page_shown) Module._tovani_page_shown(document.hidden ? 0 : 1); }, 0);
     });
 });
 
@@ -97,6 +98,8 @@ constexpr int kRestingTickMs = 250;
 // Frame costs kept for the bench between two readings (an hour at 60 Hz would
 // be 216,000; a reading comes far sooner).
 constexpr size_t kFramesKept = 1 << 16;
+// A hidden page's frames, until it rests.
+constexpr int kHiddenFrameMs = 100;
 // One display frame at 60 Hz.
 constexpr double kDisplayFrameMs = 1000.0 / 60.0;
 // Background work gets this much of a frame.
@@ -111,6 +114,7 @@ struct Loop {
     long restTimer = 0;          // the timeout that ends a rest; 0 = none (input ends it)
     double lastFrameAt = -1;     // when the last frame started (ms, emscripten_get_now)
     int interval = 1;            // animation frames per engine frame
+    bool hidden = false;         // the page is hidden (another app, a locked phone)
     bool storageDirty = false;
     std::string scene;  // the scene the page was last told of
     double longestFrameMs = 0;  // since the page last asked (tovani_longest_frame_ms)
@@ -127,6 +131,16 @@ Loop& TheLoop() {
 }
 
 void EndRest(void*);
+
+// Animation frames while the page shows; a hidden page gets none, so there
+// the frames come from a timer until the scene rests (the browser slows a
+// hidden page's timers further).
+void SetTiming(const Loop& loop) {
+    if (loop.hidden)
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kHiddenFrameMs);
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, loop.interval);
+}
 
 // Stops asking for animation frames; the loop comes back on input (Wake)
 // or after `ms`, when it is finite.
@@ -196,7 +210,7 @@ void Tick() {
     const int interval = target > 0 && target <= 30 ? 2 : 1;
     if (interval != loop.interval) {
         loop.interval = interval;
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, loop.interval);
+        SetTiming(loop);
     }
 }
 
@@ -219,8 +233,18 @@ void Wake() {
         loop.wokeFromRest = true;
         if (loop.restTimer) emscripten_clear_timeout(loop.restTimer);
         loop.restTimer = 0;
+        SetTiming(loop);  // the page may have been hidden or shown meanwhile
         emscripten_resume_main_loop();
     }
+}
+
+void PageShown(bool shown) {
+    Loop& loop = TheLoop();
+    if (!loop.engine || loop.hidden == !shown) return;
+    loop.hidden = !shown;
+    if (!loop.resting) SetTiming(loop);
+    // Hidden: one frame at once, so the game pauses and writes what it keeps.
+    if (!shown) FrameNow();
 }
 
 void FrameNow() {
@@ -236,7 +260,10 @@ void FrameNow() {
     loop.resting = false;
     loop.wokeFromRest = true;
     Tick();
-    if (!loop.resting) emscripten_resume_main_loop();
+    if (!loop.resting) {
+        SetTiming(loop);
+        emscripten_resume_main_loop();
+    }
 }
 
 void Resized() {
@@ -332,8 +359,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tovani_wake() {
     engine::web::Wake();
 }
-EMSCRIPTEN_KEEPALIVE void tovani_frame_now() {
-    engine::web::FrameNow();
+EMSCRIPTEN_KEEPALIVE void tovani_page_shown(int shown) {
+    engine::web::PageShown(shown != 0);
 }
 EMSCRIPTEN_KEEPALIVE void tovani_resized() {
     engine::web::Resized();

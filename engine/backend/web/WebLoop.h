@@ -51,9 +51,12 @@ double FrameCostPercentileMs(double fraction);
 // loop slept through at rest count as costing nothing.
 double DisplayFramePercentileMs(double fraction);
 
-// Runs one frame now, outside the animation frames (a page just hidden,
-// which gets none).
+// Runs one frame now, outside the animation frames.
 void FrameNow();
+
+// The page was hidden or shown again: a hidden page gets no animation
+// frames, so its frames come from a timer until it rests, the first at once.
+void PageShown(bool shown);
 
 // The page was resized: the next frame is drawn whole, and comes now.
 void Resized();
