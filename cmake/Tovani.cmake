@@ -25,6 +25,10 @@ function(tovani_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(TOVANI_WEB AND name IN_LIST TOVANI_WEB_SMALL_LIBS)
+    # Built for size on the web page, where every byte is downloaded.
+    target_compile_options(${name} PRIVATE -Os)
+  endif()
 endfunction()
 
 # tovani_test(NAME DIRS d1 ... DEPS t1 ...)
@@ -81,6 +85,11 @@ function(tovani_game name)
   endforeach()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   tovani_library(tovani_${name}_rules DIRS ${dir}/rules DEPS tovani_base ${ARG_RULES_DEPS})
+  if(TOVANI_WEB)
+    # A game's scene code runs once per tap or frame, not per pixel: built
+    # for size on the web page (the engine's drawing stays built for speed).
+    list(APPEND TOVANI_WEB_SMALL_LIBS tovani_${name})
+  endif()
   tovani_library(tovani_${name} DIRS ${dir} ${dir}/scene
     DEPS tovani_${name}_rules tovani_kit tovani_engine tovani_services tovani_audio ${ARG_SCENE_DEPS})
   set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_LIBS tovani_${name})

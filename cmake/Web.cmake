@@ -36,5 +36,9 @@ set(TOVANI_PUGIXML pugixml::pugixml)
 
 # C++ exceptions as WebAssembly exceptions (the code base catches them);
 # this toolchain's coroutines are the pre-standard ones.
+# Libraries built for size rather than speed (besides every game's scene
+# code): start-up, menus, panels and automation, nothing drawn per pixel.
+set(TOVANI_WEB_SMALL_LIBS tovani_hub tovani_kit tovani_uifw tovani_dialogs tovani_automation
+  tovani_services)
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)

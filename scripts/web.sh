@@ -18,7 +18,7 @@ for a in "$@"; do
     *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
   esac
 done
-"$root/scripts/setup.sh" emscripten node-acorn tcl patch
+"$root/scripts/setup.sh" emscripten node-acorn tcl patch fonttools
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 prefix=$("$root/scripts/web-deps.sh")
 jobs=${TOVANI_WEB_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}

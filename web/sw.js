@@ -55,9 +55,10 @@ self.addEventListener("fetch", (event) => {
         if (fresh.ok) {
           // The last page seen online is the one to open offline: it may
           // be a newer build than this worker's, whose files it then cached
-          // as it fetched them.
+          // as it fetched them. Kept while the page already loads.
           const key = request.mode === "navigate" ? "./" : "settings.json";
-          await (await caches.open(PREFIX + "page")).put(key, fresh.clone());
+          const copy = fresh.clone();
+          event.waitUntil(caches.open(PREFIX + "page").then((c) => c.put(key, copy)));
           return fresh;
         }
       } catch (e) {
@@ -80,7 +81,7 @@ self.addEventListener("fetch", (event) => {
     const kept = await cache.match(request);
     if (kept) return kept;
     const fresh = await fetch(request);
-    if (fresh.ok) await cache.put(request, fresh.clone());
+    if (fresh.ok) event.waitUntil(cache.put(request, fresh.clone()));
     return fresh;
   })());
 });

@@ -16,6 +16,8 @@ const arg = (name, def) => {
 };
 const runs = arg("--runs", 5);
 const restSeconds = arg("--rest-seconds", 3);
+// --games-only: just the visit through every game (the rest and frame figures).
+const gamesOnly = args.includes("--games-only");
 
 const games = [
   ["WordScrambleCard", "WordScramble"], ["CrosswordCard", "Crossword"],
@@ -58,6 +60,14 @@ async function frameCounter(page) {
       window.__rafCount++;
       return raf((t) => { window.__rafTimes.push(t); cb(t); });
     };
+    // Timers that fire, of the page's own and the runtime's.
+    window.__timerCount = 0;
+    const timeout = window.setTimeout.bind(window);
+    window.setTimeout = (cb, ms, ...rest) =>
+      timeout((...a) => { window.__timerCount++; if (typeof cb === "function") cb(...a); }, ms, ...rest);
+    const every = window.setInterval.bind(window);
+    window.setInterval = (cb, ms, ...rest) =>
+      every((...a) => { window.__timerCount++; if (typeof cb === "function") cb(...a); }, ms, ...rest);
   });
 }
 
@@ -65,7 +75,7 @@ const server = await serve();
 const out = { loads: [] };
 try {
   // Cold loads: a fresh profile each time.
-  for (let i = 0; i < runs; ++i) {
+  for (let i = 0; i < (gamesOnly ? 0 : runs); ++i) {
     const { context, page } = await launch();
     const before = server.stats.bytes;
     const t0 = Date.now();
@@ -82,7 +92,7 @@ try {
   }
 
   // Warm loads: the same profile again, from the service worker's cache.
-  {
+  if (!gamesOnly) {
     const { context, page } = await launch();
     await open(page, server.url);
     for (let i = 0; i < 240; ++i) {
@@ -94,15 +104,22 @@ try {
       await sleep(250);
     }
     out.warm = [];
+    // Each warm load is a new launch, as from the home screen: a fresh tab
+    // of the same browser (a reload would also count the old page's unload).
+    await page.goto("about:blank");
     for (let i = 0; i < runs; ++i) {
       const before = server.stats.bytes;
-      await page.reload();
-      await page.waitForFunction(() => window.Module && window.Module.tovaniSceneDrawnAt, null,
+      const tab = await context.newPage();
+      await tab.goto(server.url);
+      await tab.waitForFunction(() => window.Module && window.Module.tovaniSceneDrawnAt, null,
         { timeout: 60000 });
-      const t = await page.evaluate(() => ({
+      const t = await tab.evaluate(() => ({
         canvas: window.Module.tovaniFirstPaintAt, menu: window.Module.tovaniSceneDrawnAt,
+        fromWorker: !!navigator.serviceWorker.controller,
       }));
+      if (!t.fromWorker) throw new Error("a warm load was not answered by the service worker");
       out.warm.push({ ...t, bytes: server.stats.bytes - before });
+      await tab.close();
     }
     await context.close();
   }
@@ -116,10 +133,12 @@ try {
   await step(page, "frames 10");
   await step(page, "tap-text ACCEPT");
   await step(page, "frames 10");
-  const rafBefore = await page.evaluate(() => window.__rafCount);
+  const counts = () => page.evaluate(() => [window.__rafCount, window.__timerCount]);
+  const [rafBefore, timersBefore] = await counts();
   out.menuRest = await cpuAtRest(page, cdp);
-  const rafAfter = await page.evaluate(() => window.__rafCount);
+  const [rafAfter, timersAfter] = await counts();
   out.menuRaf = (rafAfter - rafBefore) / restSeconds;
+  out.menuTimers = (timersAfter - timersBefore) / restSeconds;
   out.games = [];
   for (const [cards, scene] of games) {
     const bytes0 = server.stats.bytes;
@@ -144,14 +163,16 @@ try {
       await sleep(150);
     }
     const p95cost = await page.evaluate(() => window.Module._tovani_frame_p95_ms());
+    // Over the display's frames: those the page slept through cost nothing.
+    const p95display = await page.evaluate(() => window.Module._tovani_display_frame_p95_ms());
     const longest = await page.evaluate(() => window.Module._tovani_longest_frame_ms());
     // The 95th percentile of the engine's frame costs while played.
     const p95 = p95cost;
-    const raf0 = await page.evaluate(() => window.__rafCount);
+    const [raf0, timers0] = await counts();
     const rest = await cpuAtRest(page, cdp);
-    const raf1 = await page.evaluate(() => window.__rafCount);
-    out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, p95, rest,
-      raf: (raf1 - raf0) / restSeconds });
+    const [raf1, timers1] = await counts();
+    out.games.push({ scene, bytes: server.stats.bytes - bytes0, longest, p95, p95display, rest,
+      raf: (raf1 - raf0) / restSeconds, timers: (timers1 - timers0) / restSeconds });
     // Back to the start menu with the browser's back button, as the tests do.
     await page.goBack();
     await step(page, "frames 5");
@@ -170,6 +191,7 @@ try {
 }
 
 const l = out.loads;
+if (!gamesOnly) {
 console.log(`web page, ${runs} cold loads from a local server (gzip), headless Chromium:`);
 console.log(`  bytes until the start menu is drawn   ${kb(median(l.map((x) => x.bytes)))}`);
 console.log(`  first contentful paint (launch page)  ${median(l.map((x) => x.fcp)).toFixed(0)} ms`);
@@ -178,12 +200,15 @@ console.log(`  start menu complete                   ${median(l.map((x) => x.men
 const w = out.warm;
 console.log(`  from the service worker's cache: first painted frame ${median(w.map((x) => x.canvas)).toFixed(0)} ms, ` +
   `start menu ${median(w.map((x) => x.menu)).toFixed(0)} ms, ${kb(median(w.map((x) => x.bytes)))} from the network`);
-console.log(`  start menu at rest: CPU ${out.menuRest.toFixed(2)} %, ${out.menuRaf.toFixed(1)} animation frames/s`);
+}
+console.log(`  start menu at rest: CPU ${out.menuRest.toFixed(2)} %, ${out.menuRaf.toFixed(1)} animation frames/s, ` +
+  `${out.menuTimers.toFixed(1)} timers/s`);
 console.log(`  after every game: JS heap ${out.jsHeapMiB.toFixed(1)} MiB, WebAssembly memory ${out.wasmMiB.toFixed(0)} MiB`);
-console.log("  game                          first-open bytes  longest frame    p95 frame  CPU at rest  frames/s at rest");
+console.log("  p95 frame: the engine's frames while played; p95 shown: the display's frames (60 Hz), those slept through cost nothing");
+console.log("  game                          first-open bytes  longest frame    p95 frame   p95 shown  CPU at rest  frames/s  timers/s at rest");
 for (const g of out.games) {
   console.log(`  ${g.scene.padEnd(30)}${kb(g.bytes).padStart(16)}${(g.longest.toFixed(1) + " ms").padStart(15)}` +
-    `${(g.p95.toFixed(1) + " ms").padStart(15)}` +
-    `${(g.rest.toFixed(2) + " %").padStart(13)}${g.raf.toFixed(1).padStart(18)}`);
+    `${(g.p95.toFixed(1) + " ms").padStart(15)}${(g.p95display.toFixed(1) + " ms").padStart(12)}` +
+    `${(g.rest.toFixed(2) + " %").padStart(13)}${g.raf.toFixed(1).padStart(10)}${g.timers.toFixed(1).padStart(10)}`);
 }
 if (process.env.TOVANI_BENCH_JSON) console.log(JSON.stringify(out));

@@ -301,6 +301,12 @@ test("a page hidden (another app, a locked phone) pauses the game and writes wha
   { timeout: 120000 }, async () => {
     const { context, page, problems } = await launch();
     try {
+      // As a hidden page does, this one gets no animation frames while
+      // hidden; timers still fire.
+      await page.addInitScript(() => {
+        const raf = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (cb) => (window.__hidden ? 0 : raf(cb));
+      });
       await open(page, server.url);
       await step(page, "frames 10");
       await step(page, "tap-text ACCEPT");
@@ -311,15 +317,21 @@ test("a page hidden (another app, a locked phone) pauses the game and writes wha
       const exists = () => page.evaluate(() =>
         window.Module.FS.analyzePath("/data/save_data.json").exists);
       assert.equal(await exists(), false, "nothing saved before the pause");
+      // Resting first: the crossword waits for the player.
+      await page.waitForTimeout(1500);
       await page.evaluate(() => {
+        window.__hidden = true;
         Object.defineProperty(document, "hidden", { value: true, configurable: true });
         Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       });
+      // (Polled on a timer: the hidden page has no animation frames to poll on.)
       await page.waitForFunction(() =>
-        window.Module.FS.analyzePath("/data/save_data.json").exists, null, { timeout: 10000 });
+        window.Module.FS.analyzePath("/data/save_data.json").exists, null,
+        { timeout: 10000, polling: 100 });
       // Written through to the browser's storage too.
-      await page.waitForFunction(() => !window.Module.tovaniFlushing, null, { timeout: 10000 });
+      await page.waitForFunction(() => !window.Module.tovaniFlushing, null,
+        { timeout: 10000, polling: 100 });
       await page.reload();
       await open(page, server.url);
       assert.equal(await exists(), true, "the crossword's save survived a reload");

@@ -1,12 +1,14 @@
 // The web page's frame loop: the browser calls one frame at a time (its
 // animation frames), so the engine never blocks the page. Between frames the
 // loop runs slices of background work, writes changed storage through to
-// IndexedDB, and, once nothing on screen has changed for a few frames and
-// nothing is pending, stops asking for animation frames: a page at rest
-// ticks on a slow timer instead, and any input or finished request brings the
-// animation frames back at once.
+// IndexedDB, and, once a frame drew nothing new and nothing is pending, stops
+// asking for animation frames: a page at rest sleeps until the engine's next
+// due time (a routine's wait, a clock text's next change), or for good when
+// only input can change anything, and any input or finished request brings
+// the animation frames back at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -44,6 +46,23 @@ double TakeLongestFrameMs();
 // The cost of the frames since the last TakeLongestFrameMs at a fraction
 // of their distribution (0.95: the 95th percentile), in milliseconds.
 double FrameCostPercentileMs(double fraction);
+
+// The same over the display's frames at 60 Hz since then: the frames the
+// loop slept through at rest count as costing nothing.
+double DisplayFramePercentileMs(double fraction);
+
+// Runs one frame now, outside the animation frames.
+void FrameNow();
+
+// The page was hidden or shown again: a hidden page gets no animation
+// frames, so its frames come from a timer until it rests, the first at once.
+void PageShown(bool shown);
+
+// The page was resized: the next frame is drawn whole, and comes now.
+void Resized();
+
+// How many times the loop has begun a rest, for the bench.
+uint64_t RestsBegun();
 
 // Presses and releases the back key (the browser's back button).
 void PressBack();

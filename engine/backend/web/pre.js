@@ -9,9 +9,10 @@ Module.preRun = Module.preRun || [];
 // defaults hold.
 Module.preRun.push(function () {
   addRunDependency("tovani-settings");
-  fetch("settings.json", { cache: "no-cache" })
+  // The page asked for it as it started; on its own, the program asks now.
+  (Module.tovaniSettings || fetch("settings.json", { cache: "no-cache" })
     .then(function (r) { return r.ok ? r.text() : null; })
-    .catch(function () { return null; })
+    .catch(function () { return null; }))
     .then(function (text) {
       if (text !== null) {
         FS.mkdirTree("/settings");
@@ -44,4 +45,9 @@ Module.preRun.push(function () {
   } catch (e) {
     done(e);
   }
+});
+// "?trace-rest" in the page's address: what keeps each frame awake goes to
+// the console, as TOVANI_TRACE_REST=1 does on the desktop.
+Module.preRun.push(function () {
+  if (/[?&]trace-rest\b/.test(location.search)) ENV.TOVANI_TRACE_REST = "1";
 });

@@ -319,7 +319,11 @@ void FifteenControler::Update() {
             MasterStartButton();
     }
 
-    const float dt = Time::deltaTime();
+    // The clock is read only while something counts down, so a board that
+    // waits for the player lets the screen rest.
+    const bool counting =
+        studyRunning_ || waitNextRunning_ || gameOverPanelLeft_ > 0 || game_.timerRunning();
+    const float dt = counting ? Time::deltaTime() : 0.f;
     if (studyRunning_) {
         studyLeft_ -= dt;
         if (studyBar) studyBar->fillAmount = std::max(0.f, studyLeft_ / StudyTime);

@@ -33,8 +33,14 @@ void OrbAnimateColors::Update() {
         SetColor();
         return;
     }
-    const float dt = Time::deltaTime();
     const int n = static_cast<int>(colorList.size());
+    if (!isLooping && colorIndex >= n - 1 && changeTimeCount <= 0) {
+        // A run that does not loop ends on its last colour and holds it,
+        // without the clock, so the screen can rest.
+        Apply(colorList[static_cast<size_t>(n - 1)], 1);
+        return;
+    }
+    const float dt = Time::deltaTime();
     if (changeTime > 0) {
         if (changeTimeCount > 0) {
             changeTimeCount -= dt;

@@ -1,6 +1,7 @@
 #include "games/trivia/scene/OrbGameController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/Rounding.h"
@@ -561,6 +562,20 @@ std::string OrbGameController::SaveXml() const {
 // ------------------------------------------------------------------ every frame
 
 void OrbGameController::Update() {
+    // What eases from frame to frame: the timer bar, the two strips, the
+    // lives bar.
+    auto eased = [this] {
+        std::array<float, 4> v{};
+        if (Image* bar = timerBar.get()) v[0] = bar->fillAmount;
+        if (GameObject* strip = progressObject.get()) v[1] = strip->transform()->anchoredPosition.x;
+        if (GameObject* strip = playersObject.get()) v[2] = strip->transform()->anchoredPosition.x;
+        const int cp = rules_.currentPlayer;
+        if (cp >= 0 && cp < static_cast<int>(playerViews.size()))
+            if (Image* bar = playerViews[static_cast<size_t>(cp)].livesBar.get())
+                v[3] = bar->transform()->sizeDelta.x;
+        return v;
+    };
+    const std::array<float, 4> easedBefore = eased();
     const float dt = Time::deltaTime();
     const bool hasTimer = timerIcon || timerAnimated;
     const TickResult tick = rules_.Tick(dt, hasTimer);
@@ -588,6 +603,12 @@ void OrbGameController::Update() {
     if (!rules_.isGameOver) UpdateTime(dt);
     UpdateStrips(dt);
     UpdateKeys();
+    // Nothing counted down, eased or sounded: nothing changes until input
+    // comes, so reading the clock here does not keep the screen awake.
+    constexpr float kAnHour = 3600;
+    if (!rules_.timerRunning && !tick.scoreChanged && soundPlayTime <= 0 && popClock_ <= 0 &&
+        eased() == easedBefore)
+        Time::NextChangeAfter(kAnHour);
 }
 
 void OrbGameController::FixedUpdate() {

@@ -365,6 +365,7 @@ void BuildStartPanel(GameObject* canvas, OrbGameController* game, GameObject* ca
     colours->colorList = {Th().text, Th().accent, palette::kPlayerColors[0], Th().text};
     colours->changeTime = 1.5f;
     colours->changeSpeed = 2;
+    colours->isLooping = false;  // once through, then the title rests on its own colour
     Text* help = kit::PlaceLabel(
         "HelpText", panel,
         "Pick a category and answer ten questions. A wrong try halves what the question is worth; "

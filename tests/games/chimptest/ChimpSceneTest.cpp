@@ -236,5 +236,17 @@ TEST_F(ChimpFixture, HelpOnFirstLaunchHoldsTheGameUntilClosed) {
     EXPECT_TRUE(game().game().timerRunning()) << "Space starts the trial";
 }
 
+// A board that waits for the player lets the screen rest; the trial's time
+// bar, once it drains, keeps it awake.
+TEST_F(ChimpFixture, ABoardWaitingForThePlayerRestsAndTheTimeBarDoesNot) {
+    Load();
+    h.StepSeconds(2.0);
+    EXPECT_GT(h.engine().SecondsUntilNeeded(), 60.0) << "before the start";
+    PressStart();
+    TapNumber(1);
+    h.Step(2);
+    EXPECT_EQ(h.engine().SecondsUntilNeeded(), 0.0) << "while the time bar drains";
+}
+
 }  // namespace
 }  // namespace chimp::test

@@ -5,7 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/testing/alloc/AllocCounter.h"
+#include "games/trivia/scene/OrbAnimateColors.h"
 #include "games/trivia/scene/TriviaKeys.h"
 #include "tests/games/trivia/TriviaFixture.h"
 
@@ -371,6 +373,33 @@ TEST(TriviaScene, TheSpeakerShowsWhetherSoundIsOn) {
             EXPECT_EQ(t.h.prefs().GetInt("TovaniSound"), on ? 0 : 1);
         }
     }
+}
+
+// The start panel's title runs through its colours once and then holds its
+// own colour: a panel left open does not animate for ever, and the screen
+// rests until the player does something.
+TEST(TriviaScene, TheStartPanelPlaysItsTitleOnceAndThenRests) {
+    TriviaGame t;
+    ASSERT_TRUE(t.Load());
+    engine::GameObject* title = t.h.Find(TriviaGame::P("startCanvas/Title"));
+    ASSERT_NE(title, nullptr);
+    auto colour = [&] { return title->GetComponent<engine::Text>()->color; };
+    const engine::Color first = colour();
+    t.h.StepSeconds(2.0);
+    const engine::Color moving = colour();
+    EXPECT_FALSE(moving.r == first.r && moving.g == first.g && moving.b == first.b)
+        << "the colours play";
+    t.h.StepSeconds(8.0);
+    const engine::Color held = colour();
+    const engine::Color last = title->GetComponent<OrbAnimateColors>()->colorList.back();
+    EXPECT_EQ(held.r, last.r);
+    EXPECT_EQ(held.g, last.g);
+    EXPECT_EQ(held.b, last.b);
+    EXPECT_GT(t.h.engine().SecondsUntilNeeded(), 60.0) << "nothing moves on the start panel";
+    t.h.StepSeconds(5.0);
+    EXPECT_EQ(colour().r, held.r);
+    EXPECT_EQ(colour().g, held.g);
+    EXPECT_EQ(colour().b, held.b);
 }
 
 }  // namespace
