@@ -461,6 +461,11 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             InputEvent ev(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown
                                                 : InputEvent::Type::KeyUp);
             ev.key = k;
+            static const bool trace = SDL_getenv("TOVANI_TRACE_FRAMES") != nullptr;
+            if (trace && e.type == SDL_KEYDOWN)
+                std::fprintf(stderr, "key down read at %.1f ms\n",
+                             static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                                 static_cast<double>(SDL_GetPerformanceFrequency()));
             // Left Alt only: Right Alt is AltGr, which types characters on
             // many layouts.
             const SDL_Keymod mod = static_cast<SDL_Keymod>(e.key.keysym.mod);
@@ -536,7 +541,7 @@ void SdlBackend::Render(Engine& engine) {
     const uint64_t signature = scene_->Signature(engine, w, h);
     if (!mustDraw_ && signature == shownSignature_) {
         ++framesSkipped_;
-        NoteSwitch(engine);
+        NoteSwitch(engine, false);
         return;
     }
     // In software the window's surface keeps the last frame, so only what
@@ -565,11 +570,22 @@ void SdlBackend::Render(Engine& engine) {
     shownSignature_ = signature;
     mustDraw_ = false;
     if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
-    NoteSwitch(engine);
+    NoteSwitch(engine, true);
 }
 
-void SdlBackend::NoteSwitch(Engine& engine) {
+void SdlBackend::NoteSwitch(Engine& engine, bool drew) {
     const uint64_t now = SDL_GetPerformanceCounter();
+    // TOVANI_TRACE_FRAMES: when each frame's input was read, how long the
+    // frame took to there and whether it drew (for latency hunts).
+    static const bool trace = SDL_getenv("TOVANI_TRACE_FRAMES") != nullptr;
+    if (trace) {
+        const double f = static_cast<double>(SDL_GetPerformanceFrequency());
+        std::fprintf(stderr, "frame %llu at %.1f ms: %.2f ms to here, %s\n",
+                     static_cast<unsigned long long>(engine.time().frameCount),
+                     static_cast<double>(pollStartedAt_) * 1000.0 / f,
+                     static_cast<double>(now - pollStartedAt_) * 1000.0 / f,
+                     drew ? "drawn" : "unchanged");
+    }
     const std::string& scene = engine.activeScene().name;
     if (scene != shownScene_) {
         if (!shownScene_.empty() && renderEndedAt_ != 0 && pollStartedAt_ > renderEndedAt_) {
