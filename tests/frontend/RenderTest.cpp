@@ -393,6 +393,42 @@ TEST_F(SceneFixture, PicturesAreUploadedAgainWhenTheirPixelsChange) {
     EXPECT_TRUE(ColorNear(canvas, 540 - 50, 960 - 50, 0x00ff00));
 }
 
+// A picture drawn at a quarter of its size is uploaded reduced: each drawn
+// pixel is the mean of the texels under it, and a part of the picture shows
+// that part alone. Drawn full size again, its own texels come back.
+TEST_F(SceneFixture, PicturesDrawnSmallAreReducedWithTheirMeanColour) {
+    // Quadrants, y from the bottom: green top left, a red and blue one-texel
+    // checkerboard top right, yellow bottom left, white bottom right.
+    auto tex = std::make_shared<Texture>(400, 400, Color::white());
+    tex->FillRect(0, 200, 200, 200, Color::green());
+    tex->FillRect(0, 0, 200, 200, Color(1, 1, 0, 1));
+    for (int y = 200; y < 400; ++y)
+        for (int x = 200; x < 400; ++x)
+            tex->SetPixel(x, y, (x + y) % 2 ? Color::red() : Color(0, 0, 1, 1));
+    Image* whole = nullptr;
+    Build([&] {
+        GameObject* c = Canvas::CreateRoot("C");
+        whole = Box(c, "Whole", 0xffffff, {-200, 0}, {100, 100});
+        whole->sprite = Sprite::FromTexture(tex);
+        Box(c, "Part", 0xffffff, {200, 0}, {50, 50})->sprite =
+            Sprite::FromTexture(tex, Rect{0, 0, 200, 200});
+    });
+    EXPECT_EQ(canvas.renderer().stats().texturePixels, 100u * 100u) << "a quarter a side";
+    EXPECT_TRUE(ColorNear(canvas, 540 - 200 - 25, 960 - 25, 0x00ff00));
+    EXPECT_TRUE(ColorNear(canvas, 540 - 200 + 25, 960 - 25, 0x800080, 8)) << "the mean";
+    EXPECT_TRUE(ColorNear(canvas, 540 - 200 + 25, 960 + 25, 0xffffff));
+    for (int dx : {-22, 0, 22})
+        for (int dy : {-22, 0, 22})
+            EXPECT_TRUE(ColorNear(canvas, 540 + 200 + dx, 960 + dy, 0xffff00, 8))
+                << dx << "," << dy;
+
+    whole->transform()->sizeDelta = {400, 400};
+    canvas.Render(h.engine());
+    EXPECT_EQ(canvas.renderer().stats().texturePixels, 400u * 400u);
+    const uint32_t p = canvas.RgbaAt(540 - 200 + 100, 960 - 100) >> 8;
+    EXPECT_TRUE(p == 0xff0000 || p == 0x0000ff) << std::hex << p << ": its own texels";
+}
+
 TEST_F(SceneFixture, ABrokenTextureDrawsThePlaceholderAndLogsOnce) {
     auto tex = std::make_shared<Texture>(4, 4);
     tex->pixels.resize(3);  // does not match its size

@@ -315,6 +315,10 @@ void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight, const SDL_
     stats_.cachedTexts = texts_.size();
     stats_.cachedShapes = shapes_.size();
     stats_.cachedTextures = uploads_.size();
+    stats_.texturePixels = 0;
+    for (const auto& [key, u] : uploads_)
+        stats_.texturePixels += static_cast<size_t>((u.w + (1 << u.shift) - 1) >> u.shift) *
+                                static_cast<size_t>((u.h + (1 << u.shift) - 1) >> u.shift);
 }
 
 void SceneRenderer::DrawBackdrop(Engine& engine, int outWidth, int outHeight) {

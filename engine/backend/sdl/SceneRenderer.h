@@ -61,6 +61,7 @@ struct RenderStats {
     uint64_t textureUploads = 0;  // engine textures uploaded, since creation
     uint64_t textRenders = 0;     // texts rasterized, since creation
     size_t cachedShapes = 0, cachedTextures = 0, cachedTexts = 0;
+    size_t texturePixels = 0;  // pixels of the pictures' textures held
 };
 
 class SceneRenderer {
@@ -114,6 +115,10 @@ class SceneRenderer {
     // Drops those now, and the textures of pictures nobody holds any more
     // (every so many frames anyway; at once after a scene switch).
     void EvictCaches();
+    // Drops what was not drawn in the last `maxAge` frames. The signature of
+    // a frame marks everything it shows, so 1 keeps the whole screen (a
+    // scene just opened drops the shapes and texts of the one left).
+    void EvictCaches(uint64_t maxAge);
 
     // The pixel transform of local coordinates: p' = (a x + c y + tx, b x + d y + ty).
     struct Xf {
@@ -184,6 +189,7 @@ class SceneRenderer {
         int shapeW = 0, shapeH = 0, shapeParam = 0;
         std::string_view icon;
         const Texture* picture = nullptr;
+        int shift = 0;  // Texture from a picture: uploaded reduced by 2^shift a side
     };
     // A radially filled image's own texture: its source pixels with the
     // filled wedge as a mask, made again when the fill or the source changes.
@@ -242,6 +248,7 @@ class SceneRenderer {
         uint64_t version = 0;
         int w = 0, h = 0;
         bool pointFilter = false;
+        int shift = 0;
         uint64_t lastUsed = 0;
     };
     struct CanvasItem {
@@ -276,9 +283,14 @@ class SceneRenderer {
     Xf PixelXf(const Affine2& canvasFromLocal) const;
     Affine2 WorldToCanvas() const;
     bool ResolveSource(const Sprite* sprite, float pw, float ph, float cornerPx, bool needWhole,
-                       Source& out);
+                       bool reducible, Source& out);
     SDL_Texture* Shape(uint8_t kind, int w, int h, int param, std::string_view icon);
-    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
+    // The texture in the renderer. A picture drawn at most half its size may
+    // be uploaded reduced by 2^`shift` a side (box-filtered: less memory, and
+    // a sharper picture than scaling the whole one down each frame); `got`
+    // says which reduction the texture has (a larger draw asks for less).
+    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture, int shift = 0,
+                          int* got = nullptr);
     void DrawTexture(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH, const Xf& px,
                      Rect local, Color color);
     void SolidQuad(const Xf& px, Rect local, Color color);

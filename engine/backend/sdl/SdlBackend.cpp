@@ -604,7 +604,7 @@ void SdlBackend::NoteSwitch(Engine& engine, bool drew) {
         shownScene_ = scene;
         // The scene left held pictures and their textures: free them now, and
         // give the memory back (a worker's decode left it in its own arena).
-        scene_->EvictCaches();
+        scene_->EvictCaches(1);
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif
