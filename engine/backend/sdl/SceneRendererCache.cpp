@@ -225,6 +225,9 @@ void SceneRenderer::EvictCaches(uint64_t maxAge) {
         }
     }
     texts_.Evict(frame_, maxAge);
+    stats_.cachedTexts = texts_.size();
+    stats_.cachedShapes = shapes_.size();
+    stats_.cachedTextures = uploads_.size();
 }
 
 }  // namespace engine::sdl

@@ -541,7 +541,7 @@ void SdlBackend::Render(Engine& engine) {
     const uint64_t signature = scene_->Signature(engine, w, h);
     if (!mustDraw_ && signature == shownSignature_) {
         ++framesSkipped_;
-        NoteSwitch(engine, false);
+        NoteSwitch(engine, false, false);
         return;
     }
     // In software the window's surface keeps the last frame, so only what
@@ -570,10 +570,10 @@ void SdlBackend::Render(Engine& engine) {
     shownSignature_ = signature;
     mustDraw_ = false;
     if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
-    NoteSwitch(engine, true);
+    NoteSwitch(engine, true, !partial);
 }
 
-void SdlBackend::NoteSwitch(Engine& engine, bool drew) {
+void SdlBackend::NoteSwitch(Engine& engine, bool drew, bool whole) {
     const uint64_t now = SDL_GetPerformanceCounter();
     // TOVANI_TRACE_FRAMES: when each frame's input was read, how long the
     // frame took to there and whether it drew (for latency hunts).
@@ -604,7 +604,9 @@ void SdlBackend::NoteSwitch(Engine& engine, bool drew) {
         shownScene_ = scene;
         // The scene left held pictures and their textures: free them now, and
         // give the memory back (a worker's decode left it in its own arena).
-        scene_->EvictCaches(1);
+        // A whole frame of the new scene used everything it shows; after a
+        // partial one, the frame before marked the rest.
+        scene_->EvictCaches(whole ? 0 : 1);
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif

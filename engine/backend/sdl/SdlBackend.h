@@ -131,7 +131,7 @@ class SdlBackend : public Backend {
     // The switch frame (the scene built and its first frame drawn), timed
     // for TOVANI_SWITCH_LOG: performance-counter times of the last frame's
     // end, this frame's start and the last wait's start.
-    void NoteSwitch(Engine& engine, bool drew);
+    void NoteSwitch(Engine& engine, bool drew, bool whole);
     std::string shownScene_;
     double lastSwitchMs_ = 0;
     uint64_t renderEndedAt_ = 0, pollStartedAt_ = 0, throttleStartedAt_ = 0;
