@@ -246,6 +246,13 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
         Box(c, "Half", 0x40ff40, {200, -300}, {160, 160})->color.a = 0.5f;  // blended
         GameObject* w = GameObject::Create("WorldSprite");
         w->AddComponent<SpriteRenderer>()->color = Color::Hex(0xffff00);
+        // An opaque box far larger than the mask that clips it: it covers
+        // only the mask's part of the screen.
+        GameObject* mask = GameObject::CreateUI("Mask", c);
+        mask->transform()->Anchor({0.5f, 0.5f}, {300, 700}, {200, 200});
+        mask->AddComponent<RectMask2D>();
+        Box(mask, "Under", 0x804020, {0, 0}, {700, 700});
+        Box(c, "Spot", 0xffffff, {300, 880}, {40, 40})->color.a = 0.5f;
     });
     OffscreenCanvas partial;
     ASSERT_FALSE(partial.RenderChanges(h.engine())) << "the first frame is drawn whole";
@@ -288,6 +295,8 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
              h.Find("WorldSprite")->transform()->SetPosition({1, 1, 0});
          },
          true},
+        {"a box moved beside a mask, over what the mask hides",
+         [&] { h.Find("Spot")->transform()->anchoredPosition.x += 30; }, true},
         {"a new object",
          [&] {
              Box(h.Find("C"), "New", 0xff00ff, {0, 700}, {300, 100});
@@ -301,6 +310,7 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
          false},
     };
     std::vector<uint32_t> got, want;
+    const uint64_t covered = partial.renderer().stats().coveredCalls;
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         c.apply();
@@ -313,6 +323,8 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
         for (size_t i = 0; i < got.size(); ++i) differ += got[i] != want[i] ? 1 : 0;
         EXPECT_EQ(differ, 0u) << "pixels unlike a full frame";
     }
+    EXPECT_GT(partial.renderer().stats().coveredCalls, covered)
+        << "what an opaque panel covers is not drawn";
 }
 
 TEST_F(SceneFixture, RotatedAndMirroredImagesTurnWithTheirTransform) {

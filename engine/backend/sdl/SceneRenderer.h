@@ -62,6 +62,7 @@ struct RenderStats {
     uint64_t textRenders = 0;     // texts rasterized, since creation
     size_t cachedShapes = 0, cachedTextures = 0, cachedTexts = 0;
     size_t texturePixels = 0;  // pixels of the pictures' textures held
+    uint64_t coveredCalls = 0;  // calls not made, being under a later opaque one, since creation
 };
 
 class SceneRenderer {
@@ -76,7 +77,10 @@ class SceneRenderer {
     // outHeight pixels (which the caller has cleared). Nothing is drawn for
     // an empty output.
     // With `area`, only that part of the output is drawn, over what it holds.
-    void Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area = nullptr);
+    // `afterSignature`: the scene is as the last Signature saw it, so calls
+    // wholly under a later opaque fill are not made.
+    void Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area = nullptr,
+              bool afterSignature = false);
     // The scene's backgrounds only: the camera's colour and the plain
     // coloured panels, no text, pictures or shapes. Cheap enough to show
     // while a first frame's texts and art are still to be rasterized.
@@ -155,6 +159,9 @@ class SceneRenderer {
         uint64_t hash;
         SDL_Rect bounds;
         bool exact;
+        // Pixels it paints opaque whatever lies below (an opaque fill, the
+        // two straight bands of an opaque rounded shape), within its clip.
+        SDL_Rect cover[2] = {};
     };
     std::vector<Call> calls_, shownCalls_;
     uint64_t callHash_ = 0;
@@ -166,6 +173,17 @@ class SceneRenderer {
     void EndCall(float x0, float y0, float x1, float y1, bool exact = true);
     void EndCall(const Xf& px, Rect local, bool exact = true);
     void EndVertexCall();  // bounds of verts_
+    // Signature pass: the call just ended paints this rectangle opaque.
+    void NoteCover(int slot, int x0, int y0, int x1, int y1);
+    // Drawing pass, once per call the signature pass notes, in the same
+    // order: true when a later opaque call covers the whole area drawn.
+    bool Covered() {
+        if (drawCall_++ >= skipBefore_) return false;
+        ++stats_.coveredCalls;
+        return true;
+    }
+    int drawCall_ = 0, skipBefore_ = 0;
+    bool nestedFill_ = false;  // a shape's own fills are parts of its call
     // The pixel box around a local rectangle's four corners.
     static void PixelBounds(const Xf& px, Rect local, float& x0, float& y0, float& x1, float& y1);
     void Walk(Engine& engine, int outWidth, int outHeight);

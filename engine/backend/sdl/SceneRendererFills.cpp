@@ -242,6 +242,7 @@ void SceneRenderer::SolidFan(const Xf& px, Rect local, const Fill& fill, Color c
         EndVertexCall();
         return;
     }
+    if (Covered()) return;
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }

@@ -102,7 +102,7 @@ class SdlBackend : public Backend {
     // Makes the renderer draw at the window's size when the two differ.
     void FollowWindowSize(int& w, int& h);
     // With `area`, only that part is drawn again over the frame on screen.
-    void DrawFrame(Engine& engine, const SDL_Rect* area = nullptr);
+    void DrawFrame(Engine& engine, const SDL_Rect* area = nullptr, bool afterSignature = false);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
