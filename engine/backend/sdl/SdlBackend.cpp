@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 #if defined(__GLIBC__)
-#include <malloc.h>  // malloc_trim
+#include <malloc.h>  // malloc_trim, mallopt
 #endif
 
 #include "engine/backend/sdl/SceneRendererDetail.h"
@@ -192,6 +192,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         if (error) *error = why;
         return nullptr;
     };
+#if defined(__GLIBC__)
+    // Before the first worker starts: the workers (fonts, pictures, sounds)
+    // share two heaps instead of one each, whose freed pages would otherwise
+    // stay with the app; the MALLOC_ARENA_MAX environment setting still wins.
+    if (!SDL_getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+#endif
     // The default faces are looked up while SDL talks to the display.
     FontLibrary::PrepareDefaults();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
@@ -512,14 +518,14 @@ double SdlBackend::AdvanceClock() {
     return dt;
 }
 
-void SdlBackend::DrawFrame(Engine& engine, const SDL_Rect* area) {
+void SdlBackend::DrawFrame(Engine& engine, const SDL_Rect* area, bool afterSignature) {
     int w = 0, h = 0;
     OutputSize(w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!area) SDL_RenderClear(renderer_);  // the bars around the canvas too
-    scene_->Draw(engine, w, h, area);
+    scene_->Draw(engine, w, h, area, afterSignature);
     if (scene_->viewport().valid()) Canvas::SetScaleFactor(scene_->viewport().scale);
 }
 
@@ -550,9 +556,9 @@ void SdlBackend::Render(Engine& engine) {
     SceneRenderer::Areas areas;
     const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedAreas(areas);
     if (partial) {
-        for (int i = 0; i < areas.count; ++i) DrawFrame(engine, &areas.rects[i]);
+        for (int i = 0; i < areas.count; ++i) DrawFrame(engine, &areas.rects[i], true);
     } else {
-        DrawFrame(engine, nullptr);
+        DrawFrame(engine, nullptr, true);
     }
 #ifdef __EMSCRIPTEN__
     // The browser's canvas takes only the changed parts (at a phone's pixel
@@ -584,7 +590,7 @@ void SdlBackend::NoteSwitch(Engine& engine, bool drew, bool whole) {
                      static_cast<unsigned long long>(engine.time().frameCount),
                      static_cast<double>(pollStartedAt_) * 1000.0 / f,
                      static_cast<double>(now - pollStartedAt_) * 1000.0 / f,
-                     drew ? "drawn" : "unchanged");
+                     !drew ? "unchanged" : whole ? "drawn whole" : "drawn in part");
     }
     const std::string& scene = engine.activeScene().name;
     if (scene != shownScene_) {
