@@ -590,7 +590,9 @@ void SdlBackend::NoteSwitch(Engine& engine, bool drew, bool whole) {
                      static_cast<unsigned long long>(engine.time().frameCount),
                      static_cast<double>(pollStartedAt_) * 1000.0 / f,
                      static_cast<double>(now - pollStartedAt_) * 1000.0 / f,
-                     !drew ? "unchanged" : whole ? "drawn whole" : "drawn in part");
+                     !drew   ? "unchanged"
+                     : whole ? "drawn whole"
+                             : "drawn in part");
     }
     const std::string& scene = engine.activeScene().name;
     if (scene != shownScene_) {
@@ -638,6 +640,15 @@ void SdlBackend::Throttle(int targetFps) {
     Engine* engine = Engine::Current();
     double rest = engine && !closed_ ? engine->SecondsUntilNeeded() : 0;
     if (mustDraw_ || now < pollUntil_) rest = 0;
+    const int fps = targetFps > 0 ? targetFps : kDefaultFps;
+    const uint64_t period = freq / static_cast<uint64_t>(fps);
+    const uint64_t due = frameStartedAt_ + period;
+    // A rest that would end before the next frame is due is no rest: an
+    // animation that says when its picture next changes (a colour easing a
+    // step at a time) still runs at most at the frame rate.
+    if (rest > 0 && frameStartedAt_ != 0 && now < due &&
+        rest * static_cast<double>(freq) < static_cast<double>(due - now))
+        rest = 0;
     if (rest > 0) {
         // Nothing moves: sleep until input comes or the next thing is due (a
         // routine's wait, a clock's next second). The frame after it starts
@@ -657,9 +668,6 @@ void SdlBackend::Throttle(int targetFps) {
     }
     // Something moves: frames at the target rate, each due a period after
     // the last one started; input still wakes the loop at once.
-    const int fps = targetFps > 0 ? targetFps : kDefaultFps;
-    const uint64_t period = freq / static_cast<uint64_t>(fps);
-    const uint64_t due = frameStartedAt_ + period;
     if (frameStartedAt_ != 0 && now < due) {
         const int waitMs = static_cast<int>((due - now) * 1000 / freq);
         if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
