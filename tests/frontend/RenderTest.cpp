@@ -434,9 +434,14 @@ TEST_F(SceneFixture, PicturesDrawnSmallAreReducedWithTheirMeanColour) {
             EXPECT_TRUE(ColorNear(canvas, 540 + 200 + dx, 960 + dy, 0xffff00, 8))
                 << dx << "," << dy;
 
-    whole->transform()->sizeDelta = {400, 400};
+    // Grown a little: up whole at once, not a step at a time.
+    whole->transform()->sizeDelta = {150, 150};
+    const uint64_t uploads = canvas.renderer().stats().textureUploads;
     canvas.Render(h.engine());
     EXPECT_EQ(canvas.renderer().stats().texturePixels, 400u * 400u);
+    whole->transform()->sizeDelta = {400, 400};
+    canvas.Render(h.engine());
+    EXPECT_EQ(canvas.renderer().stats().textureUploads, uploads + 1);
     const uint32_t p = canvas.RgbaAt(540 - 200 + 100, 960 - 100) >> 8;
     EXPECT_TRUE(p == 0xff0000 || p == 0x0000ff) << std::hex << p << ": its own texels";
 }

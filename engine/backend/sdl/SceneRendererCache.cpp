@@ -99,10 +99,12 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex, int sh
         return nullptr;
     }
     // A texture already uploaded at a reduction keeps it while it is drawn
-    // no larger (a first draw decides), so sizes do not alternate.
+    // no larger (a first draw decides). Drawn larger, it goes up whole: a
+    // picture growing into place (a pop from nothing) is uploaded twice at
+    // most, not once per step.
     if (it != uploads_.end() && it->second.version == tex->version && it->second.w == tex->width &&
         it->second.h == tex->height)
-        shift = std::min(shift, it->second.shift);
+        shift = 0;
     if (it == uploads_.end()) it = uploads_.emplace(key, Upload{}).first;
     Upload& u = it->second;
     const int step = 1 << shift;
