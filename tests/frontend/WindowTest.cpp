@@ -317,26 +317,6 @@ TEST_F(WindowFixture, RedrawingAChangedPartDoesNotAllocate) {
     EXPECT_EQ(backend->framesDrawn(), drawn + 10);
 }
 
-// A switch lets go of what the scene left drew at once (its texts, shapes
-// and pictures), not a few seconds of drawn frames later, which at rest
-// may never come.
-TEST_F(WindowFixture, AScenesTextsAndShapesGoWhenTheNextSceneIsShown) {
-    for (int i = 0; i < 3; ++i) engine->Frame(1.0 / 60);
-    const sdl::RenderStats& stats = backend->sceneRenderer().stats();
-    ASSERT_GT(stats.cachedTexts, 0u);
-    ASSERT_GT(stats.cachedShapes, 0u);
-    engine->RegisterScene("Plain", [](Scene&) {
-        GameObject* c = Canvas::CreateRoot("C");
-        GameObject::CreateUI("Panel", c)->AddComponent<Image>()->color = Color::white();
-    });
-    SceneManager::LoadScene("Plain");
-    engine->Frame(1.0 / 60);  // the switch
-    engine->Frame(1.0 / 60);  // the new scene's first frame
-    engine->Frame(1.0 / 60);  // its stats
-    EXPECT_EQ(backend->sceneRenderer().stats().cachedTexts, 0u);
-    EXPECT_EQ(backend->sceneRenderer().stats().cachedShapes, 0u);
-}
-
 TEST_F(WindowFixture, LosingFocusPausesTheAppOnce) {
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);

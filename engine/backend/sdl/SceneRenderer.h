@@ -119,10 +119,6 @@ class SceneRenderer {
     // Drops those now, and the textures of pictures nobody holds any more
     // (every so many frames anyway; at once after a scene switch).
     void EvictCaches();
-    // Drops what was not drawn in the last `maxAge` frames: 0 keeps what the
-    // last drawn frame drew (a scene just opened drops the shapes and texts
-    // of the one left).
-    void EvictCaches(uint64_t maxAge);
 
     // The pixel transform of local coordinates: p' = (a x + c y + tx, b x + d y + ty).
     struct Xf {

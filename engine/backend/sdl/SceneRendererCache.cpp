@@ -197,11 +197,7 @@ void SceneRenderer::Retire(SDL_Texture* texture) {
 }
 
 void SceneRenderer::EvictCaches() {
-    EvictCaches(maxCacheAge);
-}
-
-void SceneRenderer::EvictCaches(uint64_t maxAge) {
-    uint64_t oldest = frame_ > maxAge ? frame_ - maxAge : 0;
+    uint64_t oldest = frame_ > maxCacheAge ? frame_ - maxCacheAge : 0;
     for (auto it = shapes_.begin(); it != shapes_.end();) {
         if (it->second.lastUsed < oldest) {
             Retire(it->second.texture);
@@ -226,7 +222,7 @@ void SceneRenderer::EvictCaches(uint64_t maxAge) {
             ++it;
         }
     }
-    texts_.Evict(frame_, maxAge);
+    texts_.Evict(frame_, maxCacheAge);
     stats_.cachedTexts = texts_.size();
     stats_.cachedShapes = shapes_.size();
     stats_.cachedTextures = uploads_.size();

@@ -612,9 +612,7 @@ void SdlBackend::NoteSwitch(Engine& engine, bool drew, bool whole) {
         shownScene_ = scene;
         // The scene left held pictures and their textures: free them now, and
         // give the memory back (a worker's decode left it in its own arena).
-        // A whole frame of the new scene used everything it shows; after a
-        // partial one, the frame before marked the rest.
-        scene_->EvictCaches(whole ? 0 : 1);
+        scene_->EvictCaches();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif
