@@ -311,6 +311,22 @@ def wait_still(quiet=0.6, timeout=4.0):
     return time.monotonic() - changed >= quiet
 
 
+def after_a_tick(wait=0.45, settle=0.25):
+    """A moment at rest that lies well away from a ticking clock's next
+    change: once the screen is still, waits up to `wait` seconds for a
+    change (a clock showing seconds), then `settle` seconds after it. A key
+    pressed then has most of a second before the clock's next tick, so a key
+    that changes nothing reads as unseen, not as the tick's latency."""
+    wait_still()
+    before, t0 = FB.pixels(), time.monotonic()
+    while time.monotonic() - t0 < wait:
+        time.sleep(0.002)
+        if FB.pixels() != before:
+            time.sleep(settle)
+            return
+    time.sleep(0.05)
+
+
 def first_change_ms(before, since, timeout):
     """Milliseconds from `since` to the start of the first look that finds
     the screen unlike `before`; None if it stays the same."""
@@ -328,8 +344,7 @@ def key_latencies(xt, keys, rest_keys, moving_keys, gap=0.1):
     the screen still moving from the one before."""
     rest, moving = [], []
     for i in range(rest_keys):
-        wait_still()
-        time.sleep(0.3)  # a moment at rest, as a player reads the board
+        after_a_tick()  # a moment at rest, as a player reads the board
         before = FB.pixels()
         k = keys[i % len(keys)]
         t0 = time.monotonic()
@@ -359,8 +374,7 @@ def click_latencies(xt, x, y, presses):
                                              ctypes.c_ulong]
     out = []
     for _ in range(presses):
-        wait_still()
-        time.sleep(0.3)
+        after_a_tick()
         xt.move(x, y)
         before = FB.pixels()
         t0 = time.monotonic()
@@ -765,7 +779,7 @@ def main():
               f"peer {fmt(med(results['peer_hwm']))} / {fmt(med(results['peer_private']))} MiB")
     if lat:
         print(f"\ninput to the first changed pixel (arrow keys, or a mouse press where no arrow "
-              f"key plays; at rest after the screen was still 0.6 s; moving: keys 100 ms apart), "
+              f"key plays; at rest: the screen still 0.6 s, the key 0.25 s after a clock's tick; moving: keys 100 ms apart), "
               f"medians and 95th percentiles:")
         for name, (a, b) in lat.items():
             print(latency_row(name, a, b))

@@ -1,5 +1,7 @@
 // PNG pictures: written and read back unchanged; a file that is missing or
 // does not decode gives the placeholder and an error line.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +47,36 @@ TEST(PngTest, WrittenPicturesReadBackPixelForPixel) {
     EXPECT_EQ(viaContent->pixels, t.pixels);
     Resources::SetContentDir({});
     fs::remove_all(dir);
+}
+
+// Every shipped picture (opaque, with alpha, paletted) reads as SDL_image
+// reads it, converted to the texture's pixel order.
+TEST(PngTest, ShippedPicturesReadAsSdlImageReadsThem) {
+    int checked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Resources::ContentDir())) {
+        if (e.path().extension() != ".png") continue;
+        SCOPED_TRACE(e.path().string());
+        auto tex = sdl::LoadPngFile(e.path());
+        ASSERT_FALSE(sdl::IsPlaceholder(*tex));
+        SDL_Surface* raw = IMG_Load(e.path().c_str());
+        ASSERT_NE(raw, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0);
+        SDL_FreeSurface(raw);
+        ASSERT_NE(rgba, nullptr);
+        ASSERT_EQ(tex->width, rgba->w);
+        ASSERT_EQ(tex->height, rgba->h);
+        size_t differ = 0;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch);
+            for (int x = 0; x < rgba->w; ++x)
+                differ += row[x] != tex->pixels[static_cast<size_t>(y * rgba->w + x)];
+        }
+        SDL_FreeSurface(rgba);
+        EXPECT_EQ(differ, 0u);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST(PngTest, BadPicturesGiveThePlaceholderAndAnError) {

@@ -246,6 +246,13 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
         Box(c, "Half", 0x40ff40, {200, -300}, {160, 160})->color.a = 0.5f;  // blended
         GameObject* w = GameObject::Create("WorldSprite");
         w->AddComponent<SpriteRenderer>()->color = Color::Hex(0xffff00);
+        // An opaque box far larger than the mask that clips it: it covers
+        // only the mask's part of the screen.
+        GameObject* mask = GameObject::CreateUI("Mask", c);
+        mask->transform()->Anchor({0.5f, 0.5f}, {300, 700}, {200, 200});
+        mask->AddComponent<RectMask2D>();
+        Box(mask, "Under", 0x804020, {0, 0}, {700, 700});
+        Box(c, "Spot", 0xffffff, {300, 880}, {40, 40})->color.a = 0.5f;
     });
     OffscreenCanvas partial;
     ASSERT_FALSE(partial.RenderChanges(h.engine())) << "the first frame is drawn whole";
@@ -288,6 +295,8 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
              h.Find("WorldSprite")->transform()->SetPosition({1, 1, 0});
          },
          true},
+        {"a box moved beside a mask, over what the mask hides",
+         [&] { h.Find("Spot")->transform()->anchoredPosition.x += 30; }, true},
         {"a new object",
          [&] {
              Box(h.Find("C"), "New", 0xff00ff, {0, 700}, {300, 100});
@@ -301,6 +310,7 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
          false},
     };
     std::vector<uint32_t> got, want;
+    const uint64_t covered = partial.renderer().stats().coveredCalls;
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         c.apply();
@@ -313,6 +323,8 @@ TEST_F(SceneFixture, DrawingOnlyTheChangesGivesTheFullFrame) {
         for (size_t i = 0; i < got.size(); ++i) differ += got[i] != want[i] ? 1 : 0;
         EXPECT_EQ(differ, 0u) << "pixels unlike a full frame";
     }
+    EXPECT_GT(partial.renderer().stats().coveredCalls, covered)
+        << "what an opaque panel covers is not drawn";
 }
 
 TEST_F(SceneFixture, RotatedAndMirroredImagesTurnWithTheirTransform) {
@@ -391,6 +403,47 @@ TEST_F(SceneFixture, PicturesAreUploadedAgainWhenTheirPixelsChange) {
     EXPECT_EQ(canvas.renderer().stats().textureUploads, uploads + 1);
     EXPECT_TRUE(ColorNear(canvas, 540 + 50, 960 + 50, 0x0000ff));
     EXPECT_TRUE(ColorNear(canvas, 540 - 50, 960 - 50, 0x00ff00));
+}
+
+// A picture drawn at a quarter of its size is uploaded reduced: each drawn
+// pixel is the mean of the texels under it, and a part of the picture shows
+// that part alone. Drawn full size again, its own texels come back.
+TEST_F(SceneFixture, PicturesDrawnSmallAreReducedWithTheirMeanColour) {
+    // Quadrants, y from the bottom: green top left, a red and blue one-texel
+    // checkerboard top right, yellow bottom left, white bottom right.
+    auto tex = std::make_shared<Texture>(400, 400, Color::white());
+    tex->FillRect(0, 200, 200, 200, Color::green());
+    tex->FillRect(0, 0, 200, 200, Color(1, 1, 0, 1));
+    for (int y = 200; y < 400; ++y)
+        for (int x = 200; x < 400; ++x)
+            tex->SetPixel(x, y, (x + y) % 2 ? Color::red() : Color(0, 0, 1, 1));
+    Image* whole = nullptr;
+    Build([&] {
+        GameObject* c = Canvas::CreateRoot("C");
+        whole = Box(c, "Whole", 0xffffff, {-200, 0}, {100, 100});
+        whole->sprite = Sprite::FromTexture(tex);
+        Box(c, "Part", 0xffffff, {200, 0}, {50, 50})->sprite =
+            Sprite::FromTexture(tex, Rect{0, 0, 200, 200});
+    });
+    EXPECT_EQ(canvas.renderer().stats().texturePixels, 100u * 100u) << "a quarter a side";
+    EXPECT_TRUE(ColorNear(canvas, 540 - 200 - 25, 960 - 25, 0x00ff00));
+    EXPECT_TRUE(ColorNear(canvas, 540 - 200 + 25, 960 - 25, 0x800080, 8)) << "the mean";
+    EXPECT_TRUE(ColorNear(canvas, 540 - 200 + 25, 960 + 25, 0xffffff));
+    for (int dx : {-22, 0, 22})
+        for (int dy : {-22, 0, 22})
+            EXPECT_TRUE(ColorNear(canvas, 540 + 200 + dx, 960 + dy, 0xffff00, 8))
+                << dx << "," << dy;
+
+    // Grown a little: up whole at once, not a step at a time.
+    whole->transform()->sizeDelta = {150, 150};
+    const uint64_t uploads = canvas.renderer().stats().textureUploads;
+    canvas.Render(h.engine());
+    EXPECT_EQ(canvas.renderer().stats().texturePixels, 400u * 400u);
+    whole->transform()->sizeDelta = {400, 400};
+    canvas.Render(h.engine());
+    EXPECT_EQ(canvas.renderer().stats().textureUploads, uploads + 1);
+    const uint32_t p = canvas.RgbaAt(540 - 200 + 100, 960 - 100) >> 8;
+    EXPECT_TRUE(p == 0xff0000 || p == 0x0000ff) << std::hex << p << ": its own texels";
 }
 
 TEST_F(SceneFixture, ABrokenTextureDrawsThePlaceholderAndLogsOnce) {

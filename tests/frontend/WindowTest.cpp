@@ -14,6 +14,7 @@
 #include "app/TestScenes.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 
@@ -35,6 +36,14 @@ struct KeyLamp : Component {
         if (!Input::GetKeyDown(KeyCode::Space)) return;
         ++keys;
         GetComponent<Image>()->color = keys % 2 ? Color::red() : Color::white();
+    }
+    // Set: the lamp says its picture changes again 2 ms on, every frame (a
+    // colour easing by small steps).
+    bool flickers = false;
+    void LateUpdate() override {
+        if (!flickers) return;
+        (void)Time::time();
+        Time::NextChangeAfter(0.002f);
     }
     Routine AfterRealSeconds(float s) {
         co_await WaitForSecondsRealtime{s};
@@ -270,6 +279,23 @@ TEST_F(RestingWindow, ARoutineDueAtTRunsInTheFirstFrameAtOrAfterIt) {
     EXPECT_EQ(lamp->routineRan, 1);
     EXPECT_GE(lamp->routineRanAt, due - 1e-6);
     EXPECT_LE(frames, 3) << "rested until it was due instead of ticking";
+}
+
+// A change due sooner than the next frame waits for that frame: the loop
+// never runs faster than its frame rate.
+TEST_F(RestingWindow, ChangesDueWithinAFrameArePacedAtTheFrameRate) {
+    lamp->flickers = true;
+    engine->Frame();  // its first change said
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    int frames = 0;
+    while (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq < 0.3) {
+        backend->Throttle(60);
+        engine->Frame();
+        ++frames;
+    }
+    EXPECT_LE(frames, 0.3 * 60 + 3);
+    EXPECT_GE(frames, 5) << "it still moves";
 }
 
 // A small change every frame is drawn as a part of the window, and that

@@ -46,17 +46,17 @@ bool OffscreenCanvas::RenderChanges(Engine& engine) {
     SceneRenderer::Areas areas;
     const bool partial = scene_->ChangedAreas(areas);
     if (!partial) {
-        Paint(engine, false);
+        Paint(engine, false, true);
     } else {
         for (int i = 0; i < areas.count; ++i)
-            scene_->Draw(engine, width_, height_, &areas.rects[i]);
+            scene_->Draw(engine, width_, height_, &areas.rects[i], true);
         SDL_RenderFlush(renderer_);
     }
     scene_->MarkShown();
     return partial;
 }
 
-void OffscreenCanvas::Paint(Engine& engine, bool backdrop) {
+void OffscreenCanvas::Paint(Engine& engine, bool backdrop, bool afterSignature) {
     if (!renderer_) return;
     for (auto& pass : engine.layoutPasses) pass();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -66,7 +66,7 @@ void OffscreenCanvas::Paint(Engine& engine, bool backdrop) {
     if (backdrop)
         scene_->DrawBackdrop(engine, width_, height_);
     else
-        scene_->Draw(engine, width_, height_);
+        scene_->Draw(engine, width_, height_, nullptr, afterSignature);
     SDL_RenderFlush(renderer_);
 }
 

@@ -61,7 +61,7 @@ class OffscreenCanvas {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
-    void Paint(Engine& engine, bool backdrop);
+    void Paint(Engine& engine, bool backdrop, bool afterSignature = false);
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef TOVANI_HAVE_LIBPNG
+#include <png.h>
+#endif
+
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -100,6 +105,33 @@ bool HeaderSize(const unsigned char* d, size_t size, uint32_t& width, uint32_t& 
     return false;
 }
 
+#ifdef TOVANI_HAVE_LIBPNG
+// A PNG decoded by libpng straight into the texture's pixels: the one
+// full-size buffer the picture needs (SDL_image decodes into a surface of
+// its own, which then has to be converted into a second one).
+std::shared_ptr<Texture> DecodePngInto(const void* data, size_t size, std::string* error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        SetError(error, image.message);
+        return nullptr;
+    }
+    // Bytes A, B, G, R: 0xRRGGBBAA in a little-endian word.
+    static_assert(std::endian::native == std::endian::little);
+    image.format = PNG_FORMAT_ABGR;
+    auto tex = std::make_shared<Texture>();
+    tex->width = static_cast<int>(image.width);
+    tex->height = static_cast<int>(image.height);
+    tex->pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    if (!png_image_finish_read(&image, nullptr, tex->pixels.data(), 0, nullptr)) {
+        SetError(error, image.message);
+        png_image_free(&image);
+        return nullptr;
+    }
+    return tex;
+}
+#endif
+
 }  // namespace
 
 std::shared_ptr<Texture> DecodePicture(const void* data, size_t size, std::string* error) {
@@ -126,6 +158,9 @@ std::shared_ptr<Texture> DecodePicture(const void* data, size_t size, std::strin
                             std::to_string(kMaxPictureSide) + " a side");
         return nullptr;
     }
+#ifdef TOVANI_HAVE_LIBPNG
+    if (static_cast<const unsigned char*>(data)[0] == 0x89) return DecodePngInto(data, size, error);
+#endif
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) {
         SetError(error, SDL_GetError());

@@ -117,6 +117,12 @@ void SceneRenderer::EndCall(float x0, float y0, float x1, float y1, bool exact) 
     calls_.push_back({callHash_, {ix0, iy0, ix1 - ix0, iy1 - iy0}, exact});
 }
 
+void SceneRenderer::NoteCover(int slot, int x0, int y0, int x1, int y1) {
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0}, in;
+    if (calls_.empty() || r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &clip_, &in)) return;
+    calls_.back().cover[slot] = in;
+}
+
 void SceneRenderer::EndCall(const Xf& px, Rect local, bool exact) {
     float x0, y0, x1, y1;
     PixelBounds(px, local, x0, y0, x1, y1);
@@ -304,10 +310,31 @@ void SceneRenderer::Walk(Engine& engine, int outWidth, int outHeight) {
     if (!hashing_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area) {
+void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area,
+                         bool afterSignature) {
     ++frame_;
     if (area) limit_ = *area;
+    // What lies under the last call that paints the whole area opaque is
+    // never seen (the camera's colour under a full-screen background, the
+    // board under a moved tile's area).
+    skipBefore_ = 0;
+    drawCall_ = 0;
+    if (afterSignature && outWidth == sigWidth_ && outHeight == sigHeight_) {
+        const SDL_Rect all{0, 0, outWidth, outHeight};
+        SDL_Rect want = area ? *area : all;
+        if (SDL_IntersectRect(&want, &all, &want)) {
+            for (size_t i = calls_.size(); i-- > 0;) {
+                const Call& c = calls_[i];
+                if ((c.cover[0].w > 0 && Inside(want, c.cover[0])) ||
+                    (c.cover[1].w > 0 && Inside(want, c.cover[1]))) {
+                    skipBefore_ = static_cast<int>(i);
+                    break;
+                }
+            }
+        }
+    }
     Walk(engine, outWidth, outHeight);
+    skipBefore_ = 0;
     limit_.reset();
     if (!viewport_.valid()) return;
     if (frame_ % kEvictEvery == 0) EvictCaches();
@@ -315,6 +342,10 @@ void SceneRenderer::Draw(Engine& engine, int outWidth, int outHeight, const SDL_
     stats_.cachedTexts = texts_.size();
     stats_.cachedShapes = shapes_.size();
     stats_.cachedTextures = uploads_.size();
+    stats_.texturePixels = 0;
+    for (const auto& [key, u] : uploads_)
+        stats_.texturePixels += static_cast<size_t>((u.w + (1 << u.shift) - 1) >> u.shift) *
+                                static_cast<size_t>((u.h + (1 << u.shift) - 1) >> u.shift);
 }
 
 void SceneRenderer::DrawBackdrop(Engine& engine, int outWidth, int outHeight) {

@@ -61,6 +61,8 @@ struct RenderStats {
     uint64_t textureUploads = 0;  // engine textures uploaded, since creation
     uint64_t textRenders = 0;     // texts rasterized, since creation
     size_t cachedShapes = 0, cachedTextures = 0, cachedTexts = 0;
+    size_t texturePixels = 0;  // pixels of the pictures' textures held
+    uint64_t coveredCalls = 0;  // calls not made, being under a later opaque one, since creation
 };
 
 class SceneRenderer {
@@ -75,7 +77,10 @@ class SceneRenderer {
     // outHeight pixels (which the caller has cleared). Nothing is drawn for
     // an empty output.
     // With `area`, only that part of the output is drawn, over what it holds.
-    void Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area = nullptr);
+    // `afterSignature`: the scene is as the last Signature saw it, so calls
+    // wholly under a later opaque fill are not made.
+    void Draw(Engine& engine, int outWidth, int outHeight, const SDL_Rect* area = nullptr,
+              bool afterSignature = false);
     // The scene's backgrounds only: the camera's colour and the plain
     // coloured panels, no text, pictures or shapes. Cheap enough to show
     // while a first frame's texts and art are still to be rasterized.
@@ -150,6 +155,9 @@ class SceneRenderer {
         uint64_t hash;
         SDL_Rect bounds;
         bool exact;
+        // Pixels it paints opaque whatever lies below (an opaque fill, the
+        // two straight bands of an opaque rounded shape), within its clip.
+        SDL_Rect cover[2] = {};
     };
     std::vector<Call> calls_, shownCalls_;
     uint64_t callHash_ = 0;
@@ -161,6 +169,17 @@ class SceneRenderer {
     void EndCall(float x0, float y0, float x1, float y1, bool exact = true);
     void EndCall(const Xf& px, Rect local, bool exact = true);
     void EndVertexCall();  // bounds of verts_
+    // Signature pass: the call just ended paints this rectangle opaque.
+    void NoteCover(int slot, int x0, int y0, int x1, int y1);
+    // Drawing pass, once per call the signature pass notes, in the same
+    // order: true when a later opaque call covers the whole area drawn.
+    bool Covered() {
+        if (drawCall_++ >= skipBefore_) return false;
+        ++stats_.coveredCalls;
+        return true;
+    }
+    int drawCall_ = 0, skipBefore_ = 0;
+    bool nestedFill_ = false;  // a shape's own fills are parts of its call
     // The pixel box around a local rectangle's four corners.
     static void PixelBounds(const Xf& px, Rect local, float& x0, float& y0, float& x1, float& y1);
     void Walk(Engine& engine, int outWidth, int outHeight);
@@ -184,6 +203,7 @@ class SceneRenderer {
         int shapeW = 0, shapeH = 0, shapeParam = 0;
         std::string_view icon;
         const Texture* picture = nullptr;
+        int shift = 0;  // Texture from a picture: uploaded reduced by 2^shift a side
     };
     // A radially filled image's own texture: its source pixels with the
     // filled wedge as a mask, made again when the fill or the source changes.
@@ -242,6 +262,7 @@ class SceneRenderer {
         uint64_t version = 0;
         int w = 0, h = 0;
         bool pointFilter = false;
+        int shift = 0;
         uint64_t lastUsed = 0;
     };
     struct CanvasItem {
@@ -276,9 +297,14 @@ class SceneRenderer {
     Xf PixelXf(const Affine2& canvasFromLocal) const;
     Affine2 WorldToCanvas() const;
     bool ResolveSource(const Sprite* sprite, float pw, float ph, float cornerPx, bool needWhole,
-                       Source& out);
+                       bool reducible, Source& out);
     SDL_Texture* Shape(uint8_t kind, int w, int h, int param, std::string_view icon);
-    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
+    // The texture in the renderer. A picture drawn at most half its size may
+    // be uploaded reduced by 2^`shift` a side (box-filtered: less memory, and
+    // a sharper picture than scaling the whole one down each frame); `got`
+    // says which reduction the texture has (a larger draw asks for less).
+    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture, int shift = 0,
+                          int* got = nullptr);
     void DrawTexture(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH, const Xf& px,
                      Rect local, Color color);
     void SolidQuad(const Xf& px, Rect local, Color color);

@@ -69,8 +69,9 @@ SDL_Texture* SceneRenderer::Shape(uint8_t kind, int w, int h, int param, std::st
     return t;
 }
 
-SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
+SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex, int shift, int* got) {
     const Texture* key = tex.get();
+    if (tex->pointFilter) shift = 0;
     auto it = uploads_.find(key);
     if (it != uploads_.end() && it->second.owner.expired()) {
         // The address belongs to a new texture now.
@@ -79,8 +80,10 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
         it = uploads_.end();
     }
     if (it != uploads_.end() && it->second.version == tex->version && it->second.w == tex->width &&
-        it->second.h == tex->height && it->second.pointFilter == tex->pointFilter) {
+        it->second.h == tex->height && it->second.pointFilter == tex->pointFilter &&
+        it->second.shift <= shift) {
         it->second.lastUsed = frame_;
+        if (got) *got = it->second.shift;
         return it->second.texture;
     }
     bool sane =
@@ -95,36 +98,76 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
         }
         return nullptr;
     }
+    // A texture already uploaded at a reduction keeps it while it is drawn
+    // no larger (a first draw decides). Drawn larger, it goes up whole: a
+    // picture growing into place (a pop from nothing) is uploaded twice at
+    // most, not once per step.
+    if (it != uploads_.end() && it->second.version == tex->version && it->second.w == tex->width &&
+        it->second.h == tex->height)
+        shift = 0;
     if (it == uploads_.end()) it = uploads_.emplace(key, Upload{}).first;
     Upload& u = it->second;
-    if (u.texture && (u.w != tex->width || u.h != tex->height)) {
+    const int step = 1 << shift;
+    const int outW = (tex->width + step - 1) >> shift, outH = (tex->height + step - 1) >> shift;
+    if (u.texture && (u.w != tex->width || u.h != tex->height || u.shift != shift)) {
         Retire(u.texture);
         u.texture = nullptr;
     }
     if (!u.texture) {
         u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      tex->width, tex->height);
+                                      outW, outH);
         if (!u.texture) return nullptr;
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
     }
     // Converted a band of rows at a time, so a large picture needs no second
     // full-size copy beside the texture.
     constexpr size_t kBandPixels = 64 * 1024;
-    const int rowsPerBand =
-        std::max(1, static_cast<int>(kBandPixels / static_cast<size_t>(tex->width)));
-    upload_.resize(static_cast<size_t>(std::min(rowsPerBand, tex->height)) *
-                   static_cast<size_t>(tex->width));
-    for (int y0 = 0; y0 < tex->height; y0 += rowsPerBand) {
-        const int rows = std::min(rowsPerBand, tex->height - y0);
-        const uint32_t* src =
-            &tex->pixels[static_cast<size_t>(y0) * static_cast<size_t>(tex->width)];
-        const size_t n = static_cast<size_t>(rows) * static_cast<size_t>(tex->width);
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t p = src[i];  // 0xRRGGBBAA → 0xAARRGGBB
-            upload_[i] = (p >> 8) | (p << 24);
+    const int rowsPerBand = std::max(1, static_cast<int>(kBandPixels / static_cast<size_t>(outW)));
+    upload_.resize(static_cast<size_t>(std::min(rowsPerBand, outH)) * static_cast<size_t>(outW));
+    for (int y0 = 0; y0 < outH; y0 += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, outH - y0);
+        for (int r = 0; r < rows; ++r) {
+            uint32_t* out = &upload_[static_cast<size_t>(r) * static_cast<size_t>(outW)];
+            const int sy = (y0 + r) << shift;
+            if (shift == 0) {
+                const uint32_t* src =
+                    &tex->pixels[static_cast<size_t>(sy) * static_cast<size_t>(tex->width)];
+                for (int x = 0; x < outW; ++x) {
+                    const uint32_t p = src[x];  // 0xRRGGBBAA → 0xAARRGGBB
+                    out[x] = (p >> 8) | (p << 24);
+                }
+                continue;
+            }
+            // The mean of each block, weighted by alpha so clear pixels lend
+            // no colour to an edge.
+            const int sy1 = std::min(sy + step, tex->height);
+            for (int x = 0; x < outW; ++x) {
+                const int sx = x << shift, sx1 = std::min(sx + step, tex->width);
+                uint64_t sr = 0, sg = 0, sb = 0, sa = 0, n = 0;
+                for (int yy = sy; yy < sy1; ++yy) {
+                    const uint32_t* row =
+                        &tex->pixels[static_cast<size_t>(yy) * static_cast<size_t>(tex->width)];
+                    for (int xx = sx; xx < sx1; ++xx) {
+                        const uint32_t p = row[xx], a = p & 0xFF;
+                        sr += (p >> 24) * a;
+                        sg += ((p >> 16) & 0xFF) * a;
+                        sb += ((p >> 8) & 0xFF) * a;
+                        sa += a;
+                        ++n;
+                    }
+                }
+                const uint32_t a = static_cast<uint32_t>((sa + n / 2) / n);
+                uint32_t rr = 0, gg = 0, bb = 0;
+                if (sa > 0) {
+                    rr = static_cast<uint32_t>((sr + sa / 2) / sa);
+                    gg = static_cast<uint32_t>((sg + sa / 2) / sa);
+                    bb = static_cast<uint32_t>((sb + sa / 2) / sa);
+                }
+                out[x] = (a << 24) | (rr << 16) | (gg << 8) | bb;
+            }
         }
-        const SDL_Rect band{0, y0, tex->width, rows};
-        SDL_UpdateTexture(u.texture, &band, upload_.data(), tex->width * 4);
+        const SDL_Rect band{0, y0, outW, rows};
+        SDL_UpdateTexture(u.texture, &band, upload_.data(), outW * 4);
     }
     ++contentEpoch_;
     SDL_SetTextureScaleMode(u.texture,
@@ -134,8 +177,10 @@ SDL_Texture* SceneRenderer::Uploaded(const std::shared_ptr<Texture>& tex) {
     u.w = tex->width;
     u.h = tex->height;
     u.pointFilter = tex->pointFilter;
+    u.shift = shift;
     u.lastUsed = frame_;
     ++stats_.textureUploads;
+    if (got) *got = shift;
     return u.texture;
 }
 
@@ -178,6 +223,9 @@ void SceneRenderer::EvictCaches() {
         }
     }
     texts_.Evict(frame_, maxCacheAge);
+    stats_.cachedTexts = texts_.size();
+    stats_.cachedShapes = shapes_.size();
+    stats_.cachedTextures = uploads_.size();
 }
 
 }  // namespace engine::sdl

@@ -26,8 +26,12 @@ void SceneRenderer::FillRect(float x0, float y0, float x1, float y1, Color color
         for (float v : {x0, y0, x1, y1}) MixValue(v);
         MixColor(color);
         EndCall(x0, y0, x1, y1);
+        if (ToSdl(color).a == 255)
+            NoteCover(0, static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)),
+                      static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1)));
         return;
     }
+    if (!nestedFill_ && Covered()) return;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -48,6 +52,7 @@ void SceneRenderer::DrawTexture(SDL_Texture* texture, int srcX, int srcY, int sr
         EndCall(px, local, false);
         return;
     }
+    if (Covered()) return;
     Tint(texture, color);
     SDL_Rect src{srcX, srcY, srcW, srcH};
     const SDL_Rect* srcp = srcW > 0 && srcH > 0 ? &src : nullptr;
@@ -85,8 +90,21 @@ void SceneRenderer::Sliced(const Source& src, float fx0, float fy0, float fx1, f
         MixColor(color);
         EndCall(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
                 static_cast<float>(y1));
+        if (ToSdl(color).a == 255) {
+            // Every way below fills the straight bands between the corners
+            // (a pixel in from the ends, for smoothing's sake).
+            const int r = std::min({src.radius, w / 2, h / 2}) + 1;
+            NoteCover(0, x0, y0 + r, x1, y1 - r);
+            NoteCover(1, x0 + r, y0, x1 - r, y1);
+        }
         return;
     }
+    if (Covered()) return;
+    nestedFill_ = true;
+    struct Nested {
+        bool& flag;
+        ~Nested() { flag = false; }
+    } nested{nestedFill_};
     int r = std::min({src.radius, w / 2, h / 2});
     auto fill = [&](int ax, int ay, int bx, int by) {
         FillRect(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx),
@@ -175,6 +193,7 @@ void SceneRenderer::SolidQuad(const Xf& px, Rect local, Color color) {
         EndCall(px, local);
         return;
     }
+    if (Covered()) return;
     SDL_Color col = ToSdl(color);
     Vector2 p0 = px.Apply({local.xMin(), local.yMax()});
     Vector2 p1 = px.Apply({local.xMax(), local.yMax()});
@@ -215,6 +234,7 @@ void SceneRenderer::ApplyClip() {
                 static_cast<float>(clip_.x + clip_.w), static_cast<float>(clip_.y + clip_.h));
         return;
     }
+    Covered();  // counted as the signature counts it, never skipped
     SDL_Rect r = clip_;
     // Nothing of this clip is to be redrawn: a clip off the output draws
     // nothing (an empty one would switch clipping off).

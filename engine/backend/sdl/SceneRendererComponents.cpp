@@ -132,6 +132,7 @@ void SceneRenderer::DrawLine(const LineRenderer& line, const Affine2& world) {
         EndVertexCall();
         return;
     }
+    if (Covered()) return;
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }
@@ -208,6 +209,7 @@ void SceneRenderer::DrawText(const Text& text, const Affine2& world, Rect rect, 
             EndCall(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
             return;
         }
+        if (Covered()) return;
         Tint(tt->texture, color);
         SDL_RenderCopyF(renderer_, tt->texture, nullptr, &dst);
         return;

@@ -20,7 +20,7 @@ using namespace render_detail;
 // ------------------------------------------------------------ sprites
 
 bool SceneRenderer::ResolveSource(const Sprite* sp, float pw, float ph, float cornerPx,
-                                  bool needWhole, Source& out) {
+                                  bool needWhole, bool reducible, Source& out) {
     out = Source{};
     if (!sp) return true;
     auto shape = [&](uint8_t kind, int w, int h, int param, std::string_view icon) {
@@ -61,13 +61,23 @@ bool SceneRenderer::ResolveSource(const Sprite* sp, float pw, float ph, float co
             return shape(kIcon, Quantize(pw), Quantize(ph), 0, sp->icon);
         case SpriteShape::Texture: {
             if (!sp->texture) return false;
-            out.texture = Uploaded(sp->texture);
-            if (!out.texture) return false;
-            out.kind = Source::Kind::Texture;
-            out.picture = sp->texture.get();
             const Texture& t = *sp->texture;
             Rect r = sp->textureRect;
             float th = static_cast<float>(t.height);
+            // Drawn pixels per texel: a picture drawn at half its size or
+            // less is uploaded reduced (at most 8 times a side).
+            int shift = 0;
+            if (reducible) {
+                const bool part = r.width > 0 && r.height > 0;
+                const float perTexel =
+                    std::max(pw / (part ? r.width : static_cast<float>(t.width)),
+                             ph / (part ? r.height : static_cast<float>(t.height)));
+                while (shift < 3 && perTexel * static_cast<float>(2 << shift) <= 1.f) ++shift;
+            }
+            out.texture = Uploaded(sp->texture, shift, &out.shift);
+            if (!out.texture) return false;
+            out.kind = Source::Kind::Texture;
+            out.picture = sp->texture.get();
             if (r.width > 0 && r.height > 0) {
                 // Texture rectangles count y from the bottom.
                 out.srcX = std::clamp(static_cast<int>(std::lround(r.x)), 0, t.width);
@@ -98,9 +108,19 @@ void SceneRenderer::DrawSprite(const Sprite* sprite, const Xf& px, Rect local, C
     float cornerPx =
         sprite ? sprite->cornerRadius * pixelsPerUnit / std::max(cornerScale, kEpsilon) : 0;
     Source src;
-    if (!ResolveSource(sprite, pw, ph, cornerPx, !axis || radial, src)) {
+    if (!ResolveSource(sprite, pw, ph, cornerPx, !axis || radial, !radial, src)) {
         DrawPlaceholder(px, local);
         return;
+    }
+    if (src.shift > 0 && src.srcW > 0) {
+        // The part of a reduced picture: its edges at the reduced scale.
+        const float k = 1.f / static_cast<float>(1 << src.shift);
+        auto at = [k](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * k)); };
+        const int x1 = at(src.srcX + src.srcW), y1 = at(src.srcY + src.srcH);
+        src.srcX = at(src.srcX);
+        src.srcY = at(src.srcY);
+        src.srcW = std::max(1, x1 - src.srcX);
+        src.srcH = std::max(1, y1 - src.srcY);
     }
 
     if (radial) {
@@ -222,6 +242,7 @@ void SceneRenderer::SolidFan(const Xf& px, Rect local, const Fill& fill, Color c
         EndVertexCall();
         return;
     }
+    if (Covered()) return;
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 #if defined(__GLIBC__)
-#include <malloc.h>  // malloc_trim
+#include <malloc.h>  // malloc_trim, mallopt
 #endif
 
 #include "engine/backend/sdl/SceneRendererDetail.h"
@@ -192,6 +192,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::
         if (error) *error = why;
         return nullptr;
     };
+#if defined(__GLIBC__)
+    // Before the first worker starts: the workers (fonts, pictures, sounds)
+    // share two heaps instead of one each, whose freed pages would otherwise
+    // stay with the app; the MALLOC_ARENA_MAX environment setting still wins.
+    if (!SDL_getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+#endif
     // The default faces are looked up while SDL talks to the display.
     FontLibrary::PrepareDefaults();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
@@ -461,6 +467,11 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             InputEvent ev(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown
                                                 : InputEvent::Type::KeyUp);
             ev.key = k;
+            static const bool trace = SDL_getenv("TOVANI_TRACE_FRAMES") != nullptr;
+            if (trace && e.type == SDL_KEYDOWN)
+                std::fprintf(stderr, "key down read at %.1f ms\n",
+                             static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                                 static_cast<double>(SDL_GetPerformanceFrequency()));
             // Left Alt only: Right Alt is AltGr, which types characters on
             // many layouts.
             const SDL_Keymod mod = static_cast<SDL_Keymod>(e.key.keysym.mod);
@@ -507,14 +518,14 @@ double SdlBackend::AdvanceClock() {
     return dt;
 }
 
-void SdlBackend::DrawFrame(Engine& engine, const SDL_Rect* area) {
+void SdlBackend::DrawFrame(Engine& engine, const SDL_Rect* area, bool afterSignature) {
     int w = 0, h = 0;
     OutputSize(w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!area) SDL_RenderClear(renderer_);  // the bars around the canvas too
-    scene_->Draw(engine, w, h, area);
+    scene_->Draw(engine, w, h, area, afterSignature);
     if (scene_->viewport().valid()) Canvas::SetScaleFactor(scene_->viewport().scale);
 }
 
@@ -536,7 +547,7 @@ void SdlBackend::Render(Engine& engine) {
     const uint64_t signature = scene_->Signature(engine, w, h);
     if (!mustDraw_ && signature == shownSignature_) {
         ++framesSkipped_;
-        NoteSwitch(engine);
+        NoteSwitch(engine, false, false);
         return;
     }
     // In software the window's surface keeps the last frame, so only what
@@ -545,9 +556,9 @@ void SdlBackend::Render(Engine& engine) {
     SceneRenderer::Areas areas;
     const bool partial = !accelerated_ && !mustDraw_ && scene_->ChangedAreas(areas);
     if (partial) {
-        for (int i = 0; i < areas.count; ++i) DrawFrame(engine, &areas.rects[i]);
+        for (int i = 0; i < areas.count; ++i) DrawFrame(engine, &areas.rects[i], true);
     } else {
-        DrawFrame(engine, nullptr);
+        DrawFrame(engine, nullptr, true);
     }
 #ifdef __EMSCRIPTEN__
     // The browser's canvas takes only the changed parts (at a phone's pixel
@@ -565,11 +576,24 @@ void SdlBackend::Render(Engine& engine) {
     shownSignature_ = signature;
     mustDraw_ = false;
     if (framesDrawn_++ == 0) SetWindowIcon(window_);  // not worth delaying the first frame for
-    NoteSwitch(engine);
+    NoteSwitch(engine, true, !partial);
 }
 
-void SdlBackend::NoteSwitch(Engine& engine) {
+void SdlBackend::NoteSwitch(Engine& engine, bool drew, bool whole) {
     const uint64_t now = SDL_GetPerformanceCounter();
+    // TOVANI_TRACE_FRAMES: when each frame's input was read, how long the
+    // frame took to there and whether it drew (for latency hunts).
+    static const bool trace = SDL_getenv("TOVANI_TRACE_FRAMES") != nullptr;
+    if (trace) {
+        const double f = static_cast<double>(SDL_GetPerformanceFrequency());
+        std::fprintf(stderr, "frame %llu at %.1f ms: %.2f ms to here, %s\n",
+                     static_cast<unsigned long long>(engine.time().frameCount),
+                     static_cast<double>(pollStartedAt_) * 1000.0 / f,
+                     static_cast<double>(now - pollStartedAt_) * 1000.0 / f,
+                     !drew   ? "unchanged"
+                     : whole ? "drawn whole"
+                             : "drawn in part");
+    }
     const std::string& scene = engine.activeScene().name;
     if (scene != shownScene_) {
         if (!shownScene_.empty() && renderEndedAt_ != 0 && pollStartedAt_ > renderEndedAt_) {
@@ -614,6 +638,15 @@ void SdlBackend::Throttle(int targetFps) {
     Engine* engine = Engine::Current();
     double rest = engine && !closed_ ? engine->SecondsUntilNeeded() : 0;
     if (mustDraw_ || now < pollUntil_) rest = 0;
+    const int fps = targetFps > 0 ? targetFps : kDefaultFps;
+    const uint64_t period = freq / static_cast<uint64_t>(fps);
+    const uint64_t due = frameStartedAt_ + period;
+    // A rest that would end before the next frame is due is no rest: an
+    // animation that says when its picture next changes (a colour easing a
+    // step at a time) still runs at most at the frame rate.
+    if (rest > 0 && frameStartedAt_ != 0 && now < due &&
+        rest * static_cast<double>(freq) < static_cast<double>(due - now))
+        rest = 0;
     if (rest > 0) {
         // Nothing moves: sleep until input comes or the next thing is due (a
         // routine's wait, a clock's next second). The frame after it starts
@@ -633,9 +666,6 @@ void SdlBackend::Throttle(int targetFps) {
     }
     // Something moves: frames at the target rate, each due a period after
     // the last one started; input still wakes the loop at once.
-    const int fps = targetFps > 0 ? targetFps : kDefaultFps;
-    const uint64_t period = freq / static_cast<uint64_t>(fps);
-    const uint64_t due = frameStartedAt_ + period;
     if (frameStartedAt_ != 0 && now < due) {
         const int waitMs = static_cast<int>((due - now) * 1000 / freq);
         if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);

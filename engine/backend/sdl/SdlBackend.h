@@ -102,7 +102,7 @@ class SdlBackend : public Backend {
     // Makes the renderer draw at the window's size when the two differ.
     void FollowWindowSize(int& w, int& h);
     // With `area`, only that part is drawn again over the frame on screen.
-    void DrawFrame(Engine& engine, const SDL_Rect* area = nullptr);
+    void DrawFrame(Engine& engine, const SDL_Rect* area = nullptr, bool afterSignature = false);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -131,7 +131,7 @@ class SdlBackend : public Backend {
     // The switch frame (the scene built and its first frame drawn), timed
     // for TOVANI_SWITCH_LOG: performance-counter times of the last frame's
     // end, this frame's start and the last wait's start.
-    void NoteSwitch(Engine& engine);
+    void NoteSwitch(Engine& engine, bool drew, bool whole);
     std::string shownScene_;
     double lastSwitchMs_ = 0;
     uint64_t renderEndedAt_ = 0, pollStartedAt_ = 0, throttleStartedAt_ = 0;

@@ -42,6 +42,8 @@ constexpr float kCloseupSeconds = 1.0f;
 float Approach(float from, float to, float fraction) {
     return from + (to - from) * std::clamp(fraction, 0.0f, 1.0f);
 }
+// Closer than this (a thousandth of a pixel, of a bar's fill) is there.
+constexpr float kSettled = 1e-3f;
 }  // namespace
 
 OrbGameController::OrbGameController()
@@ -561,22 +563,32 @@ std::string OrbGameController::SaveXml() const {
 
 // ------------------------------------------------------------------ every frame
 
+float OrbGameController::Ease(float from, float to, float fraction) {
+    const float next = Approach(from, to, fraction);
+    if (std::fabs(to - next) <= kSettled) return to;
+    easing_ = true;
+    return next;
+}
+
+bool OrbGameController::ClockNeeded() {
+    if (rules_.timerRunning && !rules_.isGameOver) return true;
+    if (soundPlayTime > 0 || popClock_ > 0) return true;
+    const int cp = rules_.currentPlayer;
+    if (cp >= 0 && cp < static_cast<int>(rules_.players.size()) &&
+        rules_.players[static_cast<size_t>(cp)].score <
+            rules_.players[static_cast<size_t>(cp)].scoreCount)
+        return true;
+    // A still pass: does any strip or bar still have a way to go?
+    easing_ = false;
+    if (!rules_.isGameOver) UpdateTime(0);
+    UpdateStrips(0);
+    return easing_;
+}
+
 void OrbGameController::Update() {
-    // What eases from frame to frame: the timer bar, the two strips, the
-    // lives bar.
-    auto eased = [this] {
-        std::array<float, 4> v{};
-        if (Image* bar = timerBar.get()) v[0] = bar->fillAmount;
-        if (GameObject* strip = progressObject.get()) v[1] = strip->transform()->anchoredPosition.x;
-        if (GameObject* strip = playersObject.get()) v[2] = strip->transform()->anchoredPosition.x;
-        const int cp = rules_.currentPlayer;
-        if (cp >= 0 && cp < static_cast<int>(playerViews.size()))
-            if (Image* bar = playerViews[static_cast<size_t>(cp)].livesBar.get())
-                v[3] = bar->transform()->sizeDelta.x;
-        return v;
-    };
-    const std::array<float, 4> easedBefore = eased();
-    const float dt = Time::deltaTime();
+    // The clock is read only while something moves with it, so the menu and
+    // a settled screen let the loop rest until the next input.
+    const float dt = ClockNeeded() ? Time::deltaTime() : 0.0f;
     const bool hasTimer = timerIcon || timerAnimated;
     const TickResult tick = rules_.Tick(dt, hasTimer);
     if (tick.timeUp) {
@@ -603,12 +615,6 @@ void OrbGameController::Update() {
     if (!rules_.isGameOver) UpdateTime(dt);
     UpdateStrips(dt);
     UpdateKeys();
-    // Nothing counted down, eased or sounded: nothing changes until input
-    // comes, so reading the clock here does not keep the screen awake.
-    constexpr float kAnHour = 3600;
-    if (!rules_.timerRunning && !tick.scoreChanged && soundPlayTime <= 0 && popClock_ <= 0 &&
-        eased() == easedBefore)
-        Time::NextChangeAfter(kAnHour);
 }
 
 void OrbGameController::FixedUpdate() {
@@ -639,7 +645,7 @@ void OrbGameController::UpdateTime(float dt) {
         } else if (rules_.timerRunning) {
             bar->fillAmount = std::clamp(rules_.timeLeft / kQuestionSeconds, 0.0f, 1.0f);
         } else {
-            bar->fillAmount = Approach(bar->fillAmount, 1, 10 * dt);
+            bar->fillAmount = Ease(bar->fillAmount, 1, 10 * dt);
         }
     }
     if (Text* t = timerText.get()) {
@@ -657,9 +663,9 @@ void OrbGameController::UpdateTime(float dt) {
 void OrbGameController::UpdateStrips(float dt) {
     if (GameObject* strip = progressObject.get(); strip && progressTabObject) {
         Vector2& pos = strip->transform()->anchoredPosition;
-        pos.x = Approach(pos.x,
-                         progressTabSize * (0.5f - static_cast<float>(rules_.questionLimitCount)),
-                         10 * dt);
+        pos.x =
+            Ease(pos.x, progressTabSize * (0.5f - static_cast<float>(rules_.questionLimitCount)),
+                 10 * dt);
     }
     const int cp = rules_.currentPlayer;
     if (cp >= 0 && cp < static_cast<int>(playerViews.size())) {
@@ -670,9 +676,9 @@ void OrbGameController::UpdateStrips(float dt) {
             const float nameX = v.nameText->transform()->position().x;
             if (std::fabs(bonusX - nameX) > 0.01f) {
                 Vector2& pos = strip->transform()->anchoredPosition;
-                pos.x = Approach(pos.x,
-                                 -kPlayerSlotWidth * static_cast<float>(cp) - kPlayerSlotWidth / 2,
-                                 10 * dt);
+                pos.x =
+                    Ease(pos.x, -kPlayerSlotWidth * static_cast<float>(cp) - kPlayerSlotWidth / 2,
+                         10 * dt);
             }
         }
         if (Image* bar = v.livesBar.get(); bar && cp < static_cast<int>(rules_.players.size())) {
@@ -681,7 +687,7 @@ void OrbGameController::UpdateStrips(float dt) {
                 if (auto* t = label->GetComponent<Text>()) t->text = QuizRules::FormatNumber(lives);
             } else {
                 float& w = bar->transform()->sizeDelta.x;
-                w = Approach(w, lives * livesBarWidth, 8 * dt);
+                w = Ease(w, lives * livesBarWidth, 8 * dt);
             }
         }
     }

@@ -128,6 +128,9 @@ class OrbGameController : public engine::Component {
     void ShowScore(int player);
     void UpdateTime(float dt);
     void UpdateStrips(float dt);
+    // Approach that notes a value still on its way, and lands it when close.
+    float Ease(float from, float to, float fraction);
+    bool ClockNeeded();
     void UpdateKeys();
     void MoveFocus(int step);
     void SetFocus(int slot);
@@ -164,6 +167,7 @@ class OrbGameController : public engine::Component {
     float closeupClock_ = -1;
     // The pop of the question panel when a question comes up (seconds left).
     float popClock_ = 0;
+    bool easing_ = false;  // a strip or bar had a way to go this frame
 };
 
 }  // namespace Orbet
