@@ -18,7 +18,7 @@
 #include "kit/SoundManagerMS.h"
 #include "kit/Widgets.h"
 #include "uifw/ProgressRing.h"
-#include "uifw/ProgressRingHalves.h"
+#include "uifw/ProgressRingBuilder.h"
 
 namespace crossword {
 
@@ -72,11 +72,8 @@ ProgressRing* MakeRing(GameObject* parent, Vector2 pos, float size) {
     constexpr float kThickness = 0.16f;
     GameObject* g = GameObject::CreateUI("mainProgressRing", parent);
     g->transform()->Anchor(kTop, pos, {size, size});
-    Image* track = g->AddComponent<Image>();
-    track->sprite = Sprite::MakeRing(kThickness);
-    track->color = Color::Hex(0xDCD6CA);
-    track->raycastTarget = false;
-    ProgressRing* ring = tovani::uifw::AddProgressRingHalves(g, size, kThickness, pal::kAccent);
+    ProgressRing* ring = tovani::uifw::BuildProgressRing(g, size, kThickness,
+                                                         Color::Hex(0xDCD6CA), pal::kAccent);
     Text* label =
         kit::PlaceLabel("percentText", g, "0%", 120, pal::kInk, kCentre, {0, 0}, {size, 170}, true);
     ring->percentText = label;
