@@ -4,11 +4,13 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/template/Game.h"
 #include "games/template/scene/LightsGame.h"
 #include "games/template/scene/LightsPalette.h"
 #include "games/template/scene/LightsTutorial.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
 
@@ -54,18 +56,6 @@ void BuildBoard(GameObject* canvas, LightsGame* game) {
     ring->color = palette::kCursor;
     ring->raycastTarget = false;
     game->cursor = cursor;
-}
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.pages = {
-        "Tap a lamp to switch it and the lamps beside it.\n\nSwitch every lamp off to win, in as "
-        "few moves as you can.",
-        "Keys: the arrow keys move the ring, Space or Enter presses the lamp under it, R deals a "
-        "new board and Escape goes back to the menu.",
-    };
-    return help;
 }
 
 }  // namespace
@@ -131,7 +121,7 @@ void BuildLightsScene(Scene&) {
     game->winPanel = winPanel.panel;
     game->winMoves = winPanel.values[0];
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 }
 
 }  // namespace lights

@@ -5,9 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
+#include "games/tilerecall/Game.h"
 #include "games/tilerecall/scene/Kestrel.h"
 #include "games/tilerecall/scene/UIManager.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -60,19 +62,6 @@ GameObject* Switch(const std::string& name, GameObject* parent, Vector2 pos,
                    std::function<void()> onClick) {
     return kit::TextButton(name, parent, kTop, pos, {300, 110}, label, style, std::move(onClick))
         ->gameObject();
-}
-
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.pages = {
-        "Some tiles flash open for a moment. Remember them.\n\nWhen they close, tap exactly those "
-        "tiles. Each one found scores a point.",
-        "Every level asks for one more tile, and now and then the grid grows.\n\nA tile that did "
-        "not flash ends the game; the tiles you missed then show in amber.",
-        "Keys: Space or Enter starts and plays again, the arrow keys move the ring over the grid, "
-        "Space or Enter taps the tile under it, Escape goes back to the menu.",
-    };
-    return help;
 }
 
 }  // namespace
@@ -221,7 +210,7 @@ void BuildTileRecallScene(Scene&) {
                     kit::Primary(theme), kit::Bind(ui, &UIManager::HideSettingsUI));
     settings.panel->SetActive(false);
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 }
 
 }  // namespace tilerecall

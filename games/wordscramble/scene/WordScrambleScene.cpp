@@ -5,11 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "games/wordscramble/Game.h"
 #include "games/wordscramble/scene/GameManager.h"
 #include "games/wordscramble/scene/WordGameScreens.h"
 #include "games/wordscramble/scene/WordScramblePalette.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
@@ -364,22 +366,6 @@ void BuildComplete(UIScreenCompleteOverlay* screen) {
     screen->plusOneHintText = plus;
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.pages = {
-        "Drag across neighbouring letters, diagonals too, to spell one of the hidden words. "
-        "Lift your finger to check it: a word you found flies into its row at the top.",
-        "Every letter on the board belongs to exactly one word: use them all to finish the "
-        "level. Stuck? HINT shows a letter, the arrow button starts the board again.",
-        "Finish the daily puzzle, or the last level of a category, to earn a hint.\n\nKeys: the "
-        "arrows move a letter cursor, Return adds its letter and Return on the last letter checks "
-        "the word. H for a hint, R to restart the board (Return confirms when found words would "
-        "be lost), Tab for the buttons, Escape back to the games.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void BuildWordScrambleScene(Scene&) {
@@ -429,7 +415,7 @@ void BuildWordScrambleScene(Scene&) {
     BuildGame(game, gm, prefabs);
     BuildComplete(complete);
     game->confirmPanel = kit::BuildConfirmPanel(canvas, theme);
-    game->helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
+    game->helpPanel = tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 }
 
 }  // namespace Hexloom::WordGame
