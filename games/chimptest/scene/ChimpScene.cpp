@@ -15,6 +15,7 @@
 #include "kit/GameScreen.h"
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 
 namespace chimp {
@@ -190,13 +191,10 @@ void BuildChimpScene(Scene&) {
                                                }}},
                                              0, 100);
 
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.buttons = {{"Play_Click", "RESUME", kit::Bind(game, &FifteenControler::Play_Click), true},
-                     {"Replay_Click", "RESTART", kit::Bind(game, &FifteenControler::Replay_Click)},
-                     {"BackToMenu", "MENU", kit::Bind(game, &FifteenControler::BackToMenu)}};
+    const kit::PanelDesign pause = kit::PauseDesign(
+        {{"Play_Click", "RESUME", kit::Bind(game, &FifteenControler::Play_Click), true},
+         {"Replay_Click", "RESTART", kit::Bind(game, &FifteenControler::Replay_Click)},
+         {"BackToMenu", "MENU", kit::Bind(game, &FifteenControler::BackToMenu)}});
     const kit::ResultPanel pausePanel = kit::BuildResultPanel(canvas, theme, pause);
     game->pausePanel = pausePanel.panel;
     AddEntrance(pausePanel.card, 0.35f);

@@ -28,6 +28,7 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/KeyCursor.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -307,17 +308,14 @@ void BuildNotice(GameObject* canvas, UIManagerBlocks* ui) {
 }
 
 void BuildPauseDialog(GameObject* canvas, UIManagerBlocks* ui) {
-    kit::PanelDesign pause;
-    pause.name = "pauseDialog";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.buttons = {
+    kit::PanelDesign pause = kit::PauseDesign({
         {"ClosePauseDialog", "RESUME", Clicked(ui, &UIManagerBlocks::ClosePauseDialog), true},
         {"RestartGame", "RESTART", Clicked(ui, &UIManagerBlocks::RestartGame)},
         {"BackToMainMenu", "END GAME", Clicked(ui, &UIManagerBlocks::BackToMainMenu)},
         {"LoadStartMenu", "START MENU", [] { tovani::LoadStartMenu(); }},
-    };
-    ui->pauseDialog = kit::BuildResultPanel(canvas, pal::Theme(), pause).panel;
+    });
+    pause.name = "pauseDialog";  // the scene's own name for its pause panel
+    ui->pauseDialog = kit::BuildResultPanel(canvas, pal::kTheme, pause).panel;
 }
 
 void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {

@@ -13,6 +13,7 @@
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/SoundManagerMS.h"
@@ -448,8 +449,7 @@ std::vector<SectionInfo> LoadSections() {
 }  // namespace
 
 void BuildCrosswordScene(Scene&) {
-    GameObject* canvas = Canvas::CreateRoot("CrosswordCanvas", 10);
-    Stretched("Background", canvas)->AddComponent<Image>()->color = pal::kBackground;
+    GameObject* canvas = tovani::kit::BuildGameCanvas(pal::kTheme, "CrosswordCanvas");
 
     GameObject* root = GameObject::Create("CrosswordController");
     root->AddComponent<tovani::BackToStartMenu>();
@@ -490,7 +490,7 @@ void BuildCrosswordScene(Scene&) {
                      kit::Bind(ctl, &CrosswordController::OnCompletedNextButtonClicked), true},
                     {"OnGameScreenBackButtonClicked", "ALL PUZZLES",
                      kit::Bind(ctl, &CrosswordController::OnGameScreenBackButtonClicked)}};
-    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, pal::Theme(), done);
+    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, pal::kTheme, done);
     ctl->completedPopup = panel.panel;
     ctl->completedTimeText = panel.values.empty() ? nullptr : panel.values[0];
     ctl->completedNoteText = panel.note;

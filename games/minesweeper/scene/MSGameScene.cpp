@@ -25,7 +25,9 @@
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
 #include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
+#include "kit/PausePanel.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
@@ -258,15 +260,11 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     const auto menu = kit::Bind(screen, &GameUIMS::GoTop);
     const auto undo = kit::Bind(screen, &GameUIMS::UndoMove);
 
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
+    kit::PanelDesign pause = kit::PauseDesign({{"Resume", "RESUME", resume, true},
+                                               {"Restart", "NEW GAME", restart},
+                                               {"GoTop", "MENU", menu}},
+                                              "The clock is stopped.");
     pause.iconSize = 110;
-    pause.title = "PAUSED";
-    pause.note = "The clock is stopped.";
-    pause.buttons = {{"Resume", "RESUME", resume, true},
-                     {"Restart", "NEW GAME", restart},
-                     {"GoTop", "MENU", menu}};
     const kit::ResultPanel paused = kit::BuildResultPanel(canvas, Theme(), pause);
     screen->pausePanel = paused.panel;
     // Return presses each panel's first (primary) button.
@@ -308,10 +306,8 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
 void BuildMSGameScene(engine::Scene&) {
     const MSArt& art = MSArt::Shared();
 
-    GameObject* controller = GameObject::Create("GameManagerMS");
-    controller->AddComponent<GameManagerMS>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::MSTutorial>();
+    auto* tutorial =
+        kit::PlaceGameController<GameManagerMS, tovani::MSTutorial>("GameManagerMS").help;
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
     const Preset& chosen = ChosenPreset();

@@ -16,6 +16,7 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
@@ -495,9 +496,8 @@ void BuildSudokuScene(engine::Scene&) {
     GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
     FillImage("Background", canvas, pal::kBackground);
 
-    GameObject* controller = GameObject::Create("Sudoku");
-    auto* game = controller->AddComponent<Sudoku>();
-    controller->AddComponent<tovani::BackToStartMenu>();
+    const auto controller = kit::PlaceGameController<Sudoku, tovani::SudokuTutorial>("Sudoku");
+    Sudoku* game = controller.game;
     game->emptyColor = pal::kEmpty;
     game->labelColor = pal::kLabel;
     game->clueColor = pal::kClue;
@@ -507,16 +507,13 @@ void BuildSudokuScene(engine::Scene&) {
     game->cellBackground = engine::Sprite::Rounded(kCellRadius);
 
     // Top bar: title, sound, help.
-    auto* sound = tovani::PlaceSoundManagerMS();
-    auto* tut = controller->AddComponent<tovani::SudokuTutorial>();
+    tovani::SudokuTutorial* tut = controller.help;
     kit::TopBarDesign bar;
     bar.title = "SUDOKU";
     bar.titleSize = 70;
-    bar.sound = sound;
-    bar.tutorial = tut;
     bar.height = kBarHeight;
     bar.buttonSize = kRoundButton;
-    kit::BuildTopBar(canvas, pal::kTheme, bar);
+    kit::BuildSoundTopBar(canvas, pal::kTheme, bar, tut);
 
     // The board and the templates its boxes are copied from.
     game->board = BuildBoard(canvas);

@@ -8,10 +8,10 @@
 #include "games/template/scene/LightsGame.h"
 #include "games/template/scene/LightsPalette.h"
 #include "games/template/scene/LightsTutorial.h"
-#include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/GameHelp.h"
-#include "kit/SoundManagerMS.h"
+#include "kit/GameSceneFrame.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 
 namespace lights {
@@ -62,26 +62,18 @@ void BuildBoard(GameObject* canvas, LightsGame* game) {
 
 void BuildLightsScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("LightsGame");
-    auto* game = controller->AddComponent<LightsGame>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<LightsTutorial>();
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller = kit::PlaceGameController<LightsGame, LightsTutorial>("LightsGame");
+    LightsGame* game = controller.game;
+    LightsTutorial* tutorial = controller.help;
     game->tutorial = tutorial;
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
 
     kit::TopBarDesign bar;
     bar.title = "LIGHTS";
     bar.onPause = kit::Bind(game, &LightsGame::OpenPauseDialog);
     bar.pauseName = "OpenPauseDialog";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = 430;
-    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
 
     // Second row of the bar: moves and best.
     const float rowTop = top.belowFirstRow;
@@ -99,14 +91,10 @@ void BuildLightsScene(Scene&) {
                     kit::kPanelButton, "NEW BOARD", kit::Secondary(theme),
                     kit::Bind(game, &LightsGame::RestartGame));
 
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.buttons = {
-        {"ClosePauseDialog", "RESUME", kit::Bind(game, &LightsGame::ClosePauseDialog), true},
-        {"RestartGame", "NEW BOARD", kit::Bind(game, &LightsGame::RestartGame)},
-        {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}};
+    const kit::PanelDesign pause = kit::PauseDesign(
+        {{"ClosePauseDialog", "RESUME", kit::Bind(game, &LightsGame::ClosePauseDialog), true},
+         {"RestartGame", "NEW BOARD", kit::Bind(game, &LightsGame::RestartGame)},
+         {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}});
     game->pausePanel = kit::BuildResultPanel(canvas, theme, pause).panel;
 
     kit::PanelDesign win;

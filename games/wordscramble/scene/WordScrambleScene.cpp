@@ -218,7 +218,7 @@ void BuildMain(UIScreenMain* screen, GameManager* gm) {
 
     // The big button: what to play next.
     Button* play = kit::TextButton("OnContinueButtonClicked", g, kTop, Below(1000, 230),
-                                   {kContentWidth, 230}, "", kit::Primary(palette::Theme()),
+                                   {kContentWidth, 230}, "", kit::Primary(palette::kTheme),
                                    Call(screen, &UIScreenMain::OnContinueButtonClicked));
     GameObject* p = play->gameObject();
     GameObject* icon = kit::Rect("continueBtnImage", p, {0, 0.5f}, {40, 0}, {150, 150});
@@ -229,12 +229,12 @@ void BuildMain(UIScreenMain* screen, GameManager* gm) {
                                           {0.5f, 0}, {80, 36}, {680, 60});
 
     kit::TextButton("OnCategoryButtonClicked", g, kTop, Below(1240, 150), {kContentWidth, 150},
-                    "CATEGORIES", kit::Secondary(palette::Theme()),
+                    "CATEGORIES", kit::Secondary(palette::kTheme),
                     Call(screen, &UIScreenMain::OnCategoryButtonClicked));
 
     // The daily puzzle.
     Button* daily = kit::TextButton("DailyPuzzleButton", g, kTop, Below(1430, 190),
-                                    {kContentWidth, 190}, "", kit::Secondary(palette::Theme()));
+                                    {kContentWidth, 190}, "", kit::Secondary(palette::kTheme));
     GameObject* d = daily->gameObject();
     auto* dailyButton = d->AddComponent<DailyPuzzleButton>();
     dailyButton->button = daily;
@@ -332,7 +332,7 @@ void BuildGame(UIScreenGame* screen, GameManager* gm, GameObject* prefabs) {
 
     Button* hint = kit::TextButton(
         "DisplayNextHint", g, kTop, Below(kBoardTop + kBoardSize + 90, 120), {560, 120}, "HINT (0)",
-        kit::Primary(palette::Theme()), Call(gm, &GameManager::DisplayNextHint));
+        kit::Primary(palette::kTheme), Call(gm, &GameManager::DisplayNextHint));
     screen->hintButton = hint;
     screen->hintBtnText = hint->gameObject()->GetComponentInChildren<Text>();
     if (Text* t = screen->hintBtnText.get()) t->gameObject()->name = "hintBtnText";
@@ -348,7 +348,7 @@ void BuildGame(UIScreenGame* screen, GameManager* gm, GameObject* prefabs) {
 
 void BuildComplete(UIScreenCompleteOverlay* screen) {
     GameObject* g = screen->gameObject();
-    Plain(g, palette::Theme().dimmer, nullptr, true);  // takes every press beneath it
+    Plain(g, palette::kTheme.dimmer, nullptr, true);  // takes every press beneath it
     Image* card = kit::Panel("Card", g, {0.5f, 0.5f}, {0, 60}, {820, 760}, palette::kSurface, 48);
     GameObject* c = card->gameObject();
     Label("CompleteTitle", c, "LEVEL COMPLETE!", 66, palette::kSuccess, kTop, Below(90, 100),
@@ -369,7 +369,7 @@ void BuildComplete(UIScreenCompleteOverlay* screen) {
 }  // namespace
 
 void BuildWordScrambleScene(Scene&) {
-    const kit::Theme theme = palette::Theme();
+    const kit::Theme theme = palette::kTheme;
     GameObject* canvas = kit::BuildGameCanvas(theme, "WordGameCanvas", false);
     GameObject* prefabs = Prefabs(canvas);
 
