@@ -23,7 +23,8 @@ engine::GameObject* BuildGameCanvas(const Theme& theme, const std::string& name 
                                     bool backgroundTakesTaps = true);
 
 // The controller object `name` with the game's component, the back key and
-// the help component, added in that order (so the game wakes first).
+// the help component, added in that order (so the game wakes first). A game
+// that keeps its help in a `tutorial` field is given it here.
 template <class Game, class Help>
 struct GameController {
     engine::GameObject* object;
@@ -37,6 +38,7 @@ GameController<Game, Help> PlaceGameController(const std::string& name) {
     Game* game = g->AddComponent<Game>();
     g->AddComponent<BackToStartMenu>();
     Help* help = g->AddComponent<Help>();
+    if constexpr (requires { game->tutorial = help; }) game->tutorial = help;
     return {g, game, help};
 }
 

@@ -172,7 +172,6 @@ void BuildHangmanScene(Scene&) {
         kit::PlaceGameController<HMGameController, tovani::HangTutorial>("HMGameController");
     HMGameController* game = controller.game;
     tovani::HangTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
     game->winColor = theme.win;
     game->loseColor = theme.lose;
     kit::BuildSoundTopBar(canvas, theme, "HANGMAN", tutorial);

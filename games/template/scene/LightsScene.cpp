@@ -66,7 +66,6 @@ void BuildLightsScene(Scene&) {
     const auto controller = kit::PlaceGameController<LightsGame, LightsTutorial>("LightsGame");
     LightsGame* game = controller.game;
     LightsTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
 
     kit::TopBarDesign bar;
     bar.title = "LIGHTS";

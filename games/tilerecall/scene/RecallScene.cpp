@@ -74,8 +74,7 @@ void BuildTileRecallScene(Scene&) {
 
     const auto placed = kit::PlaceGameController<GameManager, tovani::BrainTutorial>("GameManager");
     auto* gm = placed.game;
-    gm->tutorial = placed.help;
-    auto* tutorial = gm->tutorial.get();
+    auto* tutorial = placed.help;
     gm->defaultSprite = Sprite::Rounded(22);
     gm->openedSprite = Sprite::Rounded(22);
     gm->defaultSpriteColor = kClosed;

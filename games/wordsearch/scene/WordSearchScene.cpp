@@ -192,7 +192,6 @@ void BuildWordSearchScene(Scene&) {
         kit::PlaceGameController<WordSearch, tovani::WordSearchTutorial>("WordSearch");
     WordSearch* game = controller.game;
     tovani::WordSearchTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
     game->enabledDirections = kAllDirections;
     game->categoryColors.assign(std::begin(palette::kCategoryColors),
                                 std::end(palette::kCategoryColors));
