@@ -8,6 +8,7 @@
 #include "games/template/scene/LightsGame.h"
 #include "games/template/scene/LightsPalette.h"
 #include "games/template/scene/LightsTutorial.h"
+#include "kit/BarStat.h"
 #include "kit/Chrome.h"
 #include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
@@ -76,14 +77,21 @@ void BuildLightsScene(Scene&) {
 
     // Second row of the bar: moves and best.
     const float rowTop = top.belowFirstRow;
-    kit::PlaceLabel("MovesCaption", canvas, "MOVES", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, -220), {360, 56});
-    game->movesText = kit::PlaceLabel("movesText", canvas, "0", 84, theme.text, kTop,
-                                      Below(rowTop + 56 + 50, 100, -220), {360, 100}, true);
-    kit::PlaceLabel("BestCaption", canvas, "BEST", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, 220), {360, 56});
-    game->bestText = kit::PlaceLabel("bestText", canvas, "-", 84, theme.accent, kTop,
-                                     Below(rowTop + 56 + 50, 100, 220), {360, 100}, true);
+    game->movesText = kit::PlaceBarStat(canvas, theme, rowTop,
+                                        {.name = "movesText",
+                                         .caption = "MOVES",
+                                         .x = -220,
+                                         .width = 360,
+                                         .value = "0",
+                                         .captionName = "MovesCaption"});
+    game->bestText = kit::PlaceBarStat(canvas, theme, rowTop,
+                                       {.name = "bestText",
+                                        .caption = "BEST",
+                                        .x = 220,
+                                        .width = 360,
+                                        .value = "-",
+                                        .captionName = "BestCaption",
+                                        .accent = true});
 
     BuildBoard(canvas, game);
     kit::TextButton("RestartGame", canvas, kTop, Below(kBoardTop + kBoardWidth + 140, 132),
