@@ -38,7 +38,6 @@ const tovani::GameSpec& Game() {
         .name = "Hangman",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kHangman,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
         .helpPages = kHelpPages,

@@ -49,7 +49,6 @@ const tovani::GameSpec& Game() {
         .name = "Minesweeper",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kMinesweeper,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
         .helpPages = kHelpPages,

@@ -33,7 +33,6 @@ const tovani::GameSpec& Game() {
         .name = "Sudoku",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kSudoku,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
         .soundKeys = kSoundKeys,

@@ -49,7 +49,6 @@ const tovani::GameSpec& Game() {
         .name = "Lights",
         .scenes = &Scenes,
         .help = &kTutorialInfo,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
         .listed = false,  // a copy says true

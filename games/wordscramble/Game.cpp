@@ -31,7 +31,6 @@ const tovani::GameSpec& Game() {
         .name = "Word Scramble",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kScramble,
-        .sound = tovani::SoundFamily::OneChannel,
         // None: hints, finished levels and boards in play live in its save file.
         .stats = {},
         .cards = kCards,

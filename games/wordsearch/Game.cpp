@@ -30,7 +30,6 @@ const tovani::GameSpec& Game() {
         .name = "Word Search",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kWordSearch,
-        .sound = tovani::SoundFamily::OneChannel,
         // None: it stores only where the player is ("category" and each
         // category's next puzzle), which clear-scores removes with the rest.
         .stats = {},
