@@ -16,9 +16,9 @@ struct BarStatDesign {
     float x = 0;          // centre, from the screen's centre line
     float width = 340;
     int valueSize = 84;
-    std::string value;        // shown until the game writes its own
-    std::string captionName;  // empty: `name` + "Caption"
-    bool accent = false;      // the value in the theme's accent (a best) instead of its text
+    std::string value = {};        // shown until the game writes its own
+    std::string captionName = {};  // empty: `name` + "Caption"
+    bool accent = false;           // the value in the theme's accent (a best) instead of its text
 };
 
 // `rowTop`: the first row under the bar (TopBar::belowFirstRow).
