@@ -21,6 +21,7 @@
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
 #include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -255,8 +256,7 @@ void Build2048ClassicScene(Scene&) {
     auto* tutorial =
         GameObject::Create("Tutorial2048Classic")->AddComponent<tovani::Tutorial2048Classic>();
 
-    GameObject* canvas = Canvas::CreateRoot("Canvas2048C");
-    tovani::kit::Dimmer("Background", canvas, palette::kBackground)->raycastTarget = false;
+    GameObject* canvas = tovani::kit::BuildGameCanvas(palette::kTheme, "Canvas2048C", false, 0);
     BuildHeader(canvas, gm, tracker, tutorial);
 
     GameObject* board = tovani::kit::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},

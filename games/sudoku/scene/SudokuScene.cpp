@@ -480,8 +480,7 @@ GameObject* BuildHelp(tovani::SudokuTutorial* tut) {
 }  // namespace
 
 void BuildSudokuScene(engine::Scene&) {
-    GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
-    FillImage("Background", canvas, pal::kBackground);
+    GameObject* canvas = kit::BuildGameCanvas(pal::kTheme, "Canvas", false, 0);
 
     const auto controller = kit::PlaceGameController<Sudoku, tovani::SudokuTutorial>("Sudoku");
     Sudoku* game = controller.game;

@@ -69,8 +69,7 @@ GameObject* Switch(const std::string& name, GameObject* parent, Vector2 pos,
 void BuildTileRecallScene(Scene&) {
     const kit::Theme& theme = kTheme;
     Kestrel::EnsureSoundManager();
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    kit::Dimmer("Background", canvas, theme.background);
+    GameObject* canvas = kit::BuildGameCanvas(theme);
 
     const auto placed = kit::PlaceGameController<GameManager, tovani::BrainTutorial>("GameManager");
     auto* gm = placed.game;
