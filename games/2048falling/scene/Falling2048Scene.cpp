@@ -20,6 +20,7 @@
 #include "games/2048falling/scene/UIManager2048.h"
 #include "kit/Chrome.h"
 #include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
@@ -304,9 +305,8 @@ void BuildPausePanel(GameObject* canvas, UIManager2048* ui) {
 }
 
 void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
-    GameObject* screen = Canvas::CreateRoot("characterSelectionScreen", 20);
+    GameObject* screen = kit::BuildGameCanvas(theme, "characterSelectionScreen", true, 20);
     ui->characterSelectionScreen = screen;
-    kit::Dimmer("Background", screen, theme.background);
     kit::PlaceLabel("CharactersTitle", screen, "CHARACTERS", 84, theme.text, kTop, Below(170, 110),
                     {1000, 110}, true);
     kit::PlaceLabel("CharactersNote", screen, "Swipe or use the arrows to look around.", 40,
@@ -377,8 +377,7 @@ void Build2048FallingScene(Scene&) {
     auto* tutorial =
         GameObject::Create("Tutorial2048Falling")->AddComponent<tovani::Tutorial2048Falling>();
 
-    GameObject* canvas = Canvas::CreateRoot("mainCanvas", 10);
-    kit::Dimmer("Background", canvas, theme.background)->raycastTarget = false;
+    GameObject* canvas = kit::BuildGameCanvas(theme, "mainCanvas", false);
 
     auto* ui = controller->AddComponent<UIManager2048>();
     ui->mainCanvas = canvas;
