@@ -61,7 +61,7 @@ struct GameSpec {
     std::string_view name;     // shown in logs and test names
     SceneList (*scenes)();     // its scenes; the first is the one its card opens
     const TutorialInfo* help;  // its first-launch help row, or null (keeps its own flag)
-    SoundFamily sound;
+    SoundFamily sound = SoundFamily::OneChannel;  // most games play through the kit's one channel
     std::span<const StatSpec> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu

@@ -10,11 +10,18 @@
 
 namespace tovani::kit {
 
-inline HelpContent HelpFor(const GameSpec& game, const Theme& theme) {
+// In the start menu's accent.
+inline HelpContent HelpFor(const GameSpec& game) {
     HelpContent help;
     help.icon = std::string(game.helpIcon);
-    help.accent = theme.accent;
     help.pages.assign(game.helpPages.begin(), game.helpPages.end());
+    return help;
+}
+
+// In the accent of the game's own theme.
+inline HelpContent HelpFor(const GameSpec& game, const Theme& theme) {
+    HelpContent help = HelpFor(game);
+    help.accent = theme.accent;
     return help;
 }
 

@@ -1,17 +1,14 @@
 #include "kit/GameSceneFrame.h"
 
 #include "engine/ui/Canvas.h"
+#include "kit/Widgets.h"
 
 namespace tovani::kit {
 
 engine::GameObject* BuildGameCanvas(const Theme& theme, const std::string& name,
-                                    bool backgroundTakesTaps) {
-    engine::GameObject* canvas = engine::Canvas::CreateRoot(name, 10);
-    auto* background = engine::GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    auto* image = background->AddComponent<engine::Image>();
-    image->color = theme.background;
-    image->raycastTarget = backgroundTakesTaps;
+                                    bool backgroundTakesTaps, int sortingOrder) {
+    engine::GameObject* canvas = engine::Canvas::CreateRoot(name, sortingOrder);
+    Dimmer("Background", canvas, theme.background)->raycastTarget = backgroundTakesTaps;
     return canvas;
 }
 

@@ -16,14 +16,15 @@
 
 namespace tovani::kit {
 
-// A canvas (sort order 10) whose first child "Background" fills it in the
-// theme's background colour. `backgroundTakesTaps` false lets taps through
-// to world touch areas behind it.
+// A canvas (sort order 10 unless given) whose first child "Background"
+// fills it in the theme's background colour. `backgroundTakesTaps` false
+// lets taps through to world touch areas behind it.
 engine::GameObject* BuildGameCanvas(const Theme& theme, const std::string& name = "GameUI",
-                                    bool backgroundTakesTaps = true);
+                                    bool backgroundTakesTaps = true, int sortingOrder = 10);
 
 // The controller object `name` with the game's component, the back key and
-// the help component, added in that order (so the game wakes first).
+// the help component, added in that order (so the game wakes first). A game
+// that keeps its help in a `tutorial` field is given it here.
 template <class Game, class Help>
 struct GameController {
     engine::GameObject* object;
@@ -37,6 +38,7 @@ GameController<Game, Help> PlaceGameController(const std::string& name) {
     Game* game = g->AddComponent<Game>();
     g->AddComponent<BackToStartMenu>();
     Help* help = g->AddComponent<Help>();
+    if constexpr (requires { game->tutorial = help; }) game->tutorial = help;
     return {g, game, help};
 }
 

@@ -57,7 +57,6 @@ constexpr GameSpec SpecOf(const DifficultyTimedGame& g) {
     return {.name = g.name,
             .scenes = g.scenes,
             .help = g.help,
-            .sound = SoundFamily::OneChannel,
             .stats = g.bestTimes,
             .cards = g.cards,
             .helpPages = g.helpPages,

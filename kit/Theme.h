@@ -1,6 +1,8 @@
 // The colours of one game's screens. Each game fills a Theme from its own
 // palette (games/<name>/scene/*Palette.h); the kit's builders take their
-// colours only from it, so a game never repeats a hub colour by hand.
+// colours only from it, so a game never repeats a hub colour by hand. Every
+// field starts as the start menu's colour, so a palette names only the ones
+// it changes: `Theme{.background = kNight, .accent = kGold, .accentText = kInk}`.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -1,6 +1,6 @@
 // The look of a 2048 tile of one value: the number it shows, its colour and
 // its text colour. Both 2048 games keep a list of these in their tile style
-// holder.
+// holder (TileStyleHolder2048C, TileStyleHolder).
 #pragma once
 
 #include "engine/core/Math.h"

@@ -1,5 +1,7 @@
 #include "games/chimptest/Game.h"
 
+#include <string_view>
+
 #include "games/chimptest/scene/ChimpKeys.h"
 #include "games/chimptest/scene/Scenes.h"
 #include "kit/GameIcons.h"
@@ -7,6 +9,17 @@
 namespace chimp {
 
 namespace {
+constexpr std::string_view kHelpPages[] = {
+    "Numbers appear on the grid. Remember where each one is.\n\nWhen they hide, tap the "
+    "tiles in order: 1, then 2, then 3 and so on, before the time bar runs out.",
+    "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a "
+    "number, up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, "
+    "shown for one second. Your attempts, wins and the share won are kept.",
+    "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor "
+    "and Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to "
+    "the menu.",
+};
+
 // The average ("ChimpScoreAverage") is worked out from the two counters.
 constexpr tovani::StatSpec kStats[] = {
     {keys::kHighScore, tovani::StatPolicy::BestHigh},
@@ -30,6 +43,7 @@ const tovani::GameSpec& Game() {
         .sound = tovani::SoundFamily::Own,
         .stats = kStats,
         .cards = kCards,
+        .helpPages = kHelpPages,
     };
     return spec;
 }

@@ -28,7 +28,6 @@ const tovani::GameSpec& Game() {
         .name = "Crossword",
         .scenes = &Scenes,
         .help = nullptr,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = {},
         .cards = kCards,
         .soundTaps = kSoundTaps,

@@ -54,7 +54,6 @@ const tovani::GameSpec& Game() {
         .name = "Energy Link",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kEnergyLink,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = stats.specs,
         .cards = kCards,
         .helpScene = "Game",

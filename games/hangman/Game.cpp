@@ -1,5 +1,7 @@
 #include "games/hangman/Game.h"
 
+#include <string_view>
+
 #include "games/hangman/rules/HangmanRound.h"
 #include "games/hangman/scene/Scenes.h"
 #include "kit/GameIcons.h"
@@ -7,6 +9,14 @@
 namespace hangman {
 
 namespace {
+constexpr std::string_view kHelpPages[] = {
+    "Guess the hidden word one letter at a time. The topic above the gallows is a clue.",
+    "Tap a letter. A right letter fills every place it appears; a wrong one adds a piece to "
+    "the picture. Finish the word before the figure is complete.",
+    "Keys: type a letter to try it, Enter or Space plays the next word once this one is "
+    "over, and Escape goes back to the menu.",
+};
+
 constexpr tovani::StatSpec kStats[] = {
     {keys::kWinScore, tovani::StatPolicy::Counter},
     {keys::kLoseScore, tovani::StatPolicy::Counter},
@@ -28,9 +38,10 @@ const tovani::GameSpec& Game() {
         .name = "Hangman",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kHangman,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
+        .helpPages = kHelpPages,
+        .helpIcon = "question",
         .soundTaps = kSoundTaps,
     };
     return spec;

@@ -8,6 +8,12 @@
 namespace lights {
 
 namespace {
+constexpr std::string_view kHelpPages[] = {
+    "Tap a lamp to switch it and the lamps beside it.\n\nSwitch every lamp off to win, in as "
+    "few moves as you can.",
+    "Keys: the arrow keys move the ring, Space or Enter presses the lamp under it, R deals a "
+    "new board and Escape goes back to the menu.",
+};
 
 // The card's picture: a three by three board of lamps, the centre cross lit.
 void DrawLightsIcon(engine::GameObject* box, float size, engine::Color ink, engine::Color) {
@@ -43,10 +49,10 @@ const tovani::GameSpec& Game() {
         .name = "Lights",
         .scenes = &Scenes,
         .help = &kTutorialInfo,
-        .sound = tovani::SoundFamily::OneChannel,
         .stats = kStats,
         .cards = kCards,
         .listed = false,  // a copy says true
+        .helpPages = kHelpPages,
     };
     return spec;
 }

@@ -39,14 +39,14 @@ struct NamedTheme {
 TEST(ThemeContrast, EveryPairTheKitDrawsReads) {
     const NamedTheme themes[] = {
         {"start menu", Theme::Hub()},
-        {"word scramble", Hexloom::WordGame::palette::Theme()},
-        {"crossword", crossword::palette::Theme()},
+        {"word scramble", Hexloom::WordGame::palette::kTheme},
+        {"crossword", crossword::palette::kTheme},
         {"trivia", Orbet::palette::kTheme},
         {"minesweeper", minesweeper::palette::kTheme},
         {"sudoku", sudoku::palette::kTheme},
         {"classic 2048", classic2048::palette::kTheme},
         {"falling 2048", _2048FALLING::palette::kTheme},
-        {"color blocks", colorblocks::palette::Theme()},
+        {"color blocks", colorblocks::palette::kTheme},
         {"word search", wordsearch::palette::kTheme},
         {"memory", memory::palette::kTheme},
         {"sliding", sliding::palette::kTheme},

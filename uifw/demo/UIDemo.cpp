@@ -5,6 +5,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/World.h"
+#include "uifw/ProgressRingBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -93,40 +94,12 @@ UIDemoScreen* MakeScreen(GameObject* canvas, UIScreenController* controller, con
     return screen;
 }
 
-// Two half rings, each turning inside the half of the ring it fills, over a dim track.
+// The shared ring (two half rings over a dim track) with the demo's percentage label.
 ProgressRing* MakeRing(GameObject* parent, Vector2 position) {
     GameObject* g = GameObject::CreateUI("progressRing", parent);
     g->transform()->Anchor({0.5f, 0.5f}, position, {kRingSize, kRingSize});
-    Image* track = g->AddComponent<Image>();
-    track->sprite = engine::Sprite::MakeRing(kRingThickness);
-    track->color = palette::kRingTrack;
-    track->raycastTarget = false;
-    auto* ring = g->AddComponent<ProgressRing>();
-
-    auto half = [&](const char* maskName, const char* name, float maskMinX, float anchorX,
-                    int fillOrigin) {
-        GameObject* mask = GameObject::CreateUI(maskName, g);
-        mask->transform()->Stretch();
-        mask->transform()->anchorMin = {maskMinX, 0};
-        mask->transform()->anchorMax = {maskMinX + 0.5f, 1};
-        mask->AddComponent<engine::RectMask2D>();
-        GameObject* h = GameObject::CreateUI(name, mask);
-        h->transform()->Anchor({anchorX, 0.5f}, {0, 0}, {kRingSize, kRingSize});
-        h->transform()->pivot = {0.5f, 0.5f};  // turn about the ring's centre
-        Image* image = h->AddComponent<Image>();
-        image->sprite = engine::Sprite::MakeRing(kRingThickness);
-        image->color = palette::kRingFill;
-        image->type = Image::Type::Filled;
-        image->fillMethod = Image::FillMethod::Radial360;
-        image->fillOrigin = fillOrigin;
-        image->fillClockwise = true;
-        image->fillAmount = 0.5f;
-        image->raycastTarget = false;
-        return image;
-    };
-    // Clockwise from the top: the right half first, then the left half from the bottom.
-    ring->firstHalf = half("RightHalf", "firstHalf", 0.5f, 0, 2);
-    ring->secondHalf = half("LeftHalf", "secondHalf", 0, 1, 0);
+    ProgressRing* ring = BuildProgressRing(g, kRingSize, kRingThickness, palette::kRingTrack,
+                                           palette::kRingFill);
     Text* label = MakeText(g, "percentText", "0%", 110, palette::kTitle, {0.5f, 0.5f}, {0, 0},
                            {kRingSize, 160});
     label->bold = true;

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/2048classic/Game.h"
 #include "games/2048classic/rules/Sizes.h"
 #include "games/2048classic/scene/AutoGridLayout.h"
 #include "games/2048classic/scene/GameManager2048C.h"
@@ -19,6 +20,8 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -253,8 +256,7 @@ void Build2048ClassicScene(Scene&) {
     auto* tutorial =
         GameObject::Create("Tutorial2048Classic")->AddComponent<tovani::Tutorial2048Classic>();
 
-    GameObject* canvas = Canvas::CreateRoot("Canvas2048C");
-    tovani::kit::Dimmer("Background", canvas, palette::kBackground)->raycastTarget = false;
+    GameObject* canvas = tovani::kit::BuildGameCanvas(palette::kTheme, "Canvas2048C", false, 0);
     BuildHeader(canvas, gm, tracker, tutorial);
 
     GameObject* board = tovani::kit::Panel("Board", canvas, {0.5f, 1}, {0, -kBoardTop},
@@ -269,22 +271,9 @@ void Build2048ClassicScene(Scene&) {
                               {1080 - 2 * kMargin, 60});
     BuildSizeRow(canvas, gm, size);
 
-    tovani::HelpContent help;
-    help.title = "HOW TO PLAY";
-    help.icon = "lightbulb";
+    // The help's buttons and dots in the win banner's gold, not the brown of the page's buttons.
+    tovani::HelpContent help = tovani::kit::HelpFor(Game());
     help.accent = palette::kWinBanner;
-    help.pages = {
-        "Swipe up, down, left or right, or press the arrow keys. Every tile slides as far as it "
-        "can go.",
-        "When two tiles with the same number touch, they merge into one. Each merge adds the new "
-        "tile's value to your score.",
-        "After every move a new 2 or 4 appears. Make a 2048 tile to win. The game is over when the "
-        "board is full and no neighbours match.",
-        "U or Ctrl+Z takes back a move, as many as you like; R, Ctrl+Y or Ctrl+Shift+Z makes it "
-        "again. N or F2 starts a new game. A game you leave is kept for next time.",
-        "Choose the size of the board with the buttons beneath it, or press 3, 4, 5 or 6. "
-        "Each size keeps its own best score.",
-    };
     // The question's card is the light background: dark words on it, and
     // the second answer on an empty slot's colour so the two stand apart.
     tovani::kit::Theme question = palette::kTheme;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "games/2048classic/scene/SoundManager2048C.h"
+#include "kit/HistoryKeys.h"
 #include "kit/KeyCursor.h"
 #include "kit/Sound.h"
 
@@ -25,16 +26,8 @@ void InputManager2048C::Start() {
 void InputManager2048C::Update() {
     if (!gameManager) return;
     if (gameManager->TakesHistoryKeys() && tovani::kit::KeysFreeForGame()) {
-        switch (tovani::kit::HistoryKeyPressed()) {
-            case tovani::kit::HistoryKey::Undo:
-                gameManager->Undo();
-                return;
-            case tovani::kit::HistoryKey::Redo:
-                gameManager->Redo();
-                return;
-            case tovani::kit::HistoryKey::None:
-                break;
-        }
+        GameManager2048C* gm = gameManager.get();
+        if (tovani::kit::RouteHistoryKeys([gm] { gm->Undo(); }, [gm] { gm->Redo(); })) return;
         if (tovani::kit::NewGamePressed()) {
             gameManager->RequestNewGame();
             return;

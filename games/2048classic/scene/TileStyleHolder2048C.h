@@ -7,14 +7,11 @@
 
 #include "engine/core/Math.h"
 #include "kit/Singleton.h"
+#include "kit/TileStyle.h"
 
 namespace classic2048 {
 
-struct TileStyle {
-    int Number = 0;
-    engine::Color TileColor;
-    engine::Color TextColor;
-};
+using tovani::kit::TileStyle;
 
 class TileStyleHolder2048C : public tovani::Singleton<TileStyleHolder2048C> {
   public:

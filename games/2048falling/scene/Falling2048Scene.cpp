@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/2048falling/Game.h"
 #include "games/2048falling/scene/Character2048.h"
 #include "games/2048falling/scene/GameBroadManager2048.h"
 #include "games/2048falling/scene/GameManager2048.h"
@@ -18,6 +19,8 @@
 #include "games/2048falling/scene/Tile2048.h"
 #include "games/2048falling/scene/UIManager2048.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
@@ -302,9 +305,8 @@ void BuildPausePanel(GameObject* canvas, UIManager2048* ui) {
 }
 
 void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
-    GameObject* screen = Canvas::CreateRoot("characterSelectionScreen", 20);
+    GameObject* screen = kit::BuildGameCanvas(theme, "characterSelectionScreen", true, 20);
     ui->characterSelectionScreen = screen;
-    kit::Dimmer("Background", screen, theme.background);
     kit::PlaceLabel("CharactersTitle", screen, "CHARACTERS", 84, theme.text, kTop, Below(170, 110),
                     {1000, 110}, true);
     kit::PlaceLabel("CharactersNote", screen, "Swipe or use the arrows to look around.", 40,
@@ -362,21 +364,6 @@ void BuildCharacterScreen(UIManager2048* ui, CharacterManager2048* manager) {
     screen->SetActive(false);
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.accent = palette::kAccent;
-    help.pages = {
-        "Numbered tiles fall into the well one at a time. Drag sideways (or press the Left and "
-        "Right arrow keys, or A and D) to steer the falling tile.",
-        "A tile that lands next to tiles of its own number merges with them: two make double, "
-        "three make triple, four make four times. Tiles above slide down and can merge again.",
-        "NEXT shows the coming number; the faint square in the top row shows where it will "
-        "appear. The game ends when a tile rests in the top row. P pauses, Space starts, Escape "
-        "goes back to the menu.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void Build2048FallingScene(Scene&) {
@@ -390,8 +377,7 @@ void Build2048FallingScene(Scene&) {
     auto* tutorial =
         GameObject::Create("Tutorial2048Falling")->AddComponent<tovani::Tutorial2048Falling>();
 
-    GameObject* canvas = Canvas::CreateRoot("mainCanvas", 10);
-    kit::Dimmer("Background", canvas, theme.background)->raycastTarget = false;
+    GameObject* canvas = kit::BuildGameCanvas(theme, "mainCanvas", false);
 
     auto* ui = controller->AddComponent<UIManager2048>();
     ui->mainCanvas = canvas;
@@ -422,7 +408,7 @@ void Build2048FallingScene(Scene&) {
     ui->whiteCurtain = curtain->gameObject();
     curtain->gameObject()->SetActive(false);
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), palette::kTheme));
 }
 
 }  // namespace _2048FALLING

@@ -8,13 +8,9 @@ namespace chimp::palette {
 
 using engine::Color;
 
-inline constexpr tovani::kit::Theme kTheme = [] {
-    tovani::kit::Theme t = tovani::kit::Theme::Hub();
-    t.background = Color::Hex(0x1B2A41);
-    t.bar = Color::Hex(0x24385A);
-    t.accent = Color::Hex(0xFFB000);
-    return t;
-}();
+inline constexpr tovani::kit::Theme kTheme{.background = Color::Hex(0x1B2A41),
+                                           .bar = Color::Hex(0x24385A),
+                                           .accent = Color::Hex(0xFFB000)};
 
 struct TileColors {
     Color tile;

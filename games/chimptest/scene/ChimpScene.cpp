@@ -4,15 +4,18 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/chimptest/Game.h"
 #include "games/chimptest/scene/ChimpPalette.h"
 #include "games/chimptest/scene/FifteenControler.h"
 #include "games/chimptest/scene/SoundManagerLumen.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/GameScreen.h"
 #include "kit/KeyCursor.h"
 #include "kit/MenuAnimation.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 
 namespace chimp {
@@ -129,20 +132,6 @@ void BuildBoard(GameObject* canvas, FifteenControler* game) {
     kit::AddFocusScope(board, {}, false)->tabMovesFocus = false;  // Tab stays the top bar's
 }
 
-tovani::HelpContent Help() {
-    return {
-        .pages = {
-            "Numbers appear on the grid. Remember where each one is.\n\nWhen they hide, tap the "
-            "tiles in order: 1, then 2, then 3 and so on, before the time bar runs out.",
-            "PROGRESSIVE: study as long as you like, then press START. Every trial won adds a "
-            "number, up to 17; each win at 17 raises your multiplier.\n\nFIXED 5: five numbers, "
-            "shown for one second. Your attempts, wins and the share won are kept.",
-            "Keys: Space or Enter starts a trial or plays again, the arrows move a tile cursor "
-            "and Enter presses the tile, P pauses and resumes, R plays again, Escape goes back to "
-            "the menu.",
-        }};
-}
-
 }  // namespace
 
 void BuildChimpScene(Scene&) {
@@ -202,13 +191,10 @@ void BuildChimpScene(Scene&) {
                                                }}},
                                              0, 100);
 
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.buttons = {{"Play_Click", "RESUME", kit::Bind(game, &FifteenControler::Play_Click), true},
-                     {"Replay_Click", "RESTART", kit::Bind(game, &FifteenControler::Replay_Click)},
-                     {"BackToMenu", "MENU", kit::Bind(game, &FifteenControler::BackToMenu)}};
+    const kit::PanelDesign pause = kit::PauseDesign(
+        {{"Play_Click", "RESUME", kit::Bind(game, &FifteenControler::Play_Click), true},
+         {"Replay_Click", "RESTART", kit::Bind(game, &FifteenControler::Replay_Click)},
+         {"BackToMenu", "MENU", kit::Bind(game, &FifteenControler::BackToMenu)}});
     const kit::ResultPanel pausePanel = kit::BuildResultPanel(canvas, theme, pause);
     game->pausePanel = pausePanel.panel;
     AddEntrance(pausePanel.card, 0.35f);
@@ -230,7 +216,7 @@ void BuildChimpScene(Scene&) {
     game->gameOverBest = overPanel.values[1];
     AddEntrance(overPanel.card, 0.35f);
 
-    tovani::BuildTutorialPanel(help, Help());
+    tovani::BuildTutorialPanel(help, kit::HelpFor(Game()));
 }
 
 }  // namespace chimp

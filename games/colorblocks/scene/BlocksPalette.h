@@ -32,12 +32,7 @@ inline constexpr Color kAccentText = Color::Hex(0x2A0012);  // white read at 2.9
 inline constexpr Color kGold = Color::Hex(0xFFC53D);
 inline constexpr Color kLock = Color::Hex(0x3A4262);  // tint of a locked skin
 
-inline tovani::kit::Theme Theme() {
-    tovani::kit::Theme t;
-    t.background = kBackground;
-    t.accent = kAccent;
-    t.accentText = kAccentText;
-    return t;
-}
+inline constexpr tovani::kit::Theme kTheme{
+    .background = kBackground, .accent = kAccent, .accentText = kAccentText};
 
 }  // namespace colorblocks::palette

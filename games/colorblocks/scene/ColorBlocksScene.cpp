@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/World.h"
+#include "games/colorblocks/Game.h"
 #include "games/colorblocks/scene/BlockSkins.h"
 #include "games/colorblocks/scene/BlocksPalette.h"
 #include "games/colorblocks/scene/CharacterManagerBlocks.h"
@@ -27,7 +28,9 @@
 #include "games/colorblocks/scene/UIManagerBlocks.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/KeyCursor.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
 #include "kit/Widgets.h"
@@ -307,17 +310,14 @@ void BuildNotice(GameObject* canvas, UIManagerBlocks* ui) {
 }
 
 void BuildPauseDialog(GameObject* canvas, UIManagerBlocks* ui) {
-    kit::PanelDesign pause;
-    pause.name = "pauseDialog";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.buttons = {
+    kit::PanelDesign pause = kit::PauseDesign({
         {"ClosePauseDialog", "RESUME", Clicked(ui, &UIManagerBlocks::ClosePauseDialog), true},
         {"RestartGame", "RESTART", Clicked(ui, &UIManagerBlocks::RestartGame)},
         {"BackToMainMenu", "END GAME", Clicked(ui, &UIManagerBlocks::BackToMainMenu)},
         {"LoadStartMenu", "START MENU", [] { tovani::LoadStartMenu(); }},
-    };
-    ui->pauseDialog = kit::BuildResultPanel(canvas, pal::Theme(), pause).panel;
+    });
+    pause.name = "pauseDialog";  // the scene's own name for its pause panel
+    ui->pauseDialog = kit::BuildResultPanel(canvas, pal::kTheme, pause).panel;
 }
 
 void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {
@@ -389,20 +389,7 @@ void BuildSkinScreen(GameObject* canvas, UIManagerBlocks* ui) {
 }
 
 void BuildHelp(tovani::BlockTutorial* tutorial) {
-    tovani::HelpContent help;
-    help.accent = pal::kAccent;
-    help.pages = {
-        "Drag a piece from the bar onto the board. It drops in when every square lands on a free "
-        "cell; the shaded cells show where it will go.",
-        "Tap a piece to turn it a quarter turn. Keys: Left and Right choose a piece, Enter lifts "
-        "it over the board, the arrows move it, R turns it, Enter drops it and Backspace puts it "
-        "back. 1, 2 or 3 turn the piece in that slot; P pauses.",
-        "Three or more squares of one colour touching side by side vanish, one point each. A new "
-        "bar comes when all three pieces are placed.",
-        "The game ends when no piece of the bar fits anywhere, in any turn. Spend coins on new "
-        "block skins from the start screen. Escape goes back to the start menu.",
-    };
-    tovani::BuildTutorialPanel(tutorial, help);
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), pal::kTheme));
 }
 
 }  // namespace

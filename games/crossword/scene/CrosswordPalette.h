@@ -44,23 +44,20 @@ inline constexpr Color kKey = Color::Hex(0xFFFFFF);
 inline constexpr Color kKeyDark = Color::Hex(0xB8C0CC);
 inline constexpr Color kKeyboardBack = Color::Hex(0xD6DBE3);
 
-inline constexpr tovani::kit::Theme Theme() {
-    // Every field is set: the kit's defaults are the start menu's dark
-    // colours, which left the dark ink on a dark navy button.
-    tovani::kit::Theme t;
-    t.background = kBackground;
-    t.bar = kSecondaryFace;  // the crossword draws its own navy bar with white text
-    t.card = kSecondaryFace;
-    t.cardHigh = kSecondaryFace;  // secondary buttons
-    t.panel = kCard;
-    t.text = kInk;
-    t.textMuted = kMuted;
-    t.accent = kAccent;
-    t.accentText = kAccentText;
-    t.dimmer = Color::Hex(0x1F243099, true);
-    t.win = kWin;
-    t.lose = kLose;
-    return t;
-}
+// Every field is set: the kit's defaults are the start menu's dark colours,
+// which left the dark ink on a dark navy button.
+inline constexpr tovani::kit::Theme kTheme{
+    .background = kBackground,
+    .bar = kSecondaryFace,  // the crossword draws its own navy bar with white text
+    .card = kSecondaryFace,
+    .cardHigh = kSecondaryFace,  // secondary buttons
+    .panel = kCard,
+    .text = kInk,
+    .textMuted = kMuted,
+    .accent = kAccent,
+    .accentText = kAccentText,
+    .dimmer = Color::Hex(0x1F243099, true),
+    .win = kWin,
+    .lose = kLose};
 
 }  // namespace crossword::palette

@@ -13,12 +13,13 @@
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/Widgets.h"
 #include "uifw/ProgressRing.h"
-#include "uifw/ProgressRingHalves.h"
+#include "uifw/ProgressRingBuilder.h"
 
 namespace crossword {
 
@@ -72,11 +73,8 @@ ProgressRing* MakeRing(GameObject* parent, Vector2 pos, float size) {
     constexpr float kThickness = 0.16f;
     GameObject* g = GameObject::CreateUI("mainProgressRing", parent);
     g->transform()->Anchor(kTop, pos, {size, size});
-    Image* track = g->AddComponent<Image>();
-    track->sprite = Sprite::MakeRing(kThickness);
-    track->color = Color::Hex(0xDCD6CA);
-    track->raycastTarget = false;
-    ProgressRing* ring = tovani::uifw::AddProgressRingHalves(g, size, kThickness, pal::kAccent);
+    ProgressRing* ring = tovani::uifw::BuildProgressRing(g, size, kThickness,
+                                                         Color::Hex(0xDCD6CA), pal::kAccent);
     Text* label =
         kit::PlaceLabel("percentText", g, "0%", 120, pal::kInk, kCentre, {0, 0}, {size, 170}, true);
     ring->percentText = label;
@@ -451,8 +449,7 @@ std::vector<SectionInfo> LoadSections() {
 }  // namespace
 
 void BuildCrosswordScene(Scene&) {
-    GameObject* canvas = Canvas::CreateRoot("CrosswordCanvas", 10);
-    Stretched("Background", canvas)->AddComponent<Image>()->color = pal::kBackground;
+    GameObject* canvas = tovani::kit::BuildGameCanvas(pal::kTheme, "CrosswordCanvas");
 
     GameObject* root = GameObject::Create("CrosswordController");
     root->AddComponent<tovani::BackToStartMenu>();
@@ -493,7 +490,7 @@ void BuildCrosswordScene(Scene&) {
                      kit::Bind(ctl, &CrosswordController::OnCompletedNextButtonClicked), true},
                     {"OnGameScreenBackButtonClicked", "ALL PUZZLES",
                      kit::Bind(ctl, &CrosswordController::OnGameScreenBackButtonClicked)}};
-    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, pal::Theme(), done);
+    const kit::ResultPanel panel = kit::BuildResultPanel(canvas, pal::kTheme, done);
     ctl->completedPopup = panel.panel;
     ctl->completedTimeText = panel.values.empty() ? nullptr : panel.values[0];
     ctl->completedNoteText = panel.note;

@@ -9,17 +9,12 @@ namespace energylink::palette {
 
 using engine::Color;
 
-inline constexpr tovani::kit::Theme MakeTheme() {
-    tovani::kit::Theme t = tovani::kit::Theme::Hub();
-    t.background = Color::Hex(0x0E1630);
-    t.bar = Color::Hex(0x18234A);
-    t.card = Color::Hex(0x24325F);
-    t.panel = Color::Hex(0x1C2850);
-    t.accent = Color::Hex(0x35C8F0);
-    t.accentText = Color::Hex(0x0E1630);
-    return t;
-}
-inline constexpr tovani::kit::Theme kTheme = MakeTheme();
+inline constexpr tovani::kit::Theme kTheme{.background = Color::Hex(0x0E1630),
+                                           .bar = Color::Hex(0x18234A),
+                                           .card = Color::Hex(0x24325F),
+                                           .panel = Color::Hex(0x1C2850),
+                                           .accent = Color::Hex(0x35C8F0),
+                                           .accentText = Color::Hex(0x0E1630)};
 
 inline constexpr Color kBoard = Color::Hex(0x141E40);
 inline constexpr Color kBoardEdge = Color::Hex(0x2A3A70);

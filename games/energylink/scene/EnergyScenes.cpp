@@ -22,6 +22,7 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/PauseOnFocusLoss.h"
 #include "kit/Sound.h"
@@ -67,10 +68,7 @@ Common BuildCommon(const std::string& canvasName) {
     c.controller = GameObject::Create("GameManager");
     c.controller->AddComponent<tovani::BackToStartMenu>();
 
-    c.canvas = Canvas::CreateRoot(canvasName, 10);
-    GameObject* background = GameObject::CreateUI("Background", c.canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = palette::kTheme.background;
+    c.canvas = kit::BuildGameCanvas(palette::kTheme, canvasName);
 
     GameObject* fadeCanvas = Canvas::CreateRoot("FadeCanvas", 400);
     GameObject* mask = GameObject::CreateUI("mask", fadeCanvas);

@@ -8,17 +8,13 @@ namespace hangman::palette {
 
 using engine::Color;
 
-inline constexpr tovani::kit::Theme MakeTheme() {
-    tovani::kit::Theme t = tovani::kit::Theme::Hub();
-    t.background = Color::Hex(0x14241D);
-    t.bar = Color::Hex(0x1E3529);
-    t.card = Color::Hex(0x2A4A39);
-    t.cardHigh = Color::Hex(0x2A4A39);
-    t.accent = Color::Hex(0xC9A66B);
-    t.accentText = Color::Hex(0x241705);
-    return t;
-}
-inline constexpr tovani::kit::Theme kTheme = MakeTheme();
+inline constexpr Color kCard = Color::Hex(0x2A4A39);
+inline constexpr tovani::kit::Theme kTheme{.background = Color::Hex(0x14241D),
+                                           .bar = Color::Hex(0x1E3529),
+                                           .card = kCard,
+                                           .cardHigh = kCard,
+                                           .accent = Color::Hex(0xC9A66B),
+                                           .accentText = Color::Hex(0x241705)};
 
 inline constexpr Color kBoard = Color::Hex(0x1B3127);
 inline constexpr Color kKey = Color::Hex(0xEFE6D2);

@@ -8,12 +8,14 @@
 #include "engine/services/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/hangman/Game.h"
 #include "games/hangman/rules/HangmanContent.h"
 #include "games/hangman/scene/HMGameController.h"
 #include "games/hangman/scene/HMLetterButton.h"
 #include "games/hangman/scene/HMTopics.h"
 #include "games/hangman/scene/HangmanPalette.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -161,20 +163,6 @@ void BuildKeyboard(GameObject* canvas) {
     }
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "question";
-    help.accent = palette::kTheme.accent;
-    help.pages = {
-        "Guess the hidden word one letter at a time. The topic above the gallows is a clue.",
-        "Tap a letter. A right letter fills every place it appears; a wrong one adds a piece to "
-        "the picture. Finish the word before the figure is complete.",
-        "Keys: type a letter to try it, Enter or Space plays the next word once this one is "
-        "over, and Escape goes back to the menu.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void BuildHangmanScene(Scene&) {
@@ -184,7 +172,6 @@ void BuildHangmanScene(Scene&) {
         kit::PlaceGameController<HMGameController, tovani::HangTutorial>("HMGameController");
     HMGameController* game = controller.game;
     tovani::HangTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
     game->winColor = theme.win;
     game->loseColor = theme.lose;
     kit::BuildSoundTopBar(canvas, theme, "HANGMAN", tutorial);
@@ -227,7 +214,7 @@ void BuildHangmanScene(Scene&) {
     game->NewGameStartArrow = arrow->gameObject();
 
     LoadTopics(game);
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), palette::kTheme));
 }
 
 }  // namespace hangman

@@ -180,7 +180,6 @@ void BuildMemoryScene(Scene&) {
         kit::PlaceGameController<MemoryGame, tovani::memoryTutorial>("MemoryGame");
     MemoryGame* game = controller.game;
     tovani::memoryTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
 
     const std::vector<SpritePtr> pictures = LoadCardPictures();
     for (const MemoryLevel& l : kLevels) game->levels.push_back({l.x, l.y, pictures});

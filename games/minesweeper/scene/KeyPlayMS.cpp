@@ -5,6 +5,7 @@
 #include "engine/ui/World.h"
 #include "games/minesweeper/scene/GameManagerMS.h"
 #include "games/minesweeper/scene/GameUIMS.h"
+#include "kit/HistoryKeys.h"
 
 namespace minesweeper {
 
@@ -96,17 +97,10 @@ void KeyPlayMS::Update() {
     GameUIMS* screen = screen_.get();
     gate_.paused = !hub || hub->IsPause;
     if (screen && gate_.Open() && kit::NoDialogOver()) {
-        switch (kit::HistoryKeyPressed()) {
-            case kit::HistoryKey::Undo:
-                screen->UndoMove();
-                ShowMarker();
-                return;
-            case kit::HistoryKey::Redo:
-                screen->RedoMove();
-                ShowMarker();
-                return;
-            case kit::HistoryKey::None:
-                break;
+        if (kit::RouteHistoryKeys([screen] { screen->UndoMove(); },
+                                  [screen] { screen->RedoMove(); })) {
+            ShowMarker();
+            return;
         }
         if (kit::NewGamePressed()) {
             screen->RequestNewGame();

@@ -8,6 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/World.h"
+#include "games/minesweeper/Game.h"
 #include "games/minesweeper/rules/Presets.h"
 #include "games/minesweeper/scene/BestTimeLabel.h"
 #include "games/minesweeper/scene/Board.h"
@@ -23,7 +24,10 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
+#include "kit/PausePanel.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
 #include "kit/TutorialPanel.h"
@@ -256,15 +260,11 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     const auto menu = kit::Bind(screen, &GameUIMS::GoTop);
     const auto undo = kit::Bind(screen, &GameUIMS::UndoMove);
 
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
+    kit::PanelDesign pause = kit::PauseDesign({{"Resume", "RESUME", resume, true},
+                                               {"Restart", "NEW GAME", restart},
+                                               {"GoTop", "MENU", menu}},
+                                              "The clock is stopped.");
     pause.iconSize = 110;
-    pause.title = "PAUSED";
-    pause.note = "The clock is stopped.";
-    pause.buttons = {{"Resume", "RESUME", resume, true},
-                     {"Restart", "NEW GAME", restart},
-                     {"GoTop", "MENU", menu}};
     const kit::ResultPanel paused = kit::BuildResultPanel(canvas, Theme(), pause);
     screen->pausePanel = paused.panel;
     // Return presses each panel's first (primary) button.
@@ -301,38 +301,13 @@ void BuildPanels(GameObject* canvas, GameUIMS* screen, const MSArt& art) {
     screen->confirmPanel = kit::BuildConfirmPanel(canvas, Theme());
 }
 
-tovani::HelpContent Help() {
-    return {
-        .pages =
-            {
-                "Tap a tile to open it.\n\nA number tells how many of the eight tiles around it "
-                "hide a mine. A tile with no mines around it opens its empty neighbours too.",
-                "Think a tile hides a mine? Switch FLAG on at the top, then tap the tile to plant "
-                "a flag. Tap it again to lift the flag.\n\nSwitch FLAG off to open tiles again.",
-                "Open every tile that is not a mine to win. Tap a mine and it all blows "
-                "up!\n\nThe clock stops while you pause. Beat your best time.",
-                "Pick a board at the foot of the screen: CLASSIC, where any tile may hide a mine, "
-                "or 9 x 9 with 10 mines, 16 x 16 with 40 and 16 x 30 with 99, where your first "
-                "tap is always safe.\n\nEach board keeps its own best time.",
-                "Keys: the arrows move the frame, Space or Enter opens, F flags. Right click "
-                "flags too.\n\nOpen a number again (or right click it) when its flags are all "
-                "planted to open the rest of its neighbours.",
-                "U or Ctrl+Z takes back a move, even the one that hit a mine (the game still "
-                "counts as lost, so it sets no best time); R, Ctrl+Y or Ctrl+Shift+Z makes it "
-                "again. N or F2 starts a new game. A game you leave is kept for next time.",
-            },
-        .icon = "mine"};
-}
-
 }  // namespace
 
 void BuildMSGameScene(engine::Scene&) {
     const MSArt& art = MSArt::Shared();
 
-    GameObject* controller = GameObject::Create("GameManagerMS");
-    controller->AddComponent<GameManagerMS>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<tovani::MSTutorial>();
+    auto* tutorial =
+        kit::PlaceGameController<GameManagerMS, tovani::MSTutorial>("GameManagerMS").help;
 
     tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
     const Preset& chosen = ChosenPreset();
@@ -345,7 +320,7 @@ void BuildMSGameScene(engine::Scene&) {
     BuildPresetRow(canvas, screen, static_cast<int>(&chosen - kPresets));
     BuildPanels(canvas, screen, art);
 
-    GameObject* helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
+    GameObject* helpPanel = tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 
     auto* keys = world.board->gameObject()->AddComponent<KeyPlayMS>();
     keys->board = world.board;
@@ -402,7 +377,10 @@ void BuildMSTitleScene(engine::Scene&) {
     PlaceLabel("Title", card, "HOW TO PLAY", 72, palette::kText, kTop, Below(110, 100), {800, 100},
                true);
     std::string text;
-    for (const std::string& page : Help().pages) text += (text.empty() ? "" : "\n\n") + page;
+    for (std::string_view page : Game().helpPages) {
+        if (!text.empty()) text += "\n\n";
+        text += page;
+    }
     auto* body = kit::Label("Body", card, text, 40, palette::kText, TextAnchor::UpperCenter);
     body->transform()->Anchor(kTop, {0, -200}, {800, 1050});
     top->htpClose = kit::TextButton("htpClose", card, {0.5f, 0}, {0, 60}, kit::kPanelButton,

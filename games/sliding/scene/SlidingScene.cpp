@@ -176,7 +176,6 @@ void BuildSlidingScene(Scene&) {
         kit::PlaceGameController<SlidingPuzzle, tovani::SlidingPuzzleTutorial>("SlidingPuzzle");
     SlidingPuzzle* game = controller.game;
     tovani::SlidingPuzzleTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
     // Only the picture of the level played is needed now; the others are
     // decoded on a worker once the level pop-up shows, so picking another
     // level opens it without decoding.

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "kit/HistoryKeys.h"
 #include "kit/PrefsStore.h"
 #include "kit/ResumeFile.h"
 #include "kit/Sound.h"
@@ -447,16 +448,7 @@ void Sudoku::ReadKeys() {
     } else if (tovani::kit::ClearPressed()) {
         WriteSelected(0);
     }
-    switch (tovani::kit::HistoryKeyPressed()) {
-        case tovani::kit::HistoryKey::Undo:
-            UndoEntry();
-            break;
-        case tovani::kit::HistoryKey::Redo:
-            RedoEntry();
-            break;
-        case tovani::kit::HistoryKey::None:
-            break;
-    }
+    tovani::kit::RouteHistoryKeys([this] { UndoEntry(); }, [this] { RedoEntry(); });
     // The NEW GAME panel asks already (START or CANCEL).
     if (tovani::kit::NewGamePressed()) showNewGamePanel();
     if (engine::Input::GetKeyDown(engine::KeyCode::Return) && checkButton) checkButton->Press();

@@ -45,13 +45,7 @@ inline constexpr Color kEraserIcon = Color::Hex(0xC23B3B);
 
 // The chrome kit's colours for this game: the hub's own, with the sudoku's
 // accent, the darker bar and a deeper veil.
-inline constexpr tovani::kit::Theme kTheme = [] {
-    tovani::kit::Theme theme = tovani::kit::Theme::Hub();
-    theme.bar = kBar;
-    theme.accent = kAccent;
-    theme.accentText = kAccentText;
-    theme.dimmer = kDimmer;
-    return theme;
-}();
+inline constexpr tovani::kit::Theme kTheme{
+    .bar = kBar, .accent = kAccent, .accentText = kAccentText, .dimmer = kDimmer};
 
 }  // namespace sudoku::palette

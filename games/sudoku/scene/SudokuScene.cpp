@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "games/sudoku/Game.h"
 #include "games/sudoku/scene/CellPress.h"
 #include "games/sudoku/scene/DragNumber.h"
 #include "games/sudoku/scene/Sudoku.h"
@@ -16,6 +17,8 @@
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/SoundButtonMS.h"
 #include "kit/SoundManagerMS.h"
@@ -442,22 +445,7 @@ void BuildHelpPicture(GameObject* parent, float side) {
 }
 
 GameObject* BuildHelp(tovani::SudokuTutorial* tut) {
-    const tovani::HelpContent help{
-        .pages =
-            {
-                "Fill every row, every column and every 3 \xC3\x97 3 box with the digits 1 to 9, "
-                "each digit once.",
-                "Drag a number from the row under the board onto an empty square. The eraser "
-                "clears a square.",
-                "CHECK flashes right squares green and wrong or empty ones red. A board that is "
-                "all right is a win.",
-                "NEW GAME sets how many clues the next puzzle gives: fewer clues, a harder puzzle.",
-                "Keys: click a square or move with the arrows, type 1 to 9, Backspace clears, "
-                "Enter checks.",
-                "U or Ctrl+Z takes back an entry; R, Ctrl+Y or Ctrl+Shift+Z puts it again. N or "
-                "F2 opens NEW GAME. A puzzle you leave is kept for next time.",
-            },
-        .accent = pal::kAccent};
+    const tovani::HelpContent help = kit::HelpFor(Game(), pal::kTheme);
     GameObject* panel = tovani::BuildTutorialPanel(tut, help);
     GameObject* card = panel->FindChild("Card");
     Ref<tovani::SudokuTutorial> ref = tut;
@@ -492,12 +480,10 @@ GameObject* BuildHelp(tovani::SudokuTutorial* tut) {
 }  // namespace
 
 void BuildSudokuScene(engine::Scene&) {
-    GameObject* canvas = engine::Canvas::CreateRoot("Canvas");
-    FillImage("Background", canvas, pal::kBackground);
+    GameObject* canvas = kit::BuildGameCanvas(pal::kTheme, "Canvas", false, 0);
 
-    GameObject* controller = GameObject::Create("Sudoku");
-    auto* game = controller->AddComponent<Sudoku>();
-    controller->AddComponent<tovani::BackToStartMenu>();
+    const auto controller = kit::PlaceGameController<Sudoku, tovani::SudokuTutorial>("Sudoku");
+    Sudoku* game = controller.game;
     game->emptyColor = pal::kEmpty;
     game->labelColor = pal::kLabel;
     game->clueColor = pal::kClue;
@@ -507,16 +493,13 @@ void BuildSudokuScene(engine::Scene&) {
     game->cellBackground = engine::Sprite::Rounded(kCellRadius);
 
     // Top bar: title, sound, help.
-    auto* sound = tovani::PlaceSoundManagerMS();
-    auto* tut = controller->AddComponent<tovani::SudokuTutorial>();
+    tovani::SudokuTutorial* tut = controller.help;
     kit::TopBarDesign bar;
     bar.title = "SUDOKU";
     bar.titleSize = 70;
-    bar.sound = sound;
-    bar.tutorial = tut;
     bar.height = kBarHeight;
     bar.buttonSize = kRoundButton;
-    kit::BuildTopBar(canvas, pal::kTheme, bar);
+    kit::BuildSoundTopBar(canvas, pal::kTheme, bar, tut);
 
     // The board and the templates its boxes are copied from.
     game->board = BuildBoard(canvas);

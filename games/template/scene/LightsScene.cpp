@@ -4,12 +4,15 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "games/template/Game.h"
 #include "games/template/scene/LightsGame.h"
 #include "games/template/scene/LightsPalette.h"
 #include "games/template/scene/LightsTutorial.h"
-#include "kit/BackToStartMenu.h"
+#include "kit/BarStat.h"
 #include "kit/Chrome.h"
-#include "kit/SoundManagerMS.h"
+#include "kit/GameHelp.h"
+#include "kit/GameSceneFrame.h"
+#include "kit/PausePanel.h"
 #include "kit/TutorialPanel.h"
 
 namespace lights {
@@ -56,67 +59,49 @@ void BuildBoard(GameObject* canvas, LightsGame* game) {
     game->cursor = cursor;
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.pages = {
-        "Tap a lamp to switch it and the lamps beside it.\n\nSwitch every lamp off to win, in as "
-        "few moves as you can.",
-        "Keys: the arrow keys move the ring, Space or Enter presses the lamp under it, R deals a "
-        "new board and Escape goes back to the menu.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void BuildLightsScene(Scene&) {
     const kit::Theme& theme = palette::kTheme;
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    auto* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = theme.background;
-
-    GameObject* controller = GameObject::Create("LightsGame");
-    auto* game = controller->AddComponent<LightsGame>();
-    controller->AddComponent<tovani::BackToStartMenu>();
-    auto* tutorial = controller->AddComponent<LightsTutorial>();
-    game->tutorial = tutorial;
-    tovani::SoundManagerMS* sound = tovani::PlaceSoundManagerMS();
+    GameObject* canvas = kit::BuildGameCanvas(theme);
+    const auto controller = kit::PlaceGameController<LightsGame, LightsTutorial>("LightsGame");
+    LightsGame* game = controller.game;
+    LightsTutorial* tutorial = controller.help;
 
     kit::TopBarDesign bar;
     bar.title = "LIGHTS";
     bar.onPause = kit::Bind(game, &LightsGame::OpenPauseDialog);
     bar.pauseName = "OpenPauseDialog";
-    bar.sound = sound;
-    bar.tutorial = tutorial;
     bar.height = 430;
-    const kit::TopBar top = kit::BuildTopBar(canvas, theme, bar);
+    const kit::TopBar top = kit::BuildSoundTopBar(canvas, theme, bar, tutorial);
 
     // Second row of the bar: moves and best.
     const float rowTop = top.belowFirstRow;
-    kit::PlaceLabel("MovesCaption", canvas, "MOVES", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, -220), {360, 56});
-    game->movesText = kit::PlaceLabel("movesText", canvas, "0", 84, theme.text, kTop,
-                                      Below(rowTop + 56 + 50, 100, -220), {360, 100}, true);
-    kit::PlaceLabel("BestCaption", canvas, "BEST", 40, theme.textMuted, kTop,
-                    Below(rowTop + 28, 56, 220), {360, 56});
-    game->bestText = kit::PlaceLabel("bestText", canvas, "-", 84, theme.accent, kTop,
-                                     Below(rowTop + 56 + 50, 100, 220), {360, 100}, true);
+    game->movesText = kit::PlaceBarStat(canvas, theme, rowTop,
+                                        {.name = "movesText",
+                                         .caption = "MOVES",
+                                         .x = -220,
+                                         .width = 360,
+                                         .value = "0",
+                                         .captionName = "MovesCaption"});
+    game->bestText = kit::PlaceBarStat(canvas, theme, rowTop,
+                                       {.name = "bestText",
+                                        .caption = "BEST",
+                                        .x = 220,
+                                        .width = 360,
+                                        .value = "-",
+                                        .captionName = "BestCaption",
+                                        .accent = true});
 
     BuildBoard(canvas, game);
     kit::TextButton("RestartGame", canvas, kTop, Below(kBoardTop + kBoardWidth + 140, 132),
                     kit::kPanelButton, "NEW BOARD", kit::Secondary(theme),
                     kit::Bind(game, &LightsGame::RestartGame));
 
-    kit::PanelDesign pause;
-    pause.name = "pausePanel";
-    pause.icon = "pause";
-    pause.title = "PAUSED";
-    pause.buttons = {
-        {"ClosePauseDialog", "RESUME", kit::Bind(game, &LightsGame::ClosePauseDialog), true},
-        {"RestartGame", "NEW BOARD", kit::Bind(game, &LightsGame::RestartGame)},
-        {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}};
+    const kit::PanelDesign pause = kit::PauseDesign(
+        {{"ClosePauseDialog", "RESUME", kit::Bind(game, &LightsGame::ClosePauseDialog), true},
+         {"RestartGame", "NEW BOARD", kit::Bind(game, &LightsGame::RestartGame)},
+         {"BackToMenu", "MENU", kit::Bind(game, &LightsGame::BackToMenu)}});
     game->pausePanel = kit::BuildResultPanel(canvas, theme, pause).panel;
 
     kit::PanelDesign win;
@@ -131,7 +116,7 @@ void BuildLightsScene(Scene&) {
     game->winPanel = winPanel.panel;
     game->winMoves = winPanel.values[0];
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 }
 
 }  // namespace lights

@@ -5,9 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
+#include "games/tilerecall/Game.h"
 #include "games/tilerecall/scene/Kestrel.h"
 #include "games/tilerecall/scene/UIManager.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/TutorialPanel.h"
 #include "kit/Tutorials.h"
@@ -62,31 +64,16 @@ GameObject* Switch(const std::string& name, GameObject* parent, Vector2 pos,
         ->gameObject();
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.pages = {
-        "Some tiles flash open for a moment. Remember them.\n\nWhen they close, tap exactly those "
-        "tiles. Each one found scores a point.",
-        "Every level asks for one more tile, and now and then the grid grows.\n\nA tile that did "
-        "not flash ends the game; the tiles you missed then show in amber.",
-        "Keys: Space or Enter starts and plays again, the arrow keys move the ring over the grid, "
-        "Space or Enter taps the tile under it, Escape goes back to the menu.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void BuildTileRecallScene(Scene&) {
     const kit::Theme& theme = kTheme;
     Kestrel::EnsureSoundManager();
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    kit::Dimmer("Background", canvas, theme.background);
+    GameObject* canvas = kit::BuildGameCanvas(theme);
 
     const auto placed = kit::PlaceGameController<GameManager, tovani::BrainTutorial>("GameManager");
     auto* gm = placed.game;
-    gm->tutorial = placed.help;
-    auto* tutorial = gm->tutorial.get();
+    auto* tutorial = placed.help;
     gm->defaultSprite = Sprite::Rounded(22);
     gm->openedSprite = Sprite::Rounded(22);
     gm->defaultSpriteColor = kClosed;
@@ -221,7 +208,7 @@ void BuildTileRecallScene(Scene&) {
                     kit::Primary(theme), kit::Bind(ui, &UIManager::HideSettingsUI));
     settings.panel->SetActive(false);
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 }
 
 }  // namespace tilerecall

@@ -9,14 +9,9 @@ namespace Orbet::palette {
 
 using engine::Color;
 
-inline constexpr tovani::kit::Theme MakeTheme() {
-    tovani::kit::Theme t = tovani::kit::Theme::Hub();
-    // Dark letters on the violet: white read at 3.2 : 1.
-    t.accent = Color::Hex(0xCC99FF);
-    t.accentText = Color::Hex(0x1A0033);
-    return t;
-}
-inline constexpr tovani::kit::Theme kTheme = MakeTheme();
+// Dark letters on the violet: white read at 3.2 : 1.
+inline constexpr tovani::kit::Theme kTheme{.accent = Color::Hex(0xCC99FF),
+                                           .accentText = Color::Hex(0x1A0033)};
 
 inline constexpr Color kAnswer = Color::Hex(0x2D3A63);
 inline constexpr Color kAnswerText = Color::Hex(0xF4F6FF);

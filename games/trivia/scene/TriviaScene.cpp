@@ -24,6 +24,7 @@
 #include "games/trivia/scene/TriviaPalette.h"
 #include "kit/BackToStartMenu.h"
 #include "kit/Chrome.h"
+#include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/OrbPlaySound.h"
 #include "kit/OrbToggleSound.h"
@@ -587,10 +588,7 @@ std::vector<Category*> BuildCategories(GameObject* errorPanel, int* startingCate
 }  // namespace
 
 void BuildTriviaScene(Scene&) {
-    GameObject* canvas = Canvas::CreateRoot("GameUI", 10);
-    GameObject* background = GameObject::CreateUI("Background", canvas);
-    background->transform()->Stretch();
-    background->AddComponent<Image>()->color = Th().background;
+    GameObject* canvas = kit::BuildGameCanvas(Th());
 
     GameObject* controllerObject = GameObject::Create("GameController");
     controllerObject->tag = "GameController";

@@ -27,19 +27,15 @@ inline constexpr Color kSlot = Color::Hex(0x3B4C80);
 inline constexpr Color kLine = Color(0.86f, 0.33f, 0.12f, 0.8f);
 inline constexpr Color kRingTrack = Color(1, 1, 1, 0.14f);
 
-inline constexpr tovani::kit::Theme Theme() {
-    tovani::kit::Theme t;
-    t.background = kBackground;
-    t.bar = kSurface;
-    t.card = kSurfaceHigh;
-    t.cardHigh = kSurfaceHigh;
-    t.panel = kSurface;
-    t.text = kText;
-    t.textMuted = kTextMuted;
-    t.accent = kAccent;
-    t.accentText = kAccentText;
-    t.win = kSuccess;
-    return t;
-}
+inline constexpr tovani::kit::Theme kTheme{.background = kBackground,
+                                           .bar = kSurface,
+                                           .card = kSurfaceHigh,
+                                           .cardHigh = kSurfaceHigh,
+                                           .panel = kSurface,
+                                           .text = kText,
+                                           .textMuted = kTextMuted,
+                                           .accent = kAccent,
+                                           .accentText = kAccentText,
+                                           .win = kSuccess};
 
 }  // namespace Hexloom::WordGame::palette

@@ -5,11 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "games/wordscramble/Game.h"
 #include "games/wordscramble/scene/GameManager.h"
 #include "games/wordscramble/scene/WordGameScreens.h"
 #include "games/wordscramble/scene/WordScramblePalette.h"
 #include "kit/Chrome.h"
 #include "kit/ConfirmPanel.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
@@ -216,7 +218,7 @@ void BuildMain(UIScreenMain* screen, GameManager* gm) {
 
     // The big button: what to play next.
     Button* play = kit::TextButton("OnContinueButtonClicked", g, kTop, Below(1000, 230),
-                                   {kContentWidth, 230}, "", kit::Primary(palette::Theme()),
+                                   {kContentWidth, 230}, "", kit::Primary(palette::kTheme),
                                    Call(screen, &UIScreenMain::OnContinueButtonClicked));
     GameObject* p = play->gameObject();
     GameObject* icon = kit::Rect("continueBtnImage", p, {0, 0.5f}, {40, 0}, {150, 150});
@@ -227,12 +229,12 @@ void BuildMain(UIScreenMain* screen, GameManager* gm) {
                                           {0.5f, 0}, {80, 36}, {680, 60});
 
     kit::TextButton("OnCategoryButtonClicked", g, kTop, Below(1240, 150), {kContentWidth, 150},
-                    "CATEGORIES", kit::Secondary(palette::Theme()),
+                    "CATEGORIES", kit::Secondary(palette::kTheme),
                     Call(screen, &UIScreenMain::OnCategoryButtonClicked));
 
     // The daily puzzle.
     Button* daily = kit::TextButton("DailyPuzzleButton", g, kTop, Below(1430, 190),
-                                    {kContentWidth, 190}, "", kit::Secondary(palette::Theme()));
+                                    {kContentWidth, 190}, "", kit::Secondary(palette::kTheme));
     GameObject* d = daily->gameObject();
     auto* dailyButton = d->AddComponent<DailyPuzzleButton>();
     dailyButton->button = daily;
@@ -330,7 +332,7 @@ void BuildGame(UIScreenGame* screen, GameManager* gm, GameObject* prefabs) {
 
     Button* hint = kit::TextButton(
         "DisplayNextHint", g, kTop, Below(kBoardTop + kBoardSize + 90, 120), {560, 120}, "HINT (0)",
-        kit::Primary(palette::Theme()), Call(gm, &GameManager::DisplayNextHint));
+        kit::Primary(palette::kTheme), Call(gm, &GameManager::DisplayNextHint));
     screen->hintButton = hint;
     screen->hintBtnText = hint->gameObject()->GetComponentInChildren<Text>();
     if (Text* t = screen->hintBtnText.get()) t->gameObject()->name = "hintBtnText";
@@ -346,7 +348,7 @@ void BuildGame(UIScreenGame* screen, GameManager* gm, GameObject* prefabs) {
 
 void BuildComplete(UIScreenCompleteOverlay* screen) {
     GameObject* g = screen->gameObject();
-    Plain(g, palette::Theme().dimmer, nullptr, true);  // takes every press beneath it
+    Plain(g, palette::kTheme.dimmer, nullptr, true);  // takes every press beneath it
     Image* card = kit::Panel("Card", g, {0.5f, 0.5f}, {0, 60}, {820, 760}, palette::kSurface, 48);
     GameObject* c = card->gameObject();
     Label("CompleteTitle", c, "LEVEL COMPLETE!", 66, palette::kSuccess, kTop, Below(90, 100),
@@ -364,26 +366,10 @@ void BuildComplete(UIScreenCompleteOverlay* screen) {
     screen->plusOneHintText = plus;
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.pages = {
-        "Drag across neighbouring letters, diagonals too, to spell one of the hidden words. "
-        "Lift your finger to check it: a word you found flies into its row at the top.",
-        "Every letter on the board belongs to exactly one word: use them all to finish the "
-        "level. Stuck? HINT shows a letter, the arrow button starts the board again.",
-        "Finish the daily puzzle, or the last level of a category, to earn a hint.\n\nKeys: the "
-        "arrows move a letter cursor, Return adds its letter and Return on the last letter checks "
-        "the word. H for a hint, R to restart the board (Return confirms when found words would "
-        "be lost), Tab for the buttons, Escape back to the games.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void BuildWordScrambleScene(Scene&) {
-    const kit::Theme theme = palette::Theme();
+    const kit::Theme theme = palette::kTheme;
     GameObject* canvas = kit::BuildGameCanvas(theme, "WordGameCanvas", false);
     GameObject* prefabs = Prefabs(canvas);
 
@@ -429,7 +415,7 @@ void BuildWordScrambleScene(Scene&) {
     BuildGame(game, gm, prefabs);
     BuildComplete(complete);
     game->confirmPanel = kit::BuildConfirmPanel(canvas, theme);
-    game->helpPanel = tovani::BuildTutorialPanel(tutorial, Help());
+    game->helpPanel = tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game()));
 }
 
 }  // namespace Hexloom::WordGame

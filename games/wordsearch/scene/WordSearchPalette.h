@@ -7,13 +7,8 @@ namespace wordsearch::palette {
 
 using engine::Color;
 
-inline constexpr tovani::kit::Theme MakeTheme() {
-    tovani::kit::Theme t = tovani::kit::Theme::Hub();
-    t.accent = Color::Hex(0x3DDC97);
-    t.accentText = Color::Hex(0x06281A);
-    return t;
-}
-inline constexpr tovani::kit::Theme kTheme = MakeTheme();
+inline constexpr tovani::kit::Theme kTheme{.accent = Color::Hex(0x3DDC97),
+                                           .accentText = Color::Hex(0x06281A)};
 
 inline constexpr Color kBoard = Color::Hex(0xFBF6EA);
 inline constexpr Color kInk = Color::Hex(0x1E2437);

@@ -9,11 +9,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
+#include "games/wordsearch/Game.h"
 #include "games/wordsearch/rules/WordSearchContent.h"
 #include "games/wordsearch/scene/DrawLines.h"
 #include "games/wordsearch/scene/WordSearch.h"
 #include "games/wordsearch/scene/WordSearchPalette.h"
 #include "kit/Chrome.h"
+#include "kit/GameHelp.h"
 #include "kit/GameSceneFrame.h"
 #include "kit/KeyCursor.h"
 #include "kit/TutorialPanel.h"
@@ -181,22 +183,6 @@ void BuildLowerPanel(GameObject* canvas, WordSearch* game, DrawLines* drawer) {
     game->LowerPanelCntrl = lower;
 }
 
-tovani::HelpContent Help() {
-    tovani::HelpContent help;
-    help.icon = "lightbulb";
-    help.accent = palette::kTheme.accent;
-    help.pages = {
-        "Every word in the list is hidden in the grid, in a straight line: across, down or "
-        "diagonally, forwards or backwards.",
-        "Press on the first letter of a word and drag to its last letter. A found word stays "
-        "marked and gets a tick in the list.",
-        "Keys: the arrow keys move the ring, Space or Enter starts a line and ends it, "
-        "Backspace takes back the last word (as UNDO does), Enter starts the next puzzle when "
-        "one is done, and Escape goes back to the menu.",
-    };
-    return help;
-}
-
 }  // namespace
 
 void BuildWordSearchScene(Scene&) {
@@ -206,7 +192,6 @@ void BuildWordSearchScene(Scene&) {
         kit::PlaceGameController<WordSearch, tovani::WordSearchTutorial>("WordSearch");
     WordSearch* game = controller.game;
     tovani::WordSearchTutorial* tutorial = controller.help;
-    game->tutorial = tutorial;
     game->enabledDirections = kAllDirections;
     game->categoryColors.assign(std::begin(palette::kCategoryColors),
                                 std::end(palette::kCategoryColors));
@@ -243,7 +228,7 @@ void BuildWordSearchScene(Scene&) {
         game->endPanelNextLabel = panel.buttons[0]->GetComponentInChildren<Text>(true);
     if (panel.buttons.size() > 1) game->endPanelCategories = panel.buttons[1]->gameObject();
 
-    tovani::BuildTutorialPanel(tutorial, Help());
+    tovani::BuildTutorialPanel(tutorial, kit::HelpFor(Game(), palette::kTheme));
 }
 
 }  // namespace wordsearch
