@@ -162,6 +162,37 @@ TEST_F(CrosswordFixture, ADamagedSaveIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save_data.json.damaged-1"));
 }
 
+TEST_F(CrosswordFixture, LettersSavedOnAnOlderPuzzleAreSetAsideAndTheNewOneStartsFresh) {
+    // The first mini, saved while it was another grid: every cell filled.
+    std::filesystem::path save = h.dataDir() / "save_data.json";
+    std::string letters;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) letters += std::to_string(r) + "," + std::to_string(c) + ",q,";
+    letters.pop_back();
+    {
+        std::ofstream(save) << "{\"savedCrosswords\":[{\"key\":\"mini_0\",\"timer\":95.0,"
+                               "\"sectionUniqueId\":\"mini\",\"levelIndex\":0,\"setCharacters\":\""
+                            << letters
+                            << "\",\"puzzle\":\"00000000deadbeef\"}],"
+                               "\"savedActiveCrosswordKey\":\"mini_0\"}";
+    }
+    Load();
+    EXPECT_TRUE(h.log().Contains("mini_0 was saved on a puzzle that has changed since"));
+    EXPECT_FALSE(Shown("OnContinueButtonClicked"));
+    OpenLevel(0, 1);
+    for (const auto& row : ctl().activeCrossword()->cells)
+        for (const CrosswordCell& cell : row) EXPECT_EQ(cell.setCharacter, 0);
+    EXPECT_LT(ctl().activeCrossword()->timer, 5);  // the clock starts again, not from 95 s
+    // Leaving saves: the new puzzle under its own fingerprint, the old letters
+    // still in the file.
+    h.Load("CS_StartMenu");
+    std::ifstream in(save);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"setAsideCrosswords\":[{"), std::string::npos) << text;
+    EXPECT_NE(text.find(letters), std::string::npos);
+    EXPECT_NE(text.find("00000000deadbeef"), std::string::npos);
+}
+
 TEST_F(CrosswordFixture, AMalformedPuzzleFileIsLoggedAndItsLevelStaysLocked) {
     // A copy of the shipped content with the third mini cut short.
     const std::filesystem::path dir = h.dataDir() / "content";
