@@ -82,6 +82,35 @@ std::string PuzzleFingerprint(const Crossword& c) {
     return buf;
 }
 
+std::map<std::string, std::string> ParseFingerprintList(std::string_view text,
+                                                        std::vector<std::string>& problems) {
+    std::map<std::string, std::string> out;
+    size_t start = 0;
+    int lineNo = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const size_t tab = line.find('\t');
+        const std::string_view key = line.substr(0, tab == std::string_view::npos ? 0 : tab);
+        const std::string_view print =
+            tab == std::string_view::npos ? std::string_view{} : line.substr(tab + 1);
+        const bool hex = print.size() == 16 && print.find_first_not_of("0123456789abcdef") ==
+                                                   std::string_view::npos;
+        if (key.empty() || !hex) {
+            problems.push_back("[Crossword] earlier puzzle list line " + std::to_string(lineNo) +
+                               " is not \"key<tab>fingerprint\"; left out");
+            continue;
+        }
+        out[std::string(key)] = std::string(print);
+    }
+    return out;
+}
+
 std::string FormatSaveFloat(float value) {
     if (!std::isfinite(value)) value = 0;
     char buf[32];
@@ -327,7 +356,12 @@ LoadStatus CrosswordProgress::LoadText(std::string_view text,
         // The letters go only onto the grid they were typed into.
         std::string fingerprint, letters;
         GetString(e, "setCharacters", letters);
-        const bool known = GetString(e, "puzzle", fingerprint);
+        bool known = GetString(e, "puzzle", fingerprint);
+        if (!known)
+            if (auto earlier = earlierFingerprints.find(key); earlier != earlierFingerprints.end()) {
+                fingerprint = earlier->second;
+                known = true;
+            }
         bool fits = !known || fingerprint == PuzzleFingerprint(*c);
         if (fits && !letters.empty()) fits = ApplyLetters(*c, letters, key, !known, problems);
         if (!fits) {

@@ -19,8 +19,10 @@
 // has changed since, the letters belong to another grid: the entry is set
 // aside (kept whole in "setAsideCrosswords", written back on every save, and
 // logged) and the puzzle starts fresh. Saves from before the fingerprint have
-// no "puzzle": their letters are loaded only if every one of them falls on a
-// white cell of the grid, and set aside otherwise.
+// no "puzzle": they were made on the puzzles listed in `earlierFingerprints`
+// (content/Crossword/earlier_puzzles.tsv), so their letters load only where
+// that puzzle is still the one shipped; for a key not listed, only if every
+// letter falls on a white cell of the grid. Otherwise they are set aside.
 #pragma once
 
 #include <functional>
@@ -67,6 +69,9 @@ class CrosswordProgress {
     // Saved crosswords whose puzzle changed under them, as they were read
     // (JSON text), kept so that no player's letters are thrown away.
     std::vector<std::string> setAsideCrosswords;
+    // Key -> fingerprint of the puzzle that saves without a "puzzle" field
+    // were made on. Not part of the save; Clear leaves it.
+    std::map<std::string, std::string> earlierFingerprints;
 
     int GetNumCompletedLevels(const std::string& sectionId) const;
     // The best time of a crossword, 0 when it has none.
@@ -96,6 +101,11 @@ class CrosswordProgress {
 // digits of a 64-bit FNV-1a hash, the same on every platform. Two puzzles
 // with the same fingerprint take the same letters in the same cells.
 std::string PuzzleFingerprint(const Crossword& c);
+
+// The list of earlier puzzles: "key<TAB>fingerprint" lines, '#' comments.
+// Lines that are not of that form are left out, one problem line each.
+std::map<std::string, std::string> ParseFingerprintList(std::string_view text,
+                                                        std::vector<std::string>& problems);
 
 // "12.5", "3.0": up to seven significant digits, always with a decimal point.
 std::string FormatSaveFloat(float value);

@@ -149,9 +149,10 @@ TEST(CrosswordProgress, BadEntriesAreSkippedOneByOneAndTheRestLoads) {
 }
 
 // Letters go only onto the grid they were typed into. A save names its puzzle
-// by fingerprint; a save from before that is checked against the grid's
-// pattern. A save that does not match is set aside (kept in the file, logged)
-// and the puzzle starts fresh.
+// by fingerprint; a save from before that goes by the list of the puzzles it
+// was made on, and where its key is not listed, by the grid's pattern. A save
+// that does not match is set aside (kept in the file, logged) and the puzzle
+// starts fresh.
 TEST(CrosswordProgress, LettersSavedOnAnotherGridAreSetAsideAndThePuzzleStartsFresh) {
     const std::vector<std::string> other = {"DOG", "O#R", "GEM"};  // same pattern, new words
     const std::string smallPrint = PuzzleFingerprint(Make(kSmall));
@@ -165,20 +166,24 @@ TEST(CrosswordProgress, LettersSavedOnAnotherGridAreSetAsideAndThePuzzleStartsFr
     };
     struct Case {
         const char* name;
-        std::string letters, puzzle;
+        std::string letters, puzzle, earlier;
         bool loads;
     } cases[] = {
-        {"same puzzle", "0,0,c,2,2,w", smallPrint, true},
-        {"changed puzzle", "0,0,c,2,2,w", PuzzleFingerprint(Make(other)), false},
-        {"old save that fits the pattern", "0,0,c,2,2,w", "", true},
-        {"old save with a letter on a block", "0,0,c,1,1,x", "", false},
-        {"old save with a letter off the grid", "0,0,c,4,0,x", "", false},
+        {"same puzzle", "0,0,c,2,2,w", smallPrint, "", true},
+        {"changed puzzle", "0,0,c,2,2,w", PuzzleFingerprint(Make(other)), smallPrint, false},
+        {"old save that fits the pattern", "0,0,c,2,2,w", "", "", true},
+        {"old save with a letter on a block", "0,0,c,1,1,x", "", "", false},
+        {"old save with a letter off the grid", "0,0,c,4,0,x", "", "", false},
+        {"old save on a listed puzzle still shipped", "0,0,c,2,2,w", "", smallPrint, true},
+        {"old save on a listed puzzle since replaced", "0,0,c,2,2,w", "",
+         PuzzleFingerprint(Make(other)), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string text = "{\"savedCrosswords\":[" + entry(c.letters, c.puzzle) +
                                  "],\"savedActiveCrosswordKey\":\"a_0\"}";
         CrosswordProgress p;
+        if (!c.earlier.empty()) p.earlierFingerprints["a_0"] = c.earlier;
         std::vector<std::string> problems;
         ASSERT_EQ(p.LoadText(text, Sections(), Loader, problems), LoadStatus::Loaded);
         if (c.loads) {
@@ -203,12 +208,24 @@ TEST(CrosswordProgress, LettersSavedOnAnotherGridAreSetAsideAndThePuzzleStartsFr
         EXPECT_NE(saved.find("\"setAsideCrosswords\":[{"), std::string::npos) << saved;
         EXPECT_NE(saved.find(c.letters), std::string::npos) << saved;
         CrosswordProgress q;
+        q.earlierFingerprints = p.earlierFingerprints;
         std::vector<std::string> again;
         ASSERT_EQ(q.LoadText(saved, Sections(), Loader, again), LoadStatus::Loaded);
         EXPECT_EQ(q.setAsideCrosswords, p.setAsideCrosswords);
         EXPECT_EQ(q.savedCrosswords.at("a_0")->cells[2][2].setCharacter, u'w');
         EXPECT_EQ(q.SaveText(), saved);
     }
+}
+
+TEST(CrosswordProgress, TheEarlierPuzzleListKeepsWellFormedLinesOnly) {
+    std::vector<std::string> problems;
+    const auto list = ParseFingerprintList(
+        "# comment\nmini_0\t8b7c5fa84a7ebe40\r\n\nnine_3\t8B7C5FA84A7EBE40\nbad line\n"
+        "\t0123456789abcdef\neleven_1\t0123456789abcdef",
+        problems);
+    EXPECT_EQ(list, (std::map<std::string, std::string>{{"mini_0", "8b7c5fa84a7ebe40"},
+                                                        {"eleven_1", "0123456789abcdef"}}));
+    EXPECT_EQ(problems.size(), 3u);
 }
 
 TEST(CrosswordProgress, TextThatIsNoObjectIsCorruptAndKeepsNothing) {
