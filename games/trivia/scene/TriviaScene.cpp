@@ -40,7 +40,7 @@ using kit::kCentre;
 using kit::kTop;
 
 // Each colour is dark enough for the white name on it (4.5 : 1).
-const ShippedCategory kShippedCategories[11] = {
+const ShippedCategory kShippedCategories[12] = {
     {"Geography", "Trivia/Geography.xml", "globe", 0x2074C9},
     {"Science", "Trivia/Science.xml", "lightbulb", 0x8E44AD},
     {"Arithmetic", "", "plus", 0xB25E14},
@@ -52,6 +52,7 @@ const ShippedCategory kShippedCategories[11] = {
     {"Food", "Trivia/Food.xml", "home", 0x12816B},
     {"Words", "Trivia/Words.xml", "mail", 0x5D6D7E},
     {"Transport", "Trivia/Transport.xml", "arrow_right", 0x7A4B2A},
+    {"Myths and legends", "Trivia/Myths.xml", "question", 0x6C3483},
 };
 
 namespace {
@@ -482,8 +483,9 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     sliceImg->sprite = Sprite::MakeCircle();
     sliceImg->raycastTarget = false;
     kit::Icon("Icon", wheelEntry, kCentre, {0, 340}, 70, "question", Color::white());
-    // Narrow enough to stay inside a slice of eleven (33 degrees are 145 units
-    // across where the label stands), small enough for the longest name.
+    // About as wide as a slice of twelve where the label stands (30 degrees
+    // are 135 units across there; the names are narrower than their box),
+    // small enough for the longest name.
     Text* wheelLabel = kit::PlaceLabel("Text", wheelEntry, "", 22, Color::white(), kCentre,
                                        {0, 255}, {150, 70}, true);
     wheelLabel->wrap = true;

@@ -109,10 +109,16 @@ TEST(TriviaCategories, EveryCategoryFitsOnTheGridAndTheLastIsReachedByTapAndKeys
         if (keys) {
             engine::EventSystem* es = engine::EventSystem::current();
             ASSERT_NE(es, nullptr);
-            for (int i = 0; i < 12 && es->currentSelectedGameObject() != t.h.Find(grid + last);
+            // Down to the last row, then across to the last entry.
+            for (int i = 0; i < 20 && es->currentSelectedGameObject() != t.h.Find(grid + last);
                  ++i) {
+                engine::GameObject* before = es->currentSelectedGameObject();
                 t.h.Key(engine::KeyCode::DownArrow);
                 t.h.Step(2);
+                if (es->currentSelectedGameObject() == before) {
+                    t.h.Key(engine::KeyCode::RightArrow);
+                    t.h.Step(2);
+                }
             }
             ASSERT_EQ(es->currentSelectedGameObject(), t.h.Find(grid + last));
             t.h.Key(engine::KeyCode::Return);
