@@ -1,11 +1,22 @@
 // crossword_constructor: builds every shipped crossword from the clue bank.
 //
-//   crossword_constructor BANK WORDS OUT_DIR [LAST_SECTION]
+//   crossword_constructor BANK WORDS OUT_DIR [LAST_SECTION | --clues | --resume]
+//   crossword_constructor BANK WORDS PUZZLE_DIR --sample COUNT SEED
+//   crossword_constructor BANK WORDS PUZZLE_DIR --fingerprints
 //
 // writes OUT_DIR/sections.json and OUT_DIR/<section>/<section>_NN.txt for the
 // sections of kPlan, in the puzzle file format (with LAST_SECTION, only the
 // sections up to it, as a full run makes them). The same bank always gives the
-// same files, byte for byte (the seeds are part of the plan).
+// same files, byte for byte (the seeds are part of the plan). Every puzzle
+// draws from its own seed (the section's and its number), so a puzzle depends
+// only on the puzzles before it: --sample rebuilds COUNT puzzles drawn with
+// SEED from each section after the minis, each from the committed puzzles
+// before it, and compares them with the committed files in PUZZLE_DIR,
+// writing nothing (a quick check of the slow sections; the minis are checked
+// by making them with LAST_SECTION mini). --fingerprints prints "key<TAB>
+// fingerprint" for every puzzle PUZZLE_DIR/sections.json lists: before new
+// puzzles replace these, that list goes into earlier_puzzles.tsv, so that the
+// game can tell which saves without a fingerprint were made on them.
 //
 // The grids: every white cell lies in an across and a down word of three or
 // more letters (no unchecked cell), the white cells are connected, no 2 x 2
@@ -45,6 +56,8 @@
 
 #include "games/crossword/rules/ClueBank.h"
 #include "games/crossword/rules/CrosswordFile.h"
+#include "games/crossword/rules/CrosswordProgress.h"
+#include "games/crossword/rules/SectionList.h"
 
 using namespace crossword;
 
@@ -514,11 +527,51 @@ bool WriteText(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
+    if (argc == 5 && std::string(argv[4]) == "--fingerprints") {
+        const std::filesystem::path dir = argv[3];
+        std::ifstream listIn(dir / "sections.json", std::ios::binary);
+        std::stringstream listText;
+        listText << listIn.rdbuf();
+        const SectionList list = ParseSectionList(listText.str());
+        for (const std::string& p : list.problems) std::cerr << p << "\n";
+        for (const SectionInfo& section : list.sections)
+            for (size_t i = 0; i < section.crosswordFiles.size(); ++i) {
+                std::ifstream puzzleIn(dir.parent_path() / section.crosswordFiles[i],
+                                       std::ios::binary);
+                std::stringstream puzzleText;
+                puzzleText << puzzleIn.rdbuf();
+                const ParseResult parsed =
+                    ParseCrosswordText(puzzleText.str(), section.uniqueId, static_cast<int>(i));
+                if (!parsed.crossword) {
+                    std::cerr << section.crosswordFiles[i] << ": " << parsed.error << "\n";
+                    return 1;
+                }
+                std::cout << CrosswordKey(*parsed.crossword) << "\t"
+                          << PuzzleFingerprint(*parsed.crossword) << "\n";
+            }
+        return 0;
+    }
+    const bool sample = argc == 7 && std::string(argv[4]) == "--sample";
+    if (argc != 4 && argc != 5 && !sample) {
         std::cerr << "usage: crossword_constructor BANK WORDS OUT_DIR "
-                     "[LAST_SECTION | --clues | --resume]\n";
+                     "[LAST_SECTION | --clues | --resume | --sample COUNT SEED | --fingerprints]\n";
         return 2;
     }
+    // The puzzles --sample rebuilds: section id and puzzle index.
+    std::set<std::pair<std::string, int>> sampled;
+    if (sample) {
+        const int count = std::atoi(argv[5]);
+        std::mt19937 pick(static_cast<unsigned>(std::strtoul(argv[6], nullptr, 10)));
+        for (const SectionPlan& plan : kPlan) {
+            if (plan.size == 5) continue;
+            std::vector<int> order(static_cast<size_t>(plan.count));
+            for (int i = 0; i < plan.count; ++i) order[static_cast<size_t>(i)] = i;
+            std::shuffle(order.begin(), order.end(), pick);
+            for (int i = 0; i < count && i < plan.count; ++i)
+                sampled.insert({plan.id, order[static_cast<size_t>(i)]});
+        }
+    }
+    int samplesDiffering = 0;
     // --clues keeps the grids already in OUT_DIR and only writes their clues
     // again, as a full run would choose them: the grids do not depend on the
     // clues, so a full run with the same bank gives the same files. It saves
@@ -533,6 +586,11 @@ int main(int argc, char** argv) {
     // as a full run makes them (a quick check of the first sections), and no
     // section list is written.
     const std::string last = argc == 5 && !cluesOnly && !resume ? argv[4] : "";
+    // The last section --sample needs to look at.
+    std::string lastSampled;
+    for (const SectionPlan& plan : kPlan)
+        for (const auto& s : sampled)
+            if (s.first == plan.id) lastSampled = plan.id;
     bool reachedLast = false;
     std::ifstream in(bankPath);
     std::stringstream text;
@@ -575,10 +633,11 @@ int main(int argc, char** argv) {
     bool firstSection = true;
     for (const SectionPlan& plan : kPlan) {
         if (reachedLast) break;
-        reachedLast = plan.id == last;
-        std::filesystem::create_directories(outDir + "/" + plan.id);
+        reachedLast = plan.id == last || (sample && plan.id == lastSampled);
+        if (!sample) std::filesystem::create_directories(outDir + "/" + plan.id);
         lex.StartSection();
         std::mt19937 rng(plan.seed);
+        int seededFor = -1;
         Pattern patterns(plan.size, plan.maxWord, plan.maxBlockShare, plan.minLongEntries, rng);
         Filler filler(lex, rng);
         std::vector<std::vector<std::string>> minis;
@@ -589,19 +648,24 @@ int main(int argc, char** argv) {
         std::map<std::string, int> shapes;
         const int shapeLimit = plan.shapeLimit;
         int sameShape = 0;
-        bool keep = cluesOnly;
+        bool keep = cluesOnly || sample;
         if (resume) {
             keep = true;
             for (int i = 1; i <= plan.count; ++i) {
                 char stem[64];
-                std::snprintf(stem, sizeof stem, "%s/%s/%s_%02d.txt", outDir.c_str(), plan.id,
-                              plan.id, i);
-                keep = keep && std::filesystem::exists(stem);
+                std::snprintf(stem, sizeof stem, "%s_%02d.txt", plan.id, i);
+                keep = keep && std::filesystem::exists(outDir + "/" + plan.id + "/" + stem);
             }
         }
         for (int made = 0; made < plan.count;) {
+            if (seededFor != made && plan.size != 5) {
+                rng.seed(plan.seed * 1000u + static_cast<unsigned>(made));
+                seededFor = made;
+            }
+            // --sample makes the drawn puzzles and reads the others.
+            const bool keepThis = sample ? !sampled.count({plan.id, made}) : keep;
             std::vector<std::string> grid;
-            if (keep) {
+            if (keepThis) {
                 char stem[64];
                 std::snprintf(stem, sizeof stem, "%s_%02d", plan.id, made + 1);
                 std::ifstream old(outDir + "/" + plan.id + "/" + stem + ".txt", std::ios::binary);
@@ -637,11 +701,11 @@ int main(int argc, char** argv) {
                 std::cerr << "crossword_constructor: no new pattern for size " << plan.size << "\n";
                 return 1;
             }
-            if (!keep && shapes[CanonicalShape(grid)] >= shapeLimit) {
+            if (!keepThis && shapes[CanonicalShape(grid)] >= shapeLimit) {
                 ++sameShape;
                 continue;
             }
-            bool filled = keep || filler.Fill(grid);
+            bool filled = keepThis || filler.Fill(grid);
             // A mini shape gets a few tries before the next shape is taken.
             for (int retry = 0; !filled && plan.size == 5 && retry < 60; ++retry)
                 filled = filler.Fill(grid);
@@ -663,6 +727,20 @@ int main(int argc, char** argv) {
                     e ? ChooseClue(*e, tier, shownClues) : "?";
             }
             const std::string file = std::string("Crossword/") + plan.id + "/" + name + ".txt";
+            if (sample) {
+                if (!keepThis) {
+                    std::ifstream committed(outDir + "/" + plan.id + "/" + name + ".txt",
+                                            std::ios::binary);
+                    std::stringstream committedText;
+                    committedText << committed.rdbuf();
+                    const bool same = committedText.str() == WriteCrosswordText(out);
+                    samplesDiffering += !same;
+                    std::cout << file << (same ? ": as committed" : ": differs from the committed file")
+                              << std::endl;
+                }
+                ++made;
+                continue;
+            }
             if (!WriteText(outDir + "/" + plan.id + "/" + name + ".txt", WriteCrosswordText(out))) {
                 std::cerr << "crossword_constructor: cannot write " << file << "\n";
                 return 1;
@@ -682,6 +760,7 @@ int main(int argc, char** argv) {
         sectionsJson += "   ]\n  }";
     }
     sectionsJson += "\n ]\n}\n";
+    if (sample) return samplesDiffering ? 1 : 0;
     if (last.empty() && !WriteText(outDir + "/sections.json", sectionsJson)) {
         std::cerr << "crossword_constructor: cannot write sections.json\n";
         return 1;

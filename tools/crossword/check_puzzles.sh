@@ -2,10 +2,20 @@
 # Rebuilds shipped crosswords into a scratch folder and compares them with the
 # committed files, so that the committed puzzles are exactly what the constructor makes.
 #   check_puzzles.sh PATH/TO/crossword_constructor SOURCE_DIR [LAST_SECTION]
+#   check_puzzles.sh PATH/TO/crossword_constructor SOURCE_DIR --sample COUNT SEED
 # With LAST_SECTION only the sections up to it are rebuilt and compared (a full
-# rebuild takes about twenty minutes; the first sections take seconds).
+# rebuild takes about forty minutes; the first sections take seconds). With
+# --sample, COUNT puzzles drawn with SEED from every section after the minis
+# are rebuilt, each from the committed puzzles before it, and compared.
 tool=$1
 src=$2
+if [ "$3" = "--sample" ]; then
+  "$tool" "$src/content/Crossword/clue_bank.tsv" "$src/tools/crossword/words.txt" \
+    "$src/content/Crossword" --sample "$4" "$5" 2>/dev/null || {
+    echo "some committed puzzles differ from what the constructor makes"; exit 1; }
+  echo "the sampled puzzles are what the constructor makes"
+  exit 0
+fi
 last=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -327,6 +327,30 @@ int main(int argc, char** argv) {
         }
         p.Save(dir + "/trivia_pizza.png");
     }
+    {  // A traffic signal on its pole: red lit at the top, amber and green dark below.
+        Picture p(Hex(0xBFDDF2));
+        p.Paint(Hex(0x55585E), Rect(228, 250, 252, kH));  // the pole
+        p.Paint(kInk, Rect(180, 14, 300, 262));  // the housing
+        p.Paint(Hex(0x1C1C22), Rect(188, 22, 292, 254));
+        p.Paint(Hex(0xE53935), Circle(240, 64, 34));     // red, lit
+        p.Paint(Hex(0xFF8A80), Circle(230, 54, 9));      // its shine
+        p.Paint(Hex(0x6B4E12), Circle(240, 138, 34));    // amber, dark
+        p.Paint(Hex(0x1F4D2A), Circle(240, 212, 34));    // green, dark
+        p.Save(dir + "/trivia_traffic_light.png");
+    }
+    {  // A golden trident over the sea: a long shaft, a crossbar and three barbed prongs.
+        Picture p(Hex(0x1B4F72));
+        for (int i = 0; i < 4; ++i)  // rolling waves along the bottom
+            p.Paint(Hex(0x2E86C1), Circle(60 + i * 120, 330, 80));
+        const Rgb gold = Hex(0xF4C542);
+        p.Paint(gold, Rect(232, 110, 248, 300));  // the shaft
+        p.Paint(gold, Rect(168, 104, 312, 120));  // the crossbar
+        for (float x : {176.0f, 240.0f, 304.0f}) {
+            p.Paint(gold, Rect(x - 8, 50, x + 8, 112));  // a prong
+            p.Paint(gold, Polygon({{x - 20, 58}, {x, 18}, {x + 20, 58}}));  // its barbed tip
+        }
+        p.Save(dir + "/trivia_trident.png");
+    }
     std::cout << "pictures written to " << dir << "\n";
     {  // A question mark in ink on paper: a hook, a short stem and a dot.
         Picture p(kPaper);

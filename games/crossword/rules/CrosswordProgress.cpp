@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -56,10 +57,58 @@ void CrosswordProgress::RecordCompletion(const Crossword& c) {
 }
 
 void CrosswordProgress::Clear() {
+    setAsideCrosswords.clear();
     savedCrosswords.clear();
     savedCompletedCount.clear();
     savedCompletedTimes.clear();
     savedActiveCrosswordKey.clear();
+}
+
+std::string PuzzleFingerprint(const Crossword& c) {
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](unsigned char byte) {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    for (char ch : std::to_string(c.size)) mix(static_cast<unsigned char>(ch));
+    mix('\n');
+    for (const auto& row : c.cells) {
+        for (const CrosswordCell& cell : row)
+            mix(cell.isBlock ? '#' : static_cast<unsigned char>(cell.correctCharacter & 0xFF));
+        mix('\n');
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+std::map<std::string, std::string> ParseFingerprintList(std::string_view text,
+                                                        std::vector<std::string>& problems) {
+    std::map<std::string, std::string> out;
+    size_t start = 0;
+    int lineNo = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const size_t tab = line.find('\t');
+        const std::string_view key = line.substr(0, tab == std::string_view::npos ? 0 : tab);
+        const std::string_view print =
+            tab == std::string_view::npos ? std::string_view{} : line.substr(tab + 1);
+        const bool hex = print.size() == 16 && print.find_first_not_of("0123456789abcdef") ==
+                                                   std::string_view::npos;
+        if (key.empty() || !hex) {
+            problems.push_back("[Crossword] earlier puzzle list line " + std::to_string(lineNo) +
+                               " is not \"key<tab>fingerprint\"; left out");
+            continue;
+        }
+        out[std::string(key)] = std::string(print);
+    }
+    return out;
 }
 
 std::string FormatSaveFloat(float value) {
@@ -127,6 +176,8 @@ std::string CrosswordProgress::SaveText() const {
         out += ",\"levelIndex\":" + std::to_string(c->levelIndex);
         out += ",\"setCharacters\":";
         AppendString(out, SetCharactersText(*c));
+        out += ",\"puzzle\":";
+        AppendString(out, PuzzleFingerprint(*c));
         out += '}';
     }
     out += "],\"savedCompletedCount\":[";
@@ -149,6 +200,12 @@ std::string CrosswordProgress::SaveText() const {
     }
     out += "],\"savedActiveCrosswordKey\":";
     AppendString(out, savedActiveCrosswordKey);
+    if (!setAsideCrosswords.empty()) {
+        out += ",\"setAsideCrosswords\":[";
+        for (size_t i = 0; i < setAsideCrosswords.size(); ++i)
+            out += (i ? "," : "") + setAsideCrosswords[i];
+        out += ']';
+    }
     out += '}';
     return out;
 }
@@ -208,8 +265,10 @@ const SectionInfo* FindSection(const std::vector<SectionInfo>& sections, const s
     return nullptr;
 }
 
-// "r,c,l,r,c,l": letters into the crossword; bad triples are skipped.
-void ApplyLetters(Crossword& c, const std::string& text, const std::string& key,
+// "r,c,l,r,c,l": letters into the crossword; bad triples are skipped. False
+// (and nothing changed) when `mustFit` and a letter names a block or a cell
+// outside the grid: the letters were typed into another grid.
+bool ApplyLetters(Crossword& c, const std::string& text, const std::string& key, bool mustFit,
                   std::vector<std::string>& problems) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -226,6 +285,12 @@ void ApplyLetters(Crossword& c, const std::string& text, const std::string& key,
         auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         return ec == std::errc() && p == s.data() + s.size() ? v : -1;
     };
+    if (mustFit)
+        for (size_t i = 0; i + 3 <= parts.size(); i += 3) {
+            const Pos p{number(parts[i]), number(parts[i + 1])};
+            if (p.rowIndex >= 0 && p.colIndex >= 0 && (!c.Inside(p) || c.at(p).isBlock))
+                return false;
+        }
     for (size_t i = 0; i + 3 <= parts.size(); i += 3) {
         const int r = number(parts[i]), col = number(parts[i + 1]);
         const std::string& letter = parts[i + 2];
@@ -242,6 +307,7 @@ void ApplyLetters(Crossword& c, const std::string& text, const std::string& key,
     if (skipped)
         problems.push_back("[Crossword] " + key + ": skipped " + std::to_string(skipped) +
                            " saved letters that name no cell of the grid");
+    return true;
 }
 
 }  // namespace
@@ -287,14 +353,32 @@ LoadStatus CrosswordProgress::LoadText(std::string_view text,
         std::string savedKey;
         if (GetString(e, "key", savedKey) && savedKey != key)
             problems.push_back(where + "key \"" + savedKey + "\" read as \"" + key + "\"");
+        // The letters go only onto the grid they were typed into.
+        std::string fingerprint, letters;
+        GetString(e, "setCharacters", letters);
+        bool known = GetString(e, "puzzle", fingerprint);
+        if (!known)
+            if (auto earlier = earlierFingerprints.find(key); earlier != earlierFingerprints.end()) {
+                fingerprint = earlier->second;
+                known = true;
+            }
+        bool fits = !known || fingerprint == PuzzleFingerprint(*c);
+        if (fits && !letters.empty()) fits = ApplyLetters(*c, letters, key, !known, problems);
+        if (!fits) {
+            setAsideCrosswords.push_back(e.dump(-1, ' ', false, json::error_handler_t::replace));
+            problems.push_back(where + key + " was saved on a puzzle that has changed since; " +
+                               "its letters are set aside in the save file and it starts fresh");
+            continue;
+        }
         c->showIncorrect = GetBool(e, "showIncorrect");
         c->completed = GetBool(e, "completed");
         if (!GetTime(e, "timer", c->timer)) c->timer = 0;
-        std::string letters;
-        if (GetString(e, "setCharacters", letters) && !letters.empty())
-            ApplyLetters(*c, letters, key, problems);
         savedCrosswords[key] = std::make_shared<Crossword>(std::move(*c));
     }
+    // Entries set aside before are kept as they were.
+    for (const json& e : Array(root, "setAsideCrosswords"))
+        if (e.is_object())
+            setAsideCrosswords.push_back(e.dump(-1, ' ', false, json::error_handler_t::replace));
     for (const json& e : Array(root, "savedCompletedCount")) {
         std::string key;
         int count = 0;

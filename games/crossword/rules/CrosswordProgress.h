@@ -5,13 +5,24 @@
 //
 // Save file (one line of JSON, keys in this order):
 //   {"savedCrosswords":[{"key":K,"showIncorrect":b,"timer":t,"completed":b,
-//     "sectionUniqueId":S,"levelIndex":i,"setCharacters":"r,c,l,r,c,l"}...],
+//     "sectionUniqueId":S,"levelIndex":i,"setCharacters":"r,c,l,r,c,l",
+//     "puzzle":P}...],
 //    "savedCompletedCount":[{"key":S,"count":n}...],
 //    "savedCompletedTimes":[{"key":K,"time":t}...],
-//    "savedActiveCrosswordKey":K}
+//    "savedActiveCrosswordKey":K[,"setAsideCrosswords":[entry...]]}
 // Reading is forgiving: an entry that does not resolve (unknown section or
 // level, a puzzle file that no longer parses, a letter outside the grid) is
 // skipped on its own with a message, and the rest still loads.
+//
+// "puzzle" is the fingerprint of the grid the letters were typed into
+// (PuzzleFingerprint). When the shipped puzzle under that section and level
+// has changed since, the letters belong to another grid: the entry is set
+// aside (kept whole in "setAsideCrosswords", written back on every save, and
+// logged) and the puzzle starts fresh. Saves from before the fingerprint have
+// no "puzzle": they were made on the puzzles listed in `earlierFingerprints`
+// (content/Crossword/earlier_puzzles.tsv), so their letters load only where
+// that puzzle is still the one shipped; for a key not listed, only if every
+// letter falls on a white cell of the grid. Otherwise they are set aside.
 #pragma once
 
 #include <functional>
@@ -55,6 +66,12 @@ class CrosswordProgress {
     std::map<std::string, int> savedCompletedCount;
     std::map<std::string, float> savedCompletedTimes;
     std::string savedActiveCrosswordKey;
+    // Saved crosswords whose puzzle changed under them, as they were read
+    // (JSON text), kept so that no player's letters are thrown away.
+    std::vector<std::string> setAsideCrosswords;
+    // Key -> fingerprint of the puzzle that saves without a "puzzle" field
+    // were made on. Not part of the save; Clear leaves it.
+    std::map<std::string, std::string> earlierFingerprints;
 
     int GetNumCompletedLevels(const std::string& sectionId) const;
     // The best time of a crossword, 0 when it has none.
@@ -79,6 +96,16 @@ class CrosswordProgress {
 
     void Clear();
 };
+
+// A fingerprint of a puzzle's grid (size, blocks and solution letters): 16 hex
+// digits of a 64-bit FNV-1a hash, the same on every platform. Two puzzles
+// with the same fingerprint take the same letters in the same cells.
+std::string PuzzleFingerprint(const Crossword& c);
+
+// The list of earlier puzzles: "key<TAB>fingerprint" lines, '#' comments.
+// Lines that are not of that form are left out, one problem line each.
+std::map<std::string, std::string> ParseFingerprintList(std::string_view text,
+                                                        std::vector<std::string>& problems);
 
 // "12.5", "3.0": up to seven significant digits, always with a decimal point.
 std::string FormatSaveFloat(float value);

@@ -177,6 +177,9 @@ bool CrosswordController::LoadSave() {
     Log::Info("Loading save");
     std::optional<std::string> text = engine::DataDir::ReadText(kSaveFileName);
     std::vector<std::string> problems;
+    // The puzzles that saves from before the fingerprint were made on.
+    if (std::optional<std::string> earlier = engine::Resources::LoadText(kEarlierPuzzlesFile))
+        progress_.earlierFingerprints = ParseFingerprintList(*earlier, problems);
     LoadStatus status = text
                             ? progress_.LoadText(*text, sectionInfos, &ParseCrosswordFile, problems)
                             : LoadStatus::Corrupt;

@@ -30,6 +30,7 @@ class ProgressRing;
 namespace crossword {
 
 inline constexpr const char* kSaveFileName = "/save_data.json";
+inline constexpr const char* kEarlierPuzzlesFile = "Crossword/earlier_puzzles.tsv";
 inline constexpr int kButtonsPerPage = 6;
 
 class CrosswordController : public engine::Component {

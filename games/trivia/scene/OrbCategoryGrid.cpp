@@ -1,5 +1,6 @@
 #include "games/trivia/scene/OrbCategoryGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "games/trivia/rules/MathQuestions.h"
 #include "games/trivia/rules/QuizRules.h"
 #include "games/trivia/scene/Category.h"
+#include "games/trivia/scene/OrbDynamicGrid.h"
 #include "games/trivia/scene/OrbDynamicXML.h"
 #include "games/trivia/scene/OrbGameController.h"
 #include "kit/PrefsStore.h"
@@ -16,6 +18,10 @@
 namespace Orbet {
 
 using namespace engine;
+
+namespace {
+constexpr float kMinRowHeight = 120;  // a category button is never shorter
+}  // namespace
 
 bool HandLoaderToController(Category& category, OrbGameController& controller) {
     OrbDynamicXML* source = category.GetComponent<OrbDynamicXML>();
@@ -87,6 +93,22 @@ void OrbCategoryGrid::Start() {
     }
     entryTemplate->SetActive(false);
     if (auto* layout = grid->GetComponent<GridLayoutGroup>()) {
+        // More categories than the grid's height holds at full size: the rows
+        // get shorter, down to a floor that keeps the names readable, so every
+        // category stays on screen above the buttons below the grid.
+        const float room = grid->transform()->sizeDelta.y;
+        OrbDynamicGrid* shape = grid->GetComponent<OrbDynamicGrid>();
+        if (shape && room > 0) {
+            const int count = static_cast<int>(categories.size());
+            auto fit = [&](Vector2& cell, int columns) {
+                const int rows = (count + std::max(1, columns) - 1) / std::max(1, columns);
+                const float height = room / static_cast<float>(std::max(1, rows)) - layout->spacing.y;
+                cell.y = std::max(kMinRowHeight, std::min(cell.y, height));
+            };
+            fit(shape->verticalCellSize, shape->verticalGridSize);
+            fit(shape->horizontalCellSize, shape->horizontalGridSize);
+            shape->UpdateGrid();
+        }
         const int columns = std::max(1, layout->constraintCount);
         const int rows = (static_cast<int>(categories.size()) + columns - 1) / columns;
         grid->transform()->sizeDelta.y =

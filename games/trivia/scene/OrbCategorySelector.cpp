@@ -35,7 +35,10 @@ void OrbCategorySelector::Start() {
         if (!categoryObject) categoryObject = wheelScreen->FindChild("WheelHolder/Wheel/Category");
         if (!wheelPointer) wheelPointer = wheelScreen->FindChild("Pointer");
         sliceSize = SliceSize(n);
-        sliceAngle = static_cast<float>(SliceAngle(n));
+        // The exact share of the turn: whole degrees would leave a gap on a
+        // wheel whose count does not divide 360 (eleven slices of 32 degrees
+        // leave 8 uncovered).
+        sliceAngle = n > 0 ? 360.0f / static_cast<float>(n) : 0.0f;
         GameObject* entryTemplate = categoryObject.get();
         if (wheel_ && entryTemplate) {
             for (int i = 0; i < n; ++i) {

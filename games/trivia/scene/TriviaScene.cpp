@@ -40,7 +40,7 @@ using kit::kCentre;
 using kit::kTop;
 
 // Each colour is dark enough for the white name on it (4.5 : 1).
-const ShippedCategory kShippedCategories[10] = {
+const ShippedCategory kShippedCategories[12] = {
     {"Geography", "Trivia/Geography.xml", "globe", 0x2074C9},
     {"Science", "Trivia/Science.xml", "lightbulb", 0x8E44AD},
     {"Arithmetic", "", "plus", 0xB25E14},
@@ -51,6 +51,8 @@ const ShippedCategory kShippedCategories[10] = {
     {"Music and art", "Trivia/MusicArt.xml", "sound_on", 0xD6336C},
     {"Food", "Trivia/Food.xml", "home", 0x12816B},
     {"Words", "Trivia/Words.xml", "mail", 0x5D6D7E},
+    {"Transport", "Trivia/Transport.xml", "arrow_right", 0x7A4B2A},
+    {"Myths and legends", "Trivia/Myths.xml", "question", 0x6C3483},
 };
 
 namespace {
@@ -482,14 +484,15 @@ CategoryScreens BuildCategoryScreens(GameObject* canvas, OrbGameController* game
     sliceImg->sprite = Sprite::MakeCircle();
     sliceImg->raycastTarget = false;
     kit::Icon("Icon", wheelEntry, kCentre, {0, 340}, 70, "question", Color::white());
-    // Narrow enough to stay inside a slice of ten (36 degrees are 160 units
-    // across where the label stands), small enough for the longest name.
-    Text* wheelLabel = kit::PlaceLabel("Text", wheelEntry, "", 26, Color::white(), kCentre,
-                                       {0, 255}, {172, 70}, true);
+    // About as wide as a slice of twelve where the label stands (30 degrees
+    // are 135 units across there; the names are narrower than their box),
+    // small enough for the longest name.
+    Text* wheelLabel = kit::PlaceLabel("Text", wheelEntry, "", 22, Color::white(), kCentre,
+                                       {0, 255}, {150, 70}, true);
     wheelLabel->wrap = true;
     wheelLabel->resizeTextForBestFit = true;
-    wheelLabel->resizeTextMinSize = 18;
-    wheelLabel->resizeTextMaxSize = 26;
+    wheelLabel->resizeTextMinSize = 16;
+    wheelLabel->resizeTextMaxSize = 22;
     GameObject* hub = Place("Hub", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
     hub->AddComponent<Image>()->sprite = Sprite::MakeCircle();
     hub->GetComponent<Image>()->color = Th().bar;

@@ -17,6 +17,6 @@ struct ShippedCategory {
     const char* icon;
     unsigned colour;
 };
-extern const ShippedCategory kShippedCategories[10];
+extern const ShippedCategory kShippedCategories[12];
 
 }  // namespace Orbet

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
+#include "games/crossword/rules/CrosswordFile.h"
 #include "games/crossword/rules/CrosswordUtilities.h"
 #include "games/crossword/scene/CrosswordPalette.h"
 #include "games/crossword/scene/PuzzleCache.h"
@@ -160,6 +161,61 @@ TEST_F(CrosswordFixture, ADamagedSaveIsMovedAsideAndTheGameStartsFresh) {
     h.Load("CS_StartMenu");
     EXPECT_TRUE(std::filesystem::exists(save));
     EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "save_data.json.damaged-1"));
+}
+
+// A save made on an older first mini: one that names the old puzzle by its
+// fingerprint, and one from before fingerprints that the list of earlier
+// puzzles places on the old one.
+TEST_F(CrosswordFixture, LettersSavedOnAnOlderPuzzleAreSetAsideAndTheNewOneStartsFresh) {
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "fingerprint in the save" : "save from before fingerprints");
+        const std::filesystem::path save = h.dataDir() / "save_data.json";
+        const std::filesystem::path content = h.dataDir() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::create_directories(content);
+        std::filesystem::copy(std::filesystem::path(TOVANI_SOURCE_DIR) / "content" / "Crossword",
+                              content / "Crossword", std::filesystem::copy_options::recursive);
+        std::ofstream(content / "Crossword" / "earlier_puzzles.tsv") << "mini_0\t00000000deadbeef\n";
+        engine::Resources::SetContentDir(content);
+        // Every white cell filled, so the letters fit the grid's pattern.
+        std::ifstream puzzleIn(content / "Crossword" / "mini" / "mini_01.txt");
+        const std::string puzzleText((std::istreambuf_iterator<char>(puzzleIn)),
+                                     std::istreambuf_iterator<char>());
+        const ParseResult puzzle = ParseCrosswordText(puzzleText, "mini", 0);
+        ASSERT_TRUE(puzzle.crossword);
+        std::string letters;
+        for (const auto& row : puzzle.crossword->cells)
+            for (const CrosswordCell& cell : row)
+                if (!cell.isBlock)
+                    letters += std::to_string(cell.thisPos.rowIndex) + "," +
+                               std::to_string(cell.thisPos.colIndex) + ",q,";
+        letters.pop_back();
+        {
+            std::ofstream(save) << "{\"savedCrosswords\":[{\"key\":\"mini_0\",\"timer\":95.0,"
+                                   "\"sectionUniqueId\":\"mini\",\"levelIndex\":0,\"setCharacters\":\""
+                                << letters << "\""
+                                << (named ? ",\"puzzle\":\"00000000deadbeef\"" : "")
+                                << "}],\"savedActiveCrosswordKey\":\"mini_0\"}";
+        }
+        h.log().Clear();
+        Load();
+        EXPECT_TRUE(h.log().Contains("mini_0 was saved on a puzzle that has changed since"));
+        EXPECT_FALSE(Shown("OnContinueButtonClicked"));
+        OpenLevel(0, 1);
+        for (const auto& row : ctl().activeCrossword()->cells)
+            for (const CrosswordCell& cell : row) EXPECT_EQ(cell.setCharacter, 0);
+        EXPECT_LT(ctl().activeCrossword()->timer, 5);  // the clock starts again, not from 95 s
+        // Leaving saves: the new puzzle under its own fingerprint, the old
+        // letters still in the file.
+        h.Load("CS_StartMenu");
+        std::ifstream in(save);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"setAsideCrosswords\":[{"), std::string::npos) << text;
+        EXPECT_NE(text.find(letters), std::string::npos);
+        EXPECT_NE(text.find("\"puzzle\":\""), std::string::npos);
+        engine::Resources::SetContentDir({});
+    }
 }
 
 TEST_F(CrosswordFixture, AMalformedPuzzleFileIsLoggedAndItsLevelStaysLocked) {

@@ -377,6 +377,44 @@ TEST(CrosswordContent, AnswersAndCluesUseAmericanSpelling) {
     }
 }
 
+// British spellings and inflections a solver would call a stretch, listed as
+// answers: none in any grid, in the bank or in the word list grids are filled
+// from (so a rebuild cannot bring one back).
+TEST(CrosswordContent, NoGridHoldsABritishSpellingOrAWeakInflection) {
+    const std::set<std::string> refused = {
+        // British spellings.
+        "LORRY", "LORRIES", "MATT", "TYRE", "TYRES", "KERB", "KERBS", "COLOUR", "COLOURS",
+        "HONOUR", "FAVOUR", "FLAVOUR", "HUMOUR", "LABOUR", "ARMOUR", "ODOUR", "VAPOUR", "RUMOUR",
+        "GLAMOURED", "CENTRE", "CENTRES", "THEATRE", "THEATRES", "METRE", "METRES", "LITRE",
+        "FIBRE", "SABRE", "SABRES", "SOMBRE", "LUSTRE", "GREY", "GREYER", "GREYEST", "COSY",
+        "COSIES", "CHEQUE", "GAOL", "PLOUGH", "PLOUGHED", "PLOUGHING", "MOULD", "SMOULDERS",
+        "SULPHUR", "FOETAL", "FAECES", "ARTEFACT", "ARTEFACTS", "ANALOGUE", "CATALOGUE",
+        "CHILLI", "CHILLIES", "ENROLMENT", "WILFULLY", "JEWELLERS", "REVELLERS", "TRAVELLED",
+        "CANCELLED", "BIASSED", "UNBIASSED", "FOCUSSED", "ENQUIRE", "ENQUIRED", "ENQUIRES",
+        "ENQUIRIES", "ENQUIRING", "ENQUIRY", "LEARNT", "SPOILT", "SPILT", "ANALYSE",
+        "PARALYSE", "ORGANISE", "REALISE", "DEFENCE", "OFFENCE", "LICENCE", "PYJAMAS",
+        "WHISKYS", "NAPPY", "ALUMINIUM", "MANOEUVRE", "PROGRAMME",
+        // Weak inflections.
+        "YESSING", "YESSED", "TWINGED", "BEEVES", "SAUNAED", "POLKAED", "MASCARAED", "VOODOOED",
+        "DITTOED", "PHOTOED", "TANGOED", "BUFFALOED", "HONIED", "LAZIED", "BUSIED", "DIZZIED",
+        "PHONIED", "SAVVIED", "SAFARIED", "GLORIED", "BERRIED", "BELLIED", "PRETTIED",
+        "CAUCUSSED", "CHORUSSED", "TOGAE", "AORTAE", "HERNIAE", "NOISED", "VISED", "DEMISED",
+        "ALTHO", "DAYDREAMT", "OUTPUTTED", "NEGLIG", "BIRDED", "MOONED", "SLEETED", "SPOONED",
+        "EARTHED", "IMAGED", "LADED", "NERVED", "PLED", "TRUING", "EDDYING", "ONUSES", "ZANIES",
+        "SALMONS", "STIFFS", "IMPENDS", "BERTHED", "DIRTIES", "TREBLING", "ALINED", "PREVUE",
+        "HEROINS", "LOONEYS", "TAXIES", "TUBED", "SOLI", "LEMME", "GONNA", "WANNA", "KINDA",
+        "ORIENTATE", "LOONEYIES", "PELVES", "LEXICA", "UPHILLS", "REBIND", "GELT"};
+    for (const auto& [section, puzzles] : AllPuzzles().sections)
+        for (size_t i = 0; i < puzzles.size(); ++i)
+            for (const auto& [answer, clue] : puzzles[i].entries)
+                EXPECT_FALSE(refused.count(answer)) << answer << " in " << section.crosswordFiles[i];
+    const ClueBank bank = ParseClueBank(Read(kContent / "Crossword" / "clue_bank.tsv"));
+    for (const ClueEntry& e : bank.entries) EXPECT_FALSE(refused.count(e.answer)) << e.answer;
+    std::istringstream words(
+        Read(std::filesystem::path(TOVANI_SOURCE_DIR) / "tools" / "crossword" / "words.txt"));
+    for (std::string w; std::getline(words, w);) EXPECT_FALSE(refused.count(w)) << w;
+}
+
 TEST(CrosswordContent, TheClueBankHasFifteenHundredFairCluesOfOurOwn) {
     const ClueBank bank = ParseClueBank(Read(kContent / "Crossword" / "clue_bank.tsv"));
     for (const std::string& p : bank.problems) ADD_FAILURE() << p;

@@ -95,12 +95,13 @@ TEST(CrosswordProgress, SaveTextIsTheDocumentedLineAndReadsBack) {
     p.savedCompletedTimes["a_0"] = 3;
     p.savedActiveCrosswordKey = "a_2";
     const std::string text = p.SaveText();
+    const std::string small = PuzzleFingerprint(Make(kSmall));
     EXPECT_EQ(text,
               "{\"savedCrosswords\":[{\"key\":\"a_2\",\"showIncorrect\":true,\"timer\":12.5,"
               "\"completed\":false,\"sectionUniqueId\":\"a\",\"levelIndex\":2,\"setCharacters\":"
-              "\"0,0,c,0,1,a\"},{\"key\":\"b_0\",\"showIncorrect\":false,\"timer\":0.0,"
+              "\"0,0,c,0,1,a\",\"puzzle\":\"" + small + "\"},{\"key\":\"b_0\",\"showIncorrect\":false,\"timer\":0.0,"
               "\"completed\":false,\"sectionUniqueId\":\"b\",\"levelIndex\":0,\"setCharacters\":"
-              "\"\"}],\"savedCompletedCount\":[{\"key\":\"a\",\"count\":2}],"
+              "\"\",\"puzzle\":\"" + small + "\"}],\"savedCompletedCount\":[{\"key\":\"a\",\"count\":2}],"
               "\"savedCompletedTimes\":[{\"key\":\"a_0\",\"time\":3.0}],"
               "\"savedActiveCrosswordKey\":\"a_2\"}");
 
@@ -114,12 +115,15 @@ TEST(CrosswordProgress, SaveTextIsTheDocumentedLineAndReadsBack) {
 }
 
 TEST(CrosswordProgress, BadEntriesAreSkippedOneByOneAndTheRestLoads) {
+    // a_1 names its puzzle, so its letters on a block or off the grid are
+    // skipped one by one rather than taken as typed into another grid.
     const std::string text =
         "{\"savedCrosswords\":["
         "{\"key\":\"x_0\",\"sectionUniqueId\":\"x\",\"levelIndex\":0,\"setCharacters\":\"\"},"
         "{\"key\":\"a_9\",\"sectionUniqueId\":\"a\",\"levelIndex\":9,\"setCharacters\":\"\"},"
         "{\"key\":\"a_1\",\"sectionUniqueId\":\"a\",\"levelIndex\":1,\"timer\":-5,"
-        "\"setCharacters\":\"0,0,c,1,1,z,9,9,q,0,2,7,0,1,A,2\"},"
+        "\"setCharacters\":\"0,0,c,1,1,z,9,9,q,0,2,7,0,1,A,2\",\"puzzle\":\"" +
+        PuzzleFingerprint(Make(kSmall)) + "\"},"
         "{\"sectionUniqueId\":\"a\"}, 7],"
         "\"savedCompletedCount\":[{\"key\":\"a\",\"count\":99},{\"key\":\"b\"},"
         "{\"key\":\"gone\",\"count\":4}],"
@@ -142,6 +146,86 @@ TEST(CrosswordProgress, BadEntriesAreSkippedOneByOneAndTheRestLoads) {
     EXPECT_EQ(p.BestTime("a_2"), 8);
     EXPECT_EQ(p.savedActiveCrosswordKey, "");  // names no saved crossword
     EXPECT_GE(problems.size(), 7u);
+}
+
+// Letters go only onto the grid they were typed into. A save names its puzzle
+// by fingerprint; a save from before that goes by the list of the puzzles it
+// was made on, and where its key is not listed, by the grid's pattern. A save
+// that does not match is set aside (kept in the file, logged) and the puzzle
+// starts fresh.
+TEST(CrosswordProgress, LettersSavedOnAnotherGridAreSetAsideAndThePuzzleStartsFresh) {
+    const std::vector<std::string> other = {"DOG", "O#R", "GEM"};  // same pattern, new words
+    const std::string smallPrint = PuzzleFingerprint(Make(kSmall));
+    EXPECT_NE(PuzzleFingerprint(Make(other)), smallPrint);
+    EXPECT_EQ(PuzzleFingerprint(Make(kSmall, "z", 7)), smallPrint);  // content, not place
+    auto entry = [](const std::string& letters, const std::string& puzzle) {
+        std::string e = "{\"key\":\"a_0\",\"sectionUniqueId\":\"a\",\"levelIndex\":0,"
+                        "\"timer\":40,\"setCharacters\":\"" + letters + "\"";
+        if (!puzzle.empty()) e += ",\"puzzle\":\"" + puzzle + "\"";
+        return e + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string letters, puzzle, earlier;
+        bool loads;
+    } cases[] = {
+        {"same puzzle", "0,0,c,2,2,w", smallPrint, "", true},
+        {"changed puzzle", "0,0,c,2,2,w", PuzzleFingerprint(Make(other)), smallPrint, false},
+        {"old save that fits the pattern", "0,0,c,2,2,w", "", "", true},
+        {"old save with a letter on a block", "0,0,c,1,1,x", "", "", false},
+        {"old save with a letter off the grid", "0,0,c,4,0,x", "", "", false},
+        {"old save on a listed puzzle still shipped", "0,0,c,2,2,w", "", smallPrint, true},
+        {"old save on a listed puzzle since replaced", "0,0,c,2,2,w", "",
+         PuzzleFingerprint(Make(other)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = "{\"savedCrosswords\":[" + entry(c.letters, c.puzzle) +
+                                 "],\"savedActiveCrosswordKey\":\"a_0\"}";
+        CrosswordProgress p;
+        if (!c.earlier.empty()) p.earlierFingerprints["a_0"] = c.earlier;
+        std::vector<std::string> problems;
+        ASSERT_EQ(p.LoadText(text, Sections(), Loader, problems), LoadStatus::Loaded);
+        if (c.loads) {
+            ASSERT_TRUE(p.savedCrosswords.count("a_0"));
+            EXPECT_EQ(p.savedCrosswords.at("a_0")->cells[0][0].setCharacter, u'c');
+            EXPECT_EQ(p.savedCrosswords.at("a_0")->timer, 40);
+            EXPECT_TRUE(p.setAsideCrosswords.empty());
+            EXPECT_EQ(p.savedActiveCrosswordKey, "a_0");
+            continue;
+        }
+        EXPECT_FALSE(p.savedCrosswords.count("a_0"));
+        EXPECT_EQ(p.savedActiveCrosswordKey, "");
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems.front().find("set aside"), std::string::npos) << problems.front();
+        // Opening it gives a clean grid and no old time.
+        auto fresh = p.Open(Make(kSmall, "a", 0));
+        EXPECT_EQ(fresh->cells[0][0].setCharacter, 0);
+        EXPECT_EQ(fresh->timer, 0);
+        // The old letters stay in the file through every later save and load.
+        fresh->cells[2][2].setCharacter = u'w';
+        const std::string saved = p.SaveText();
+        EXPECT_NE(saved.find("\"setAsideCrosswords\":[{"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(c.letters), std::string::npos) << saved;
+        CrosswordProgress q;
+        q.earlierFingerprints = p.earlierFingerprints;
+        std::vector<std::string> again;
+        ASSERT_EQ(q.LoadText(saved, Sections(), Loader, again), LoadStatus::Loaded);
+        EXPECT_EQ(q.setAsideCrosswords, p.setAsideCrosswords);
+        EXPECT_EQ(q.savedCrosswords.at("a_0")->cells[2][2].setCharacter, u'w');
+        EXPECT_EQ(q.SaveText(), saved);
+    }
+}
+
+TEST(CrosswordProgress, TheEarlierPuzzleListKeepsWellFormedLinesOnly) {
+    std::vector<std::string> problems;
+    const auto list = ParseFingerprintList(
+        "# comment\nmini_0\t8b7c5fa84a7ebe40\r\n\nnine_3\t8B7C5FA84A7EBE40\nbad line\n"
+        "\t0123456789abcdef\neleven_1\t0123456789abcdef",
+        problems);
+    EXPECT_EQ(list, (std::map<std::string, std::string>{{"mini_0", "8b7c5fa84a7ebe40"},
+                                                        {"eleven_1", "0123456789abcdef"}}));
+    EXPECT_EQ(problems.size(), 3u);
 }
 
 TEST(CrosswordProgress, TextThatIsNoObjectIsCorruptAndKeepsNothing) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/services/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "games/trivia/scene/Category.h"
 #include "games/trivia/scene/OrbCategorySelector.h"
 #include "games/trivia/scene/TriviaKeys.h"
@@ -67,6 +68,69 @@ TEST(TriviaCategories, ABrokenShippedSetIsLeftOutAndTheOthersPlay) {
     }
 }
 
+// More categories than the grid's five rows: the rows get shorter so that
+// every one stays on the screen, apart from the others and the buttons below,
+// tall enough to read and tap; the last is reached by touch and by the keys.
+TEST(TriviaCategories, EveryCategoryFitsOnTheGridAndTheLastIsReachedByTapAndKeys) {
+    ASSERT_GT(std::size(kShippedCategories), 10u);
+    for (bool keys : {false, true}) {
+        SCOPED_TRACE(keys ? "keys" : "tap");
+        TriviaGame t(23);
+        t.UnlockAll();
+        ASSERT_TRUE(t.Load());
+        ASSERT_TRUE(t.h.TapObject("ShowCategories"));
+        t.h.Step(2);
+        const std::string grid = "GameUI/CategoryScreen/CategoryGrid/";
+        const engine::Rect canvas = t.h.Find("GameUI")->transform()->WorldRect();
+        std::vector<engine::Rect> boxes = {
+            t.h.Find("GameUI/CategoryScreen/OpenWheel")->transform()->WorldRect(),
+            t.h.Find("GameUI/CategoryScreen/MainMenu")->transform()->WorldRect()};
+        auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+            return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() &&
+                   b.yMin() < a.yMax();
+        };
+        for (const ShippedCategory& c : kShippedCategories) {
+            SCOPED_TRACE(c.name);
+            engine::GameObject* entry = t.h.Find(grid + c.name);
+            ASSERT_NE(entry, nullptr);
+            ASSERT_TRUE(entry->activeInHierarchy());
+            const engine::Rect r = entry->transform()->WorldRect();
+            EXPECT_GE(r.height, 120);
+            EXPECT_GE(r.xMin(), canvas.xMin());
+            EXPECT_LE(r.xMax(), canvas.xMax());
+            EXPECT_GE(r.yMin(), canvas.yMin());
+            EXPECT_LE(r.yMax(), canvas.yMax());
+            for (const engine::Rect& other : boxes) EXPECT_FALSE(overlap(r, other));
+            boxes.push_back(r);
+        }
+        const std::string last = std::size(kShippedCategories) > 0
+                                     ? kShippedCategories[std::size(kShippedCategories) - 1].name
+                                     : "";
+        if (keys) {
+            engine::EventSystem* es = engine::EventSystem::current();
+            ASSERT_NE(es, nullptr);
+            // Down to the last row, then across to the last entry.
+            for (int i = 0; i < 20 && es->currentSelectedGameObject() != t.h.Find(grid + last);
+                 ++i) {
+                engine::GameObject* before = es->currentSelectedGameObject();
+                t.h.Key(engine::KeyCode::DownArrow);
+                t.h.Step(2);
+                if (es->currentSelectedGameObject() == before) {
+                    t.h.Key(engine::KeyCode::RightArrow);
+                    t.h.Step(2);
+                }
+            }
+            ASSERT_EQ(es->currentSelectedGameObject(), t.h.Find(grid + last));
+            t.h.Key(engine::KeyCode::Return);
+        } else {
+            ASSERT_TRUE(t.h.TapObject(grid + last));
+        }
+        t.h.StepSeconds(1.2);
+        ASSERT_TRUE(t.rules().askingQuestion);
+        EXPECT_EQ(t.rules().currentCategory, last);
+    }
+}
+
 TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
     {
         TriviaGame t(22);
@@ -89,15 +153,18 @@ TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
     ASSERT_TRUE(t.Shown("CategoryWheel"));
     auto* wheel = t.h.Find("GameUI/CategoryWheel")->GetComponent<OrbCategorySelector>();
     ASSERT_NE(wheel, nullptr);
-    ASSERT_EQ(wheel->categories.size(), 10u);
-    EXPECT_FLOAT_EQ(wheel->sliceAngle, 36);  // 360 / 10
-    EXPECT_FLOAT_EQ(wheel->sliceSize, 1.0f / 10);
+    // Every shipped category has its slice.
+    const size_t count = std::size(kShippedCategories);
+    ASSERT_EQ(wheel->categories.size(), count);
+    const float slice = 360.0f / static_cast<float>(count);
+    EXPECT_FLOAT_EQ(wheel->sliceAngle, slice);
+    EXPECT_FLOAT_EQ(wheel->sliceSize, 1.0f / static_cast<float>(count));
     EXPECT_NEAR(wheel->WheelAngle(), 0, 0.01);
     // Entry i stands i slices round the wheel.
     for (size_t i = 0; i < wheel->categories.size(); ++i) {
         engine::GameObject* entry = wheel->categories[i]->categoryObject.get();
         ASSERT_NE(entry, nullptr);
-        EXPECT_FLOAT_EQ(entry->transform()->localRotation(), 36.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(entry->transform()->localRotation(), slice * static_cast<float>(i));
     }
     const std::string first = wheel->categories[0]->categoryName;
     const std::string second = wheel->categories[1]->categoryName;
@@ -119,7 +186,7 @@ TEST(TriviaCategories, TheWheelOpensWithTheBestScoreAndPlaysInTurn) {
     t.h.StepSeconds(1.5);
     ASSERT_TRUE(t.Shown("CategoryWheel")) << first;
     EXPECT_FALSE(t.Shown("victoryCanvas"));
-    EXPECT_NEAR(wheel->WheelAngle(), -36, 0.01) << second;
+    EXPECT_NEAR(wheel->WheelAngle(), -slice, 0.01) << second;
     EXPECT_FALSE(wheel->categories[0]->categoryObject->activeSelf());
     EXPECT_EQ(wheel->currentCategory, 1);
 }

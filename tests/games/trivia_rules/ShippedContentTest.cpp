@@ -47,7 +47,7 @@ bool PictureExists(std::string_view path) {
 
 TEST(ShippedQuestionSets, EverySetIsSound) {
     const auto sets = Sets();
-    ASSERT_GE(sets.size(), 8u);
+    ASSERT_GE(sets.size(), 10u);  // with the generated arithmetic, eleven categories
     size_t pictures = 0, pictureAnswers = 0;
     for (const fs::path& file : sets) {
         SCOPED_TRACE(file.filename().string());
