@@ -384,6 +384,45 @@ TEST_F(SceneFixture, CanvasesByOrderWorldByLayerAndGroupsFade) {
     EXPECT_TRUE(ColorNear(canvas, 840, 1560, kBg));
 }
 
+// Opaque fills are written into the canvas's pixels by the renderer itself:
+// pixel for pixel what SDL's own fill gives, for rectangles at fractions of a
+// pixel, thinner than one, partly off the canvas, cut by a mask, under blends
+// and in a partial redraw.
+TEST_F(SceneFixture, DirectFillsMatchSdlsFills) {
+    Build([] {
+        GameObject* c = Canvas::CreateRoot("C");
+        Box(c, "Frac", 0xff0000, {-200.3f, 500.6f}, {301.7f, 99.45f});
+        Box(c, "Thin", 0x00ff00, {100.2f, 300.1f}, {0.4f, 250.f});
+        Box(c, "Off", 0x0000ff, {-560.f, -950.f}, {200.f, 200.f});
+        Box(c, "Round", 0xffaa00, {200.f, 0.f}, {420.f, 380.f})->sprite = Sprite::Rounded(37);
+        Box(c, "Veil", 0xffffff, {150.f, 40.f}, {300.f, 300.f})->color = Color(1, 1, 1, 0.4f);
+        GameObject* mask = GameObject::CreateUI("Mask", c);
+        mask->transform()->Anchor({0.5f, 0.5f}, {-250.5f, -400.25f}, {130.3f, 90.7f});
+        mask->AddComponent<RectMask2D>();
+        Box(mask, "Clipped", 0x00ffff, {10.f, 0.f}, {400.f, 400.f});
+    });
+    std::vector<uint32_t> direct, sdl;
+    auto both = [&](const char* when) {
+        canvas.ReadPixels(direct);
+        canvas.renderer().SetFillTarget(nullptr);
+        canvas.Render(h.engine());
+        canvas.ReadPixels(sdl);
+        ASSERT_EQ(direct.size(), sdl.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < direct.size(); ++i) differ += direct[i] != sdl[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u) << when;
+    };
+    both("a full frame");
+
+    // Partial redraws over frames drawn with direct fills.
+    canvas.renderer().SetFillTarget(canvas.surface());
+    canvas.RenderChanges(h.engine());  // whole: the frame the next ones draw over
+    h.Find("Frac")->transform()->anchoredPosition = {-180.7f, 520.2f};
+    h.Find("Clipped")->transform()->anchoredPosition = {-30.4f, 5.5f};
+    ASSERT_TRUE(canvas.RenderChanges(h.engine()));
+    both("a partial frame");
+}
+
 TEST_F(SceneFixture, PicturesAreUploadedAgainWhenTheirPixelsChange) {
     auto tex = std::make_shared<Texture>(2, 2, Color::red());
     tex->pointFilter = true;

@@ -23,6 +23,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<FontLibr
         return;
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_, std::move(fonts));
+    scene_->SetFillTarget(surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -59,6 +59,7 @@ class OffscreenCanvas {
 
     SceneRenderer& renderer() { return *scene_; }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
 
   private:
     void Paint(Engine& engine, bool backdrop, bool afterSignature = false);

@@ -29,6 +29,7 @@
 #include "engine/ui/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -108,6 +109,12 @@ class SceneRenderer {
     // The frame of the last Signature is the one on screen now (call it
     // right after drawing it).
     void MarkShown();
+
+    // A software renderer's target: opaque fills are written straight into
+    // its pixels (SDL's own fill uses non-temporal stores, so the blends that
+    // follow on the same pixels, a tile's corners and its number, read them
+    // back from memory). Null, or a surface not of 32-bit pixels: SDL fills.
+    void SetFillTarget(SDL_Surface* surface) { fillTarget_ = surface; }
 
     const Viewport& viewport() const { return viewport_; }
     const RenderStats& stats() const { return stats_; }
@@ -314,6 +321,9 @@ class SceneRenderer {
     void RasterShape(uint8_t kind, int w, int h, int param, std::string_view icon,
                      PixelBuffer& out);
     void FillRect(float x0, float y0, float x1, float y1, Color color);
+    // An opaque fill into fillTarget_, pixel for pixel as SDL's; false: not done.
+    bool FillDirect(float x0, float y0, float x1, float y1, SDL_Color c);
+    SDL_Surface* fillTarget_ = nullptr;
     bool PushClip(float x0, float y0, float x1, float y1, SDL_Rect& saved);
     void PopClip(const SDL_Rect& saved);
     void ApplyClip();

@@ -33,10 +33,45 @@ void SceneRenderer::FillRect(float x0, float y0, float x1, float y1, Color color
     }
     if (!nestedFill_ && Covered()) return;
     SDL_Color c = ToSdl(color);
+    if (c.a == 255 && fillTarget_ && FillDirect(x0, y0, x1, y1, c)) return;
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+bool SceneRenderer::FillDirect(float x0, float y0, float x1, float y1, SDL_Color c) {
+    SDL_Surface* s = fillTarget_;
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s) || !s->pixels) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx != 1 || sy != 1) return false;
+    // What the software renderer fills for this rectangle: its corner and
+    // size truncated, at least a pixel a side, moved by the viewport and
+    // cut to the clip and the viewport.
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_Rect r{static_cast<int>(x0) + view.x, static_cast<int>(y0) + view.y,
+               std::max(static_cast<int>(x1 - x0), 1), std::max(static_cast<int>(y1 - y0), 1)};
+    SDL_Rect bound = view;
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        clip.x += view.x;
+        clip.y += view.y;
+        if (!SDL_IntersectRect(&view, &clip, &bound)) return true;
+    }
+    const SDL_Rect surface{0, 0, s->w, s->h};
+    if (!SDL_IntersectRect(&bound, &surface, &bound) || !SDL_IntersectRect(&r, &bound, &r))
+        return true;
+    // Calls already made land first.
+    SDL_RenderFlush(renderer_);
+    const Uint32 pixel = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(r.y) * s->pitch +
+                static_cast<ptrdiff_t>(r.x) * 4;
+    for (int y = 0; y < r.h; ++y, row += s->pitch)
+        std::fill_n(reinterpret_cast<Uint32*>(row), r.w, pixel);
+    return true;
 }
 
 void SceneRenderer::DrawTexture(SDL_Texture* texture, int srcX, int srcY, int srcW, int srcH,

@@ -525,6 +525,7 @@ void SdlBackend::DrawFrame(Engine& engine, const SDL_Rect* area, bool afterSigna
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (!area) SDL_RenderClear(renderer_);  // the bars around the canvas too
+    scene_->SetFillTarget(accelerated_ ? nullptr : SDL_GetWindowSurface(window_));
     scene_->Draw(engine, w, h, area, afterSignature);
     if (scene_->viewport().valid()) Canvas::SetScaleFactor(scene_->viewport().scale);
 }
