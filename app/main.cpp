@@ -146,7 +146,7 @@ int RunApp(const tovani::CommandLine& cl) {
     if (cl.bench) {
         // Play the games, not their first-launch help or the privacy notice.
         prefs.prefs.SetInt(tovani::keys::kTovaniConsent, 1);
-        for (const tovani::GameSpec* g : tovani::Games())
+        for (const tovani::GameInfo* g : tovani::Games())
             if (g->help) prefs.prefs.SetInt(g->help->key, 1);
     }
 

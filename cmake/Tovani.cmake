@@ -65,7 +65,7 @@ endfunction()
 #   the scenes         <function> (declared in games/NAME/scene/Scenes.h)
 #                      returns the game's scenes; the app registers them;
 #   the game           <function> (declared in games/NAME/Game.h, defined in
-#                      Game.cpp) returns its tovani::GameSpec; the registry
+#                      Game.cpp) returns its tovani::GameInfo; the registry
 #                      (tovani_registry) lists it for the start menu;
 #   NAME_rules_tests   every tests/games/NAME_rules/*.cpp;
 #   test_NAME          every tests/games/NAME/*.cpp, with the headless harness;
@@ -101,7 +101,7 @@ function(tovani_game name)
   endif()
 
   if(ARG_GAME)
-    set_property(GLOBAL APPEND PROPERTY TOVANI_GAME_SPECS "games/${name}/Game.h|${ARG_GAME}")
+    set_property(GLOBAL APPEND PROPERTY TOVANI_GAMES "games/${name}/Game.h|${ARG_GAME}")
   endif()
 
   set(tests ${PROJECT_SOURCE_DIR}/tests/games)

@@ -1,5 +1,5 @@
 // The games of the start menu, in the order the menu lists them, read from
-// the registry: each game's card comes from its own GameSpec. A card with no
+// the registry: each game's card comes from its own GameInfo. A card with no
 // scene (2048) opens the sub-panel that lists the cards of its group.
 #pragma once
 

@@ -1,6 +1,6 @@
 // What a game is to the collection: its name, scenes, first-launch help, sound
 // family, stored statistics and start-menu cards. Each game fills in one
-// GameSpec in its own games/<g>/Game.cpp; the build gathers them into the
+// GameInfo in its own games/<g>/Game.cpp; the build gathers them into the
 // registry (kit/GameRegistry.h) that the start menu, clear-scores and the
 // contract tests read, so adding a game touches nothing outside its folder.
 #pragma once
@@ -33,7 +33,7 @@ enum class StatPolicy {
     BestScore,
 };
 
-struct StatSpec {
+struct StatInfo {
     std::string_view key;
     StatPolicy policy;
 };
@@ -57,12 +57,12 @@ struct GameCard {
     std::string_view group = {};  // the group card's id, or empty: top level
 };
 
-struct GameSpec {
+struct GameInfo {
     std::string_view name;     // shown in logs and test names
     SceneList (*scenes)();     // its scenes; the first is the one its card opens
     const TutorialInfo* help;  // its first-launch help row, or null (keeps its own flag)
     SoundFamily sound = SoundFamily::OneChannel;  // most games play through the kit's one channel
-    std::span<const StatSpec> stats;
+    std::span<const StatInfo> stats;
     std::span<const GameCard> cards;
     bool listed = true;  // false: built and tested but not on the start menu
     // The scene that shows the first-launch help, when it is not the first

@@ -1,4 +1,4 @@
-// The first-launch help a game describes in its GameSpec (its pages and
+// The first-launch help a game describes in its GameInfo (its pages and
 // icon), as the help panel shows it in the game's colours.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace tovani::kit {
 
 // In the start menu's accent.
-inline HelpContent HelpFor(const GameSpec& game) {
+inline HelpContent HelpFor(const GameInfo& game) {
     HelpContent help;
     help.icon = std::string(game.helpIcon);
     help.pages.assign(game.helpPages.begin(), game.helpPages.end());
@@ -19,7 +19,7 @@ inline HelpContent HelpFor(const GameSpec& game) {
 }
 
 // In the accent of the game's own theme.
-inline HelpContent HelpFor(const GameSpec& game, const Theme& theme) {
+inline HelpContent HelpFor(const GameInfo& game, const Theme& theme) {
     HelpContent help = HelpFor(game);
     help.accent = theme.accent;
     return help;

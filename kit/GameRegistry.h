@@ -14,12 +14,12 @@
 
 namespace tovani {
 
-std::span<const GameSpec* const> Games();
+std::span<const GameInfo* const> Games();
 
 // The listed cards of `group` (empty: the top level), by order.
 inline std::vector<GameCard> MenuCards(std::string_view group = {}) {
     std::vector<GameCard> cards;
-    for (const GameSpec* g : Games()) {
+    for (const GameInfo* g : Games()) {
         if (!g->listed) continue;
         for (const GameCard& c : g->cards)
             if (c.group == group) cards.push_back(c);
@@ -30,8 +30,8 @@ inline std::vector<GameCard> MenuCards(std::string_view group = {}) {
 }
 
 // The game whose name is `name`, or null.
-inline const GameSpec* FindGame(std::string_view name) {
-    for (const GameSpec* g : Games())
+inline const GameInfo* FindGame(std::string_view name) {
+    for (const GameInfo* g : Games())
         if (g->name == name) return g;
     return nullptr;
 }

@@ -2,7 +2,7 @@
 // one stored best time per difficulty (base::BestTimeStat over the app's
 // store), the strip of "Best: 12.3" labels with the difficulty being played
 // marked, the difficulty buttons' labels and mark, the seconds text shown to
-// a tenth, and their GameSpec.
+// a tenth, and their GameInfo.
 #pragma once
 
 #include <array>
@@ -28,18 +28,18 @@ inline constexpr int kDifficultyCount = 4;
 inline constexpr const char* kDifficultyTitles[kDifficultyCount] = {"EASY", "MEDIUM", "HARD",
                                                                     "EXPERT"};
 
-// The statistics of a game's GameSpec: one best time per difficulty.
-constexpr std::array<StatSpec, kDifficultyCount> BestTimeStats(
+// The statistics of a game's GameInfo: one best time per difficulty.
+constexpr std::array<StatInfo, kDifficultyCount> BestTimeStats(
     const std::array<const char*, kDifficultyCount>& keys) {
-    std::array<StatSpec, kDifficultyCount> stats{};
+    std::array<StatInfo, kDifficultyCount> stats{};
     for (size_t d = 0; d < stats.size(); ++d) stats[d] = {keys[d], StatPolicy::BestTime};
     return stats;
 }
 
-// The same table for the keys `Keys`, with the static storage a GameSpec's
+// The same table for the keys `Keys`, with the static storage a GameInfo's
 // span needs.
 template <const std::array<const char*, kDifficultyCount>& Keys>
-inline constexpr std::array<StatSpec, kDifficultyCount> kBestTimeStats = BestTimeStats(Keys);
+inline constexpr std::array<StatInfo, kDifficultyCount> kBestTimeStats = BestTimeStats(Keys);
 
 // What Memory and the sliding puzzle share as games: one screen, the
 // one-channel sound, a best time per difficulty as their statistics, and a
@@ -48,12 +48,12 @@ struct DifficultyTimedGame {
     std::string_view name;
     SceneList (*scenes)();
     const TutorialInfo* help;
-    std::span<const StatSpec> bestTimes;
+    std::span<const StatInfo> bestTimes;
     std::span<const GameCard> cards;
     std::span<const std::string_view> helpPages;
 };
 
-constexpr GameSpec SpecOf(const DifficultyTimedGame& g) {
+constexpr GameInfo InfoOf(const DifficultyTimedGame& g) {
     return {.name = g.name,
             .scenes = g.scenes,
             .help = g.help,

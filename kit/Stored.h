@@ -1,7 +1,7 @@
 // Counters and best scores kept in the preference store: base's statistics
 // (base/Stats.h) bound to the app's store. Every read is clamped into the
 // range the game can show. Each game keeps its keys in one header of its
-// own and names them here (or in its GameSpec's statistics).
+// own and names them here (or in its GameInfo's statistics).
 #pragma once
 
 #include <algorithm>

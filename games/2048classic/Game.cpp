@@ -22,7 +22,7 @@ constexpr std::string_view kHelpPages[] = {
     "Each size keeps its own best score.",
 };
 
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {kHighScoreKey, tovani::StatPolicy::BestHigh},
 };
 
@@ -34,8 +34,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Classic 2048",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kClassic2048,
@@ -44,7 +44,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace classic2048

@@ -5,6 +5,6 @@
 
 namespace classic2048 {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace classic2048

@@ -19,7 +19,7 @@ constexpr std::string_view kHelpPages[] = {
     "goes back to the menu.",
 };
 
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kHighScore, tovani::StatPolicy::BestHigh},
 };
 
@@ -30,8 +30,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Falling 2048",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kFalling2048,
@@ -40,7 +40,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace _2048FALLING

@@ -5,6 +5,6 @@
 
 namespace _2048FALLING {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace _2048FALLING

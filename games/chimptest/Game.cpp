@@ -21,7 +21,7 @@ constexpr std::string_view kHelpPages[] = {
 };
 
 // The average ("ChimpScoreAverage") is worked out from the two counters.
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kHighScore, tovani::StatPolicy::BestHigh},
     {keys::kMultiply, tovani::StatPolicy::BestHigh},
     {keys::kAttempts, tovani::StatPolicy::Counter},
@@ -35,8 +35,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Chimp Test",
         .scenes = &Scenes,
         .help = &kTutorialInfo,
@@ -45,7 +45,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace chimp

@@ -5,6 +5,6 @@
 
 namespace chimp {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace chimp

@@ -21,7 +21,7 @@ constexpr std::string_view kHelpPages[] = {
     "block skins from the start screen. Escape goes back to the start menu.",
 };
 
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kHighScore, tovani::StatPolicy::BestHigh},
 };
 
@@ -32,8 +32,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Color Blocks",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kColorBlocks,
@@ -42,7 +42,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace colorblocks

@@ -5,6 +5,6 @@
 
 namespace colorblocks {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace colorblocks

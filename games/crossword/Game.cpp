@@ -23,8 +23,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Crossword",
         .scenes = &Scenes,
         .help = nullptr,
@@ -32,7 +32,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .soundTaps = kSoundTaps,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace crossword

@@ -5,6 +5,6 @@
 
 namespace crossword {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace crossword

@@ -29,37 +29,37 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 
 // The highest unlocked level, and each level's best score (seconds left at
-// the win) and its stars. The specs point into `names`, which is filled once
+// the win) and its stars. The infos point into `names`, which is filled once
 // and never grows after.
 struct LevelStats {
     std::vector<std::string> names;
-    std::vector<tovani::StatSpec> specs;
+    std::vector<tovani::StatInfo> infos;
     LevelStats() {
         names.reserve(2 * GameData::totalLevel);
         for (int n = 0; n < GameData::totalLevel; ++n) {
             names.push_back(keys::LevelScore(n));
             names.push_back(keys::LevelStar(n));
         }
-        specs.push_back({keys::kLevelPassed, tovani::StatPolicy::Counter});
+        infos.push_back({keys::kLevelPassed, tovani::StatPolicy::Counter});
         for (size_t i = 0; i < names.size(); ++i)
-            specs.push_back({names[i], i % 2 == 0 ? tovani::StatPolicy::BestHigh
+            infos.push_back({names[i], i % 2 == 0 ? tovani::StatPolicy::BestHigh
                                                   : tovani::StatPolicy::Counter});
     }
 };
 }  // namespace
 
-const tovani::GameSpec& Game() {
+const tovani::GameInfo& Game() {
     static const LevelStats stats;
-    static const tovani::GameSpec spec{
+    static const tovani::GameInfo info{
         .name = "Energy Link",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kEnergyLink,
-        .stats = stats.specs,
+        .stats = stats.infos,
         .cards = kCards,
         .helpScene = "Game",
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace energylink

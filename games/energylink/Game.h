@@ -5,6 +5,6 @@
 
 namespace energylink {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace energylink

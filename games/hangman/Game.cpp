@@ -17,7 +17,7 @@ constexpr std::string_view kHelpPages[] = {
     "over, and Escape goes back to the menu.",
 };
 
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kWinScore, tovani::StatPolicy::Counter},
     {keys::kLoseScore, tovani::StatPolicy::Counter},
 };
@@ -33,8 +33,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Hangman",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kHangman,
@@ -44,7 +44,7 @@ const tovani::GameSpec& Game() {
         .helpIcon = "question",
         .soundTaps = kSoundTaps,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace hangman

@@ -5,6 +5,6 @@
 
 namespace hangman {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace hangman

@@ -26,8 +26,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec = tovani::kit::SpecOf({
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info = tovani::kit::InfoOf({
         .name = "Memory",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kMemory,
@@ -35,7 +35,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     });
-    return spec;
+    return info;
 }
 
 }  // namespace memory

@@ -5,6 +5,6 @@
 
 namespace memory {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace memory

@@ -31,7 +31,7 @@ constexpr std::string_view kHelpPages[] = {
 
 // Each board size keeps its own best time, in milliseconds.
 constexpr auto kStats = [] {
-    std::array<tovani::StatSpec, kPresetCount> stats{};
+    std::array<tovani::StatInfo, kPresetCount> stats{};
     for (int i = 0; i < kPresetCount; ++i)
         stats[static_cast<std::size_t>(i)] = {kPresets[i].bestKey, tovani::StatPolicy::BestLow};
     return stats;
@@ -44,8 +44,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Minesweeper",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kMinesweeper,
@@ -54,7 +54,7 @@ const tovani::GameSpec& Game() {
         .helpPages = kHelpPages,
         .helpIcon = "mine",
     };
-    return spec;
+    return info;
 }
 
 }  // namespace minesweeper

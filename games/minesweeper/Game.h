@@ -5,6 +5,6 @@
 
 namespace minesweeper {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace minesweeper

@@ -28,8 +28,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec = tovani::kit::SpecOf({
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info = tovani::kit::InfoOf({
         .name = "Sliding Puzzle",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kSliding,
@@ -37,7 +37,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     });
-    return spec;
+    return info;
 }
 
 }  // namespace sliding

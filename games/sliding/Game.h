@@ -5,6 +5,6 @@
 
 namespace sliding {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace sliding

@@ -25,7 +25,7 @@ constexpr std::string_view kHelpPages[] = {
 
 // The win rate ("SudokuPercentScore") is worked out from these two and
 // written again at every scene start, so it is no statistic of its own.
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kAttemptScore, tovani::StatPolicy::Counter},
     {keys::kWinScore, tovani::StatPolicy::Counter},
 };
@@ -44,8 +44,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Sudoku",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kSudoku,
@@ -54,7 +54,7 @@ const tovani::GameSpec& Game() {
         .helpPages = kHelpPages,
         .soundKeys = kSoundKeys,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace sudoku

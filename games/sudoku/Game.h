@@ -5,6 +5,6 @@
 
 namespace sudoku {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace sudoku

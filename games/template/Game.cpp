@@ -31,7 +31,7 @@ void DrawLightsIcon(engine::GameObject* box, float size, engine::Color ink, engi
         }
 }
 
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kBestMoves, tovani::StatPolicy::BestLow},
     {keys::kSolved, tovani::StatPolicy::Counter},
 };
@@ -44,8 +44,8 @@ constexpr tovani::GameCard kCards[] = {
 
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Lights",
         .scenes = &Scenes,
         .help = &kTutorialInfo,
@@ -54,7 +54,7 @@ const tovani::GameSpec& Game() {
         .listed = false,  // a copy says true
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace lights

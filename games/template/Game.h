@@ -7,6 +7,6 @@
 
 namespace lights {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace lights

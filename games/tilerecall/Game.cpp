@@ -18,7 +18,7 @@ constexpr std::string_view kHelpPages[] = {
     "Space or Enter taps the tile under it, Escape goes back to the menu.",
 };
 
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kHighScore, tovani::StatPolicy::BestHigh},
 };
 
@@ -29,8 +29,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Tile Recall",
         .scenes = &Scenes,
         .help = &tovani::tutorials::kTileRecall,
@@ -39,7 +39,7 @@ const tovani::GameSpec& Game() {
         .cards = kCards,
         .helpPages = kHelpPages,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace tilerecall

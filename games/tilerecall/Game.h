@@ -5,6 +5,6 @@
 
 namespace tilerecall {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace tilerecall

@@ -9,7 +9,7 @@ namespace Orbet {
 namespace {
 // The "asked" marks and won categories are progress, not statistics; clearing
 // scores removes them with every other key.
-constexpr tovani::StatSpec kStats[] = {
+constexpr tovani::StatInfo kStats[] = {
     {keys::kHighScore, tovani::StatPolicy::BestScore},
 };
 
@@ -20,8 +20,8 @@ constexpr tovani::GameCard kCards[] = {
 // clang-format on
 }  // namespace
 
-const tovani::GameSpec& Game() {
-    static const tovani::GameSpec spec{
+const tovani::GameInfo& Game() {
+    static const tovani::GameInfo info{
         .name = "Trivia Quiz",
         .scenes = &Scenes,
         .help = nullptr,
@@ -29,7 +29,7 @@ const tovani::GameSpec& Game() {
         .stats = kStats,
         .cards = kCards,
     };
-    return spec;
+    return info;
 }
 
 }  // namespace Orbet

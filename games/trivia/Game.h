@@ -5,6 +5,6 @@
 
 namespace Orbet {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace Orbet

@@ -5,6 +5,6 @@
 
 namespace Hexloom::WordGame {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace Hexloom::WordGame

@@ -5,6 +5,6 @@
 
 namespace wordsearch {
 
-const tovani::GameSpec& Game();
+const tovani::GameInfo& Game();
 
 }  // namespace wordsearch

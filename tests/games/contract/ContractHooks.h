@@ -1,4 +1,4 @@
-// Steps of a game that the contract table cannot read from its GameSpec,
+// Steps of a game that the contract table cannot read from its GameInfo,
 // each game's in a file of its own beside the table (<Game>Hooks.cpp),
 // registered by the game's name at start-up.
 #pragma once
@@ -17,7 +17,7 @@ struct Hooks {
     Steps makeSound = nullptr;
 };
 
-// Registers `hooks` for the game whose GameSpec::name is `game`; returns
+// Registers `hooks` for the game whose GameInfo::name is `game`; returns
 // true, for use as a static initializer.
 bool RegisterHooks(std::string_view game, Hooks hooks);
 // The game's hooks, or null.

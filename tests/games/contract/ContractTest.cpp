@@ -1,4 +1,4 @@
-// What every registered game promises, checked for each GameSpec in the
+// What every registered game promises, checked for each GameInfo in the
 // registry: it opens from its start-menu card and Escape brings the start
 // menu back; its first-launch help shows once; the sound switch silences
 // it; its statistics outlive a visit and clear-scores removes them; a
@@ -36,7 +36,7 @@ namespace tovani {
 namespace {
 
 // A stored value of each policy that a game shows as it is.
-void WriteSample(engine::Prefs& prefs, const StatSpec& s) {
+void WriteSample(engine::Prefs& prefs, const StatInfo& s) {
     switch (s.policy) {
         case StatPolicy::BestHigh:
             prefs.SetInt(s.key, 512);
@@ -56,7 +56,7 @@ void WriteSample(engine::Prefs& prefs, const StatSpec& s) {
     }
 }
 
-bool HasSample(const engine::Prefs& prefs, const StatSpec& s) {
+bool HasSample(const engine::Prefs& prefs, const StatInfo& s) {
     switch (s.policy) {
         case StatPolicy::BestHigh:
             return prefs.GetInt(s.key) >= 512;
@@ -93,7 +93,7 @@ bool FocusOn(Harness& h, const std::string& name) {
     return false;
 }
 
-class ContractTest : public ::testing::TestWithParam<const GameSpec*> {
+class ContractTest : public ::testing::TestWithParam<const GameInfo*> {
   protected:
     void SetUp() override {
         engine::Resources::SetContentDir(std::filesystem::path(TOVANI_SOURCE_DIR) / "content");
@@ -116,7 +116,7 @@ class ContractTest : public ::testing::TestWithParam<const GameSpec*> {
         engine::Alert::Clear();
         engine::Resources::SetContentDir({});
     }
-    const GameSpec& game() const { return *GetParam(); }
+    const GameInfo& game() const { return *GetParam(); }
     std::string FirstScene() const { return game().scenes().front().name; }
     // Opens the game's scene directly with its help already seen.
     void OpenPastHelp() {
@@ -231,13 +231,13 @@ TEST_P(ContractTest, TheSoundSwitchSilencesIt) {
 
 TEST_P(ContractTest, StatisticsOutliveAVisitAndClearScoresRemovesThem) {
     if (game().stats.empty()) GTEST_SKIP() << game().name << " lists no statistics yet";
-    for (const StatSpec& s : game().stats) WriteSample(h().prefs(), s);
+    for (const StatInfo& s : game().stats) WriteSample(h().prefs(), s);
     OpenPastHelp();
     h().Step(60);
     h().Key(KeyCode::Escape);
     h().StepSeconds(1.5);
     ASSERT_EQ(h().SceneName(), kStartMenuScene);
-    for (const StatSpec& s : game().stats) EXPECT_TRUE(HasSample(h().prefs(), s)) << s.key;
+    for (const StatInfo& s : game().stats) EXPECT_TRUE(HasSample(h().prefs(), s)) << s.key;
 
     h().Step(30);
     ASSERT_TRUE(h().TapObject("SettingsMenuTovani"));
@@ -246,7 +246,7 @@ TEST_P(ContractTest, StatisticsOutliveAVisitAndClearScoresRemovesThem) {
     h().Step(5);
     ASSERT_TRUE(h().TapObject("AlertPositive"));
     h().Step(5);
-    for (const StatSpec& s : game().stats) EXPECT_FALSE(h().prefs().HasKey(s.key)) << s.key;
+    for (const StatInfo& s : game().stats) EXPECT_FALSE(h().prefs().HasKey(s.key)) << s.key;
 }
 
 TEST_P(ContractTest, ASteadyFrameAllocatesNothing) {
@@ -258,7 +258,7 @@ TEST_P(ContractTest, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(steady.allocations(), 0) << "on " << h().SceneName();
 }
 
-std::string Name(const ::testing::TestParamInfo<const GameSpec*>& info) {
+std::string Name(const ::testing::TestParamInfo<const GameInfo*>& info) {
     std::string n;
     for (char c : info.param->name)
         if (std::isalnum(static_cast<unsigned char>(c))) n += c;
