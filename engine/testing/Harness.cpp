@@ -86,14 +86,7 @@ void Harness::Drag(float x1, float y1, float x2, float y2, double seconds) {
 }
 
 void Harness::Key(KeyCode key) {
-    InputEvent down{InputEvent::Type::KeyDown};
-    down.key = key;
-    backend_->Push(down);
-    Step();
-    InputEvent up{InputEvent::Type::KeyUp};
-    up.key = key;
-    backend_->Push(up);
-    Step();
+    Chord(key, 0);
 }
 
 void Harness::Chord(KeyCode key, uint8_t mods) {

@@ -181,26 +181,6 @@ int LongEntries(const std::vector<std::string>& g) {
     return n;
 }
 
-// The shape with the smallest text among its rotations and mirror images, so
-// that two grids that are turned or flipped copies compare equal.
-std::string CanonicalShape(const std::vector<std::string>& g) {
-    const int n = static_cast<int>(g.size());
-    std::string best;
-    for (int t = 0; t < 8; ++t) {
-        std::string s;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                int x = r, y = c;
-                if (t & 1) std::swap(x, y);
-                if (t & 2) x = n - 1 - x;
-                if (t & 4) y = n - 1 - y;
-                s.push_back(g[x][y] == '#' ? '#' : '.');
-            }
-        if (best.empty() || s < best) best = s;
-    }
-    return best;
-}
-
 // Every 5 x 5 block pattern with words of three or more, connected white
 // cells, no all-black 2 x 2 square and at most `maxBlocks` blocks, one per
 // shape (the first in enumeration order), fewest blocks first.

@@ -1,6 +1,7 @@
 #include "games/crossword/rules/CrosswordFile.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/Text.h"
 
@@ -257,6 +258,25 @@ std::string WriteCrosswordText(const FilledGrid& grid) {
         }
     }
     return out;
+}
+
+std::string CanonicalShape(const std::vector<std::string>& rows) {
+    const int n = static_cast<int>(rows.size());
+    std::string best;
+    for (int t = 0; t < 8; ++t) {
+        std::string s;
+        s.reserve(static_cast<size_t>(n * n));
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                int x = r, y = c;
+                if (t & 1) std::swap(x, y);
+                if (t & 2) x = n - 1 - x;
+                if (t & 4) y = n - 1 - y;
+                s += rows[static_cast<size_t>(x)][static_cast<size_t>(y)] == '#' ? '#' : '.';
+            }
+        if (best.empty() || s < best) best = s;
+    }
+    return best;
 }
 
 }  // namespace crossword

@@ -66,4 +66,9 @@ struct GridWord {
 };
 std::vector<GridWord> GridWords(const std::vector<std::string>& rows);
 
+// The block pattern of a square grid under the turn or mirror that gives the
+// smallest text ('#' block, '.' open), so that two grids that are turned or
+// flipped copies of one shape compare equal.
+std::string CanonicalShape(const std::vector<std::string>& rows);
+
 }  // namespace crossword

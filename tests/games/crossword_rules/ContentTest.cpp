@@ -213,25 +213,6 @@ std::vector<int> EntryLengths(const std::vector<std::string>& grid) {
     return out;
 }
 
-// The block layout under the turn or mirror that gives the smallest text.
-std::string Shape(const std::vector<std::string>& g) {
-    const int n = static_cast<int>(g.size());
-    std::string best;
-    for (int t = 0; t < 8; ++t) {
-        std::string s;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                int x = r, y = c;
-                if (t & 1) std::swap(x, y);
-                if (t & 2) x = n - 1 - x;
-                if (t & 4) y = n - 1 - y;
-                s += g[static_cast<size_t>(x)][static_cast<size_t>(y)] == '#' ? '#' : '.';
-            }
-        if (best.empty() || s < best) best = s;
-    }
-    return best;
-}
-
 TEST(CrosswordContent, EveryPuzzleIsACheckedGridOfBankAnswers) {
     EXPECT_GE(AllPuzzles().puzzles, 100u);
 }
@@ -258,7 +239,7 @@ TEST(CrosswordContent, GridsHaveNoBlackSquareFewBlocksLongEntriesAndMinisEachThe
                           2)
                     << "fewer than two entries of seven letters or more";
             }
-            if (n == 5) EXPECT_TRUE(miniShapes.insert(Shape(g)).second) << "a mini shape again";
+            if (n == 5) EXPECT_TRUE(miniShapes.insert(CanonicalShape(g)).second) << "a mini shape again";
         }
     }
 }
