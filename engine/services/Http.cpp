@@ -213,13 +213,7 @@ Http::RequestId Http::Get(std::string_view url, HttpCallback done, HttpOptions o
 
 Http::RequestId Http::PostForm(std::string_view url, const HttpFields& fields, HttpCallback done,
                                HttpOptions options) {
-    std::string data;
-    for (const auto& [key, value] : fields) {
-        if (!data.empty()) data += '&';
-        data += UrlEncode(key);
-        data += '=';
-        data += UrlEncode(value);
-    }
+    const std::string data = http_detail::FormBody(fields);
     return impl_->Start("POST", url, &data, fields.size(), std::move(done), options);
 }
 

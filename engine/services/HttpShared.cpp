@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/services/Url.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,17 @@ Http* g_current = nullptr;
 }  // namespace
 
 namespace http_detail {
+
+std::string FormBody(const HttpFields& fields) {
+    std::string data;
+    for (const auto& [key, value] : fields) {
+        if (!data.empty()) data += '&';
+        data += UrlEncode(key);
+        data += '=';
+        data += UrlEncode(value);
+    }
+    return data;
+}
 
 HttpResponse Refusal(std::string error) {
     HttpResponse r;

@@ -19,4 +19,7 @@ void ForgetCurrent(const Http* http);
 // throws is logged and the others still run.
 void RunCallbacks(std::vector<std::pair<HttpCallback, HttpResponse>>& finished);
 
+// The body of a form post: the fields URL-encoded as key=value, joined by '&'.
+std::string FormBody(const HttpFields& fields);
+
 }  // namespace engine::http_detail
